@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<double> seconds;  // game seconds to run, then quit as on a normal quit
+    std::filesystem::path dataDir;
+    std::optional<std::uint64_t> seed;
+    bool offline = false;
+    std::string backendUrl;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the arguments were understood
+};
+
+ParseResult ParseCommandLine(int argc, const char* const* argv);
+std::string UsageText();
+// $XDG_DATA_HOME/glimmerfold, else ~/.local/share/glimmerfold.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class LogLevel { Info, Warning, Error };
+
+// The platform log: free-text lines to stderr and, once a data directory is known, to log.txt.
+// Game code logs through Log::Info / Log::Warning / Log::Error and never throws for a failure it
+// can report here.
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Write(LogLevel level, std::string_view text);
+
+    // Appends every later line to DIR/log.txt as well.
+    static void OpenFile(const std::filesystem::path& dataDir);
+    static void CloseFile();
+    // Quiet drops the stderr copy (tests and benchmarks); the file and the sink still get lines.
+    static void SetQuiet(bool quiet);
+    // An extra sink that tests use to read what was logged; an empty function removes it.
+    static void SetSink(Sink sink);
+};
+
+}  // namespace platform
