@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace platform {
+
+// Work finished on other threads (HTTP answers, service callbacks) is posted here and run on the
+// main thread by the frame driver at the start of the next frame, so game code never sees a
+// callback on another thread.
+class MainThreadQueue {
+public:
+    using Task = std::function<void()>;
+
+    // Safe from any thread.
+    static void Post(Task task);
+    // Main thread only: runs every task posted before the call, in posting order. Tasks posted
+    // while draining wait for the next call. Returns how many ran.
+    static int DrainPending();
+    // Drops every waiting task (tests).
+    static void Clear();
+    static std::size_t PendingCount();
+};
+
+}  // namespace platform
