@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace testing_support {
+
+// Collects every log line while alive and keeps stderr quiet; tests read Lines() to check what
+// was (or was not) logged.
+class LogCapture {
+public:
+    struct Line {
+        platform::LogLevel level;
+        std::string text;
+    };
+
+    LogCapture() {
+        platform::Log::SetQuiet(true);
+        platform::Log::SetSink([this](platform::LogLevel level, std::string_view text) {
+            lines_.push_back({level, std::string(text)});
+        });
+    }
+    ~LogCapture() {
+        platform::Log::SetSink({});
+        platform::Log::SetQuiet(false);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<Line>& Lines() const { return lines_; }
+    bool Contains(std::string_view fragment) const {
+        for (const Line& line : lines_) {
+            if (line.text.find(fragment) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool HasError() const {
+        for (const Line& line : lines_) {
+            if (line.level == platform::LogLevel::Error) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::vector<Line> lines_;
+};
+
+}  // namespace testing_support
