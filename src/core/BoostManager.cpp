@@ -1,0 +1,9 @@
+#include "core/BoostManager.h"
+
+BoostManager* BoostManager::instance = nullptr;
+
+BoostManager::~BoostManager() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}

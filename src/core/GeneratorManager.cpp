@@ -1,0 +1,182 @@
+#include "core/GeneratorManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameCore.h"
+#include "core/Generator.h"
+#include "core/PlayerData.h"
+#include "platform/Log.h"
+#include "ui/GameUIManager.h"
+#include "ui/GeneratorsPopUpUIManager.h"
+#include "ui/NavUI.h"
+
+int GeneratorManager::MaxUnlockedVersion = 0;
+
+namespace {
+
+constexpr int kStarterPackMinerId = 3;
+constexpr double kTemplateCostFactor = 12;
+constexpr double kTemplateProductionFactor = 6;
+constexpr double kTemplateGrowthRate = 1.06;
+constexpr int kTemplateOfflineLevelCosts = 7;
+
+struct GrowthRow {
+    int lastId;
+    double growthRate;
+    int offlineLevelCosts;
+};
+
+// Growth rate and gem price of an offline level, by the last miner id of each band.
+constexpr std::array<GrowthRow, 16> kGrowthBands{{
+    {0, 1.19, 1},  {1, 1.18, 1},  {2, 1.17, 1},  {3, 1.16, 2},  {4, 1.15, 2},  {6, 1.14, 2},
+    {8, 1.13, 2},  {10, 1.12, 3}, {12, 1.11, 3}, {14, 1.10, 3}, {16, 1.09, 4}, {18, 1.08, 4},
+    {20, 1.07, 4}, {26, 1.07, 5}, {31, 1.07, 6}, {41, 1.06, 7},
+}};
+
+const GrowthRow& GrowthBandOf(int id) {
+    for (const GrowthRow& band : kGrowthBands) {
+        if (id <= band.lastId) {
+            return band;
+        }
+    }
+    return kGrowthBands.back();
+}
+
+}  // namespace
+
+GeneratorManager::GeneratorManager(GameCore* gameCore) : gameCore_(gameCore) {
+    const std::array<double, 6> costIncrease{generatorInitialCostIncrease1, generatorInitialCostIncrease2,
+                                             generatorInitialCostIncrease3, generatorInitialCostIncrease4,
+                                             generatorInitialCostIncrease5, generatorInitialCostIncrease6};
+    double cost = generatorBaseCost;
+    double production = generatorBaseProduction;
+    generators_.reserve(GeneratorCount);
+    for (int id = 0; id < GeneratorCount; ++id) {
+        if (id > 0) {
+            cost *= costIncrease[static_cast<std::size_t>(std::min(id, 6) - 1)];
+            production *= id <= 11 ? generatorBaseProductionIncrease1 : generatorBaseProductionIncrease2;
+        }
+        const GrowthRow& band = GrowthBandOf(id);
+        generators_.push_back(std::make_unique<Generator>(id, cost, band.growthRate, production,
+                                                          generatorNames.GetName(id).name, band.offlineLevelCosts,
+                                                          gameCore_, this));
+    }
+
+    // The templates run on from the last version-1 miner across all versions without restarting.
+    for (int version = FirstTemplateVersion; version <= MaxVersion; ++version) {
+        std::vector<GeneratorTemplate>& list = generatorsVList_.emplace_back();
+        list.reserve(GeneratorCount);
+        for (int id = 0; id < GeneratorCount; ++id) {
+            cost *= kTemplateCostFactor;
+            production *= kTemplateProductionFactor;
+            list.push_back({cost, kTemplateGrowthRate, production, kTemplateOfflineLevelCosts,
+                            generatorNames.GetName(id).name});
+        }
+    }
+}
+
+GeneratorManager::~GeneratorManager() = default;
+
+Generator* GeneratorManager::GetGeneratorById(int id) {
+    return id >= 0 && id < static_cast<int>(generators_.size()) ? generators_[static_cast<std::size_t>(id)].get()
+                                                                : nullptr;
+}
+
+const Generator* GeneratorManager::GetGeneratorById(int id) const {
+    return const_cast<GeneratorManager*>(this)->GetGeneratorById(id);
+}
+
+const std::vector<GeneratorTemplate>& GeneratorManager::GetGeneratorsVList(int version) const {
+    const int index = std::clamp(version - FirstTemplateVersion, 0, MaxVersion - FirstTemplateVersion);
+    return generatorsVList_[static_cast<std::size_t>(index)];
+}
+
+const GeneratorTemplate* GeneratorManager::GetTemplate(int version, int id) const {
+    const std::vector<GeneratorTemplate>& list = GetGeneratorsVList(version);
+    return id >= 0 && id < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(id)] : nullptr;
+}
+
+void GeneratorManager::InitMaxUnlockedVersion() {
+    MaxUnlockedVersion = std::min(generators_.back()->version + 1, MaxVersion);
+}
+
+void GeneratorManager::UpgradeGenerator(int id) {
+    Generator* generator = GetGeneratorById(id);
+    if (generator == nullptr) {
+        platform::Log::Warning("UpgradeGenerator: no miner with id " + std::to_string(id));
+        return;
+    }
+    const int oldVersion = generator->version;
+    generator->Upgrade(oldVersion + 1);
+    if (generator != generators_.back().get()) {
+        return;
+    }
+    MaxUnlockedVersion = std::min(oldVersion + 2, MaxVersion);
+    GameUIManager* ui = gameCore_ != nullptr ? gameCore_->gameUI : nullptr;
+    if (ui != nullptr && ui->genUI != nullptr) {
+        ui->genUI->RefreshUpgradeViewWithDelay(MaxUnlockedVersion);
+    }
+}
+
+double GeneratorManager::GetInitialCostsOfGeneratorByNumber(int number) {
+    double cost = 60.0 * 18.0 * 17.0 * 16.0 * 15.0 * 14.0;
+    // Multiplied step by step like the miner table, so number n gives exactly miner n - 1's cost.
+    for (int n = 6; n < number && std::isfinite(cost); ++n) {
+        cost *= 12.0;
+    }
+    return cost;
+}
+
+double GeneratorManager::GetProduction() const {
+    double sum = 0.0;
+    for (const auto& generator : generators_) {
+        sum += generator->GetProduction(false);
+    }
+    return sum;
+}
+
+double GeneratorManager::GetProductionWithoutBoosts() const {
+    double sum = 0.0;
+    for (const auto& generator : generators_) {
+        sum += generator->GetProductionWithoutBoosts();
+    }
+    return sum;
+}
+
+double GeneratorManager::PlayerCash() const { return gameCore_ != nullptr ? gameCore_->GetCash() : 0.0; }
+
+void GeneratorManager::CheckNotification() {
+    const double cash = PlayerCash();
+    bool newMinerAffordable = false;
+    for (const auto& generator : generators_) {
+        const bool affordable = generator->GetCostsForMultiBuyGenerators(1) <= cash;
+        if (generator->generatorsOwned == 0 && affordable) {
+            newMinerAffordable = true;
+        }
+        if (generator->id == kStarterPackMinerId && (generator->generatorsOwned > 0 || affordable)) {
+            showStarterPack = true;
+        }
+    }
+    const bool upgradeAffordable = GetShouldNotifyAnyUpgrade();
+
+    GameUIManager* ui = gameCore_ != nullptr ? gameCore_->gameUI : nullptr;
+    if (ui == nullptr || ui->navUI == nullptr) {
+        return;
+    }
+    const bool minersScreenOpen = ui->genUI != nullptr && ui->genUI->IsActive();
+    ui->navUI->SetNotificationEnabled("GEN", !minersScreenOpen && (newMinerAffordable || upgradeAffordable));
+}
+
+bool GeneratorManager::GetShouldNotifyAnyUpgrade() const {
+    const double cash = PlayerCash();
+    return std::any_of(generators_.begin(), generators_.end(), [cash](const auto& generator) {
+        return generator->version < MaxVersion && generator->GetCostsForUpgrade(generator->version + 1) <= cash;
+    });
+}
+
+void GeneratorManager::GetGeneratorsInfo() const {
+    for (const auto& generator : generators_) {
+        platform::Log::Info(generator->name + ": " + std::to_string(generator->generatorsOwned));
+    }
+}

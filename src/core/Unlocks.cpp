@@ -1,0 +1,34 @@
+#include "core/Unlocks.h"
+
+#include "core/Generator.h"
+#include "ui/GeneratorUI.h"
+
+std::vector<GeneratorUI*> Unlocks::generatorUIs;
+
+double Unlocks::GetUnlockForCurrentAmount(int amount) {
+    const bool milestone = amount == 25 || (amount <= 500 && amount % 50 == 0) ||
+                           (amount <= 5000 && amount % 100 == 0) || (amount > 5000 && amount % 250 == 0);
+    return milestone ? MilestoneFactor : 1.0;
+}
+
+double Unlocks::GetUnlockForCurrentAmount(const Generator& generator) {
+    return GetUnlockForCurrentAmount(generator.generatorsOwned);
+}
+
+double Unlocks::GetNeededAmountForNextUnlock(int amount) {
+    if (amount == 0) {
+        return 25;
+    }
+    const int step = amount < 50 ? 25 : amount < 500 ? 50 : amount < 5000 ? 100 : 250;
+    return static_cast<double>(amount - amount % step + step);
+}
+
+void Unlocks::ApplyUnlock(const Generator& generator) {
+    const double factor = GetUnlockForCurrentAmount(generator);
+    if (factor == 1.0 || generator.id < 0 || generator.id >= static_cast<int>(generatorUIs.size())) {
+        return;
+    }
+    if (GeneratorUI* row = generatorUIs[static_cast<std::size_t>(generator.id)]) {
+        row->ShowLevelUp(factor);
+    }
+}
