@@ -1,0 +1,237 @@
+#include "backend/Service.h"
+
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "backend/AccountHandlers.h"
+#include "backend/ApiError.h"
+#include "backend/DataHandlers.h"
+#include "backend/GeoCheck.h"
+#include "backend/LeaderboardHandlers.h"
+#include "backend/Sessions.h"
+#include "backend/SqliteStorage.h"
+#include "backend/TestIdentityProvider.h"
+
+namespace backend {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kJson = "application/json";
+
+void SendError(httplib::Response& res, ErrorCode code, const std::string& message) {
+    res.status = HttpStatusOf(code);
+    const json body = {
+        {"error", {{"code", static_cast<int>(code)}, {"name", ErrorName(code)}, {"message", message}}}};
+    res.set_content(body.dump(), kJson);
+}
+
+std::string BearerTicket(const httplib::Request& req) {
+    const std::string header = req.get_header_value("Authorization");
+    constexpr std::string_view prefix = "Bearer ";
+    if (header.size() <= prefix.size() || header.compare(0, prefix.size(), prefix) != 0) return {};
+    return header.substr(prefix.size());
+}
+
+std::optional<std::string> QueryValue(const httplib::Request& req, const char* key) {
+    if (!req.has_param(key)) return std::nullopt;
+    return req.get_param_value(key);
+}
+
+std::shared_ptr<const IIdentityVerifier> MakeVerifier(const ServiceOptions& options) {
+    if (options.verifier) return options.verifier;
+    if (options.settings.testIdentityProviderKey.empty()) {
+        return std::make_shared<RefuseAllVerifier>();
+    }
+    return std::make_shared<TestIdentityProvider>(options.settings.testIdentityProviderKey);
+}
+
+}  // namespace
+
+struct Service::Running {
+    using Handler = std::function<json(const Request&)>;
+
+    Running(const ServiceOptions& options, std::shared_ptr<IStorage> store)
+        : storage(std::move(store)),
+          verifier(MakeVerifier(options)),
+          nameRules(options.nameRules.value_or(DisplayNameRules())),
+          log(options.logSink),
+          sessions(*storage, options.clock, options.settings.sessionLifetime),
+          context{*storage, *verifier, options.clock, options.settings, nameRules, sessions, log},
+          accounts(context),
+          data(context),
+          boards(context),
+          settings(options.settings) {}
+
+    void Route(const char* path, bool authenticated, Handler handler) {
+        server.Post(path, [this, authenticated, handler = std::move(handler)](
+                              const httplib::Request& req, httplib::Response& res) {
+            Serve(req, res, authenticated, handler);
+        });
+    }
+
+    void Serve(const httplib::Request& req, httplib::Response& res, bool authenticated,
+               const Handler& handler) {
+        try {
+            std::string playerId;
+            if (authenticated) {
+                auto player = sessions.Authenticate(BearerTicket(req));
+                if (!player) {
+                    throw ApiError(ErrorCode::NotAuthenticated,
+                                   "a valid session ticket is required "
+                                   "(header \"Authorization: Bearer TICKET\")");
+                }
+                playerId = std::move(*player);
+            }
+            const json body = req.body.empty() ? json::object()
+                                               : json::parse(req.body, nullptr, false);
+            if (body.is_discarded()) throw ApiError(ErrorCode::InvalidRequest, "the body is not JSON");
+            if (!body.is_object()) {
+                throw ApiError(ErrorCode::InvalidRequest, "the body must be a JSON object");
+            }
+            res.set_content(handler(Request{body, playerId}).dump(), kJson);
+        } catch (const ApiError& e) {
+            SendError(res, e.Code(), e.what());
+        } catch (const std::exception& e) {
+            log.Write(std::string("request ") + req.path + " failed: " + e.what());
+            SendError(res, ErrorCode::InternalError, "the service failed to answer; see its log");
+        }
+    }
+
+    void ServeGeoCheck(const httplib::Request& req, httplib::Response& res) {
+        try {
+            const json answer = AnswerGeoCheck(settings, req.get_param_value("access_key"),
+                                               QueryValue(req, "output"), QueryValue(req, "fields"));
+            res.set_content(answer.dump(), kJson);
+        } catch (const ApiError& e) {
+            SendError(res, e.Code(), e.what());
+        }
+    }
+
+    void AddRoutes() {
+        auto a = &accounts;
+        auto d = &data;
+        auto b = &boards;
+        Route("/login/device", false, [a](const Request& r) { return a->LoginDevice(r); });
+        Route("/login/facebook", false, [a](const Request& r) { return a->LoginFacebook(r); });
+        Route("/login/apple", false, [a](const Request& r) { return a->LoginApple(r); });
+        Route("/link/device", true, [a](const Request& r) { return a->LinkDevice(r); });
+        Route("/link/facebook", true, [a](const Request& r) { return a->LinkFacebook(r); });
+        Route("/link/apple", true, [a](const Request& r) { return a->LinkApple(r); });
+        Route("/unlink/facebook", true, [a](const Request& r) { return a->UnlinkFacebook(r); });
+        Route("/unlink/apple", true, [a](const Request& r) { return a->UnlinkApple(r); });
+        Route("/profile/display-name", true,
+              [a](const Request& r) { return a->UpdateDisplayName(r); });
+        Route("/profile/avatar", true, [a](const Request& r) { return a->UpdateAvatarUrl(r); });
+        Route("/data/get", true, [d](const Request& r) { return d->GetPlayerData(r); });
+        Route("/data/update", true, [d](const Request& r) { return d->UpdatePlayerData(r); });
+        Route("/readonly-data/get", true, [d](const Request& r) { return d->GetReadOnlyData(r); });
+        Route("/title-data/get", true, [d](const Request& r) { return d->GetTitleData(r); });
+        Route("/time", true, [d](const Request& r) { return d->GetTime(r); });
+        Route("/statistics/get", true, [b](const Request& r) { return b->GetStatistics(r); });
+        Route("/leaderboard/top", true, [b](const Request& r) { return b->GetTop(r); });
+        Route("/leaderboard/around", true, [b](const Request& r) { return b->GetAroundPlayer(r); });
+        Route("/leaderboard/friends", true, [b](const Request& r) { return b->GetFriends(r); });
+        Route("/leaderboard/friends-around", true,
+              [b](const Request& r) { return b->GetFriendsAroundPlayer(r); });
+        Route("/friends", true, [b](const Request& r) { return b->GetFriendsList(r); });
+        Route("/functions/execute", true, [b](const Request& r) { return b->ExecuteFunction(r); });
+        server.Get("/check", [this](const httplib::Request& req, httplib::Response& res) {
+            ServeGeoCheck(req, res);
+        });
+        // Answers that httplib produces itself (unknown route, oversized body) get the same
+        // error form as ours.
+        server.set_error_handler(httplib::Server::HandlerWithResponse(
+            [](const httplib::Request&, httplib::Response& res) {
+            if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+            const int status = res.status;
+            if (status == 413) {
+                SendError(res, ErrorCode::RequestTooLarge, "the request body is too large");
+            } else if (status == 404) {
+                SendError(res, ErrorCode::NotFound, "there is no such route");
+            } else {
+                SendError(res, ErrorCode::InvalidRequest, "the request could not be read");
+            }
+            res.status = status;
+            return httplib::Server::HandlerResponse::Handled;
+        }));
+    }
+
+    std::shared_ptr<IStorage> storage;
+    std::shared_ptr<const IIdentityVerifier> verifier;
+    DisplayNameRules nameRules;
+    ServiceLog log;
+    Sessions sessions;
+    HandlerContext context;
+    AccountHandlers accounts;
+    DataHandlers data;
+    LeaderboardHandlers boards;
+    const ServiceSettings& settings;
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+};
+
+Service::Service(ServiceOptions options) : options_(std::move(options)) {}
+
+Service::~Service() { Stop(); }
+
+int Service::Start(const std::string& host, int port, const std::filesystem::path& dbPath) {
+    return Start(host, port, std::make_shared<SqliteStorage>(dbPath));
+}
+
+int Service::Start(const std::string& host, int port, std::shared_ptr<IStorage> storage) {
+    if (running_) throw std::runtime_error("the service is already running");
+    auto running = std::make_unique<Running>(options_, std::move(storage));
+    auto& server = running->server;
+    const std::size_t threads = options_.settings.workerThreads;
+    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    server.set_payload_max_length(options_.settings.maxBodyBytes);
+    running->AddRoutes();
+
+    int bound = -1;
+    if (port == 0) {
+        bound = server.bind_to_any_port(host);
+    } else if (server.bind_to_port(host, port)) {
+        bound = port;
+    }
+    if (bound <= 0) {
+        throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+    }
+    running->port = bound;
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    running->thread = std::thread([&server, finished] {
+        server.listen_after_bind();
+        *finished = true;
+    });
+    // Stop() is only safe once the listen loop runs; wait for it.
+    while (!server.is_running() && !*finished) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (*finished) {
+        running->thread.join();
+        throw std::runtime_error("the server on " + host + ":" + std::to_string(bound) +
+                                 " stopped at once");
+    }
+    running_ = std::move(running);
+    return bound;
+}
+
+void Service::Stop() {
+    if (!running_) return;
+    running_->server.stop();
+    if (running_->thread.joinable()) running_->thread.join();
+    running_.reset();
+}
+
+bool Service::IsRunning() const { return running_ != nullptr; }
+
+int Service::Port() const { return running_ ? running_->port : 0; }
+
+}  // namespace backend

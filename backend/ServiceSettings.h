@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <set>
+#include <string>
+
+namespace backend {
+
+// Everything an operator may tune. Secrets (the test identity provider key, the geolocation
+// access key) arrive here from the environment or the embedding game, never from the code.
+struct ServiceSettings {
+    std::chrono::seconds sessionLifetime{std::chrono::hours(24)};
+    std::size_t maxBodyBytes = 1024 * 1024;
+    std::size_t workerThreads = 64;
+
+    // Signs the tokens of the local test identity provider; empty turns social logins off.
+    std::string testIdentityProviderKey;
+
+    // The local answer of the geolocation route; an empty key refuses every lookup.
+    std::string geoAccessKey;
+    int geoGmtOffsetSeconds = 0;
+    bool geoIsEu = false;
+
+    // The statistics the score functions may write and the boards may read.
+    std::set<std::string> statisticNames{"LifetimeEarningAndroid", "LifetimeEarning2"};
+    int maxBoardEntries = 100;
+};
+
+}  // namespace backend
