@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/CoroutineScheduler.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// The running world: the loaded scenes and their objects, the life-cycle calls, time, input,
+// deferred steps and pending destructions. Constructing one makes it the current engine that
+// the static faces (GameObject::Create, SceneManager, Time, Input...) use; destroying it
+// destroys its objects (their OnDisable and OnDestroy run) and restores the previous one.
+// Tests make one per test; the application makes one for the process.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The innermost live Engine; a process-wide default one when none was made.
+    static Engine& Current();
+
+    // One frame: main-thread tasks, application events, time, input and pointer routing,
+    // Start of new components, Update, deferred steps, LateUpdate, present, end-of-frame steps,
+    // due destructions and a requested scene load.
+    void RunFrame(float realDeltaSeconds, const RawInput& input = {}, const std::function<void()>& present = {});
+    bool InFrame() const { return inFrame_; }
+    bool InEndOfFramePhase() const { return inEndOfFrame_; }
+
+    // Delivered to every awake component of an active object.
+    void DeliverApplicationPause(bool paused);
+    void DeliverApplicationFocus(bool focused);
+    void DeliverApplicationQuit();
+
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool LoadScene(const std::string& name);
+    Scene& ActiveScene() { return *activeScene_; }
+    Scene& PersistentScene() { return *persistentScene_; }
+    std::vector<GameObject*> AllObjects() const;
+    // Destroys every object of both scenes now.
+    void DestroyAll();
+
+    TimeState& TimeData() { return time_; }
+    InputState& InputData() { return input_; }
+    EventSystem& Events() { return events_; }
+    CoroutineScheduler& Coroutines() { return coroutines_; }
+
+    // Objects and components alive in the registry (destroyed ones leave at the frame's end).
+    std::size_t ComponentCount() const { return registry_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct PendingDestroy {
+        std::weak_ptr<GameObject> object;
+        std::weak_ptr<Component> component;
+        double dueGameTime = 0.0;
+    };
+
+    // Hierarchy and life cycle (called by GameObject and Component).
+    void AddRoot(Scene& scene, std::shared_ptr<GameObject> object);
+    std::shared_ptr<GameObject> Detach(GameObject& object);
+    void OnAttached(const std::shared_ptr<Component>& component);
+    void RefreshActive(GameObject& object);
+    void OnEnabledChanged(Component& component);
+    void Awaken(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void DestroyObjectNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void ScheduleDestroy(GameObject& object, float delaySeconds);
+    void ScheduleDestroy(Component& component);
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+    void MoveToPersistent(GameObject& object);
+
+    void RunStartPhase();
+    void RunUpdatePhase(bool late);
+    void ProcessPendingDestroys();
+    void CompactRegistry();
+    bool LoadSceneNow(const std::string& name);
+
+    template <typename Hook>
+    void ForEachAwakeComponent(Hook&& hook);
+
+    TimeState time_;
+    InputState input_;
+    EventSystem events_;
+    CoroutineScheduler coroutines_;
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> persistentScene_;
+    std::map<std::string, SceneBuilder> builders_;
+    std::vector<std::weak_ptr<Component>> registry_;
+    std::vector<std::weak_ptr<Component>> pendingStart_;
+    std::vector<std::weak_ptr<Component>> batchAwake_;
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::string pendingScene_;
+    int batchDepth_ = 0;
+    bool inFrame_ = false;
+    bool inEndOfFrame_ = false;
+    bool shuttingDown_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

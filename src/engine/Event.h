@@ -1,0 +1,97 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+namespace detail {
+bool IsComponentAlive(const std::weak_ptr<const Component>& owner);
+std::weak_ptr<const Component> WeakOf(const Component& owner);
+std::uint64_t NextListenerId();
+}  // namespace detail
+
+// Names one listener so that it can be removed again.
+struct ListenerId {
+    std::uint64_t value = 0;
+    bool IsValid() const { return value != 0; }
+    bool operator==(const ListenerId&) const = default;
+};
+
+// A static event with a listener list (0, 1 or 2 arguments are what the game uses).
+// Raising calls the listeners present when it began, in the order they were added; a listener
+// removed meanwhile (also by itself or another listener) is skipped, one added meanwhile waits
+// for the next raise. A listener tied to a component is never called once that component is
+// destroyed, and is dropped then: always tie a lambda that captures a component to it.
+template <typename... Args>
+class Event {
+public:
+    using Callback = std::function<void(Args...)>;
+
+    ListenerId AddListener(Callback callback) { return Add(std::move(callback), {}, false); }
+    ListenerId AddListener(const Component& owner, Callback callback) {
+        return Add(std::move(callback), detail::WeakOf(owner), true);
+    }
+    bool RemoveListener(ListenerId id) {
+        const auto it = std::find_if(entries_.begin(), entries_.end(),
+                                     [id](const std::shared_ptr<Entry>& entry) { return entry->id == id; });
+        if (it == entries_.end()) return false;
+        (*it)->removed = true;
+        entries_.erase(it);
+        return true;
+    }
+    void RemoveAllListeners() {
+        for (auto& entry : entries_) entry->removed = true;
+        entries_.clear();
+    }
+    // Live listeners (those of destroyed components no longer count).
+    std::size_t ListenerCount() const {
+        return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                      [](const std::shared_ptr<Entry>& e) { return IsLive(*e); }));
+    }
+
+    void Invoke(Args... args) {
+        const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
+        for (const auto& entry : snapshot) {
+            if (entry->removed) continue;
+            if (!IsLive(*entry)) {
+                RemoveListener(entry->id);
+                continue;
+            }
+            entry->callback(args...);
+        }
+    }
+
+private:
+    struct Entry {
+        ListenerId id;
+        Callback callback;
+        std::weak_ptr<const Component> owner;
+        bool hasOwner = false;
+        bool removed = false;
+    };
+
+    static bool IsLive(const Entry& entry) {
+        return !entry.removed && (!entry.hasOwner || detail::IsComponentAlive(entry.owner));
+    }
+
+    ListenerId Add(Callback callback, std::weak_ptr<const Component> owner, bool hasOwner) {
+        auto entry = std::make_shared<Entry>();
+        entry->id = ListenerId{detail::NextListenerId()};
+        entry->callback = std::move(callback);
+        entry->owner = std::move(owner);
+        entry->hasOwner = hasOwner;
+        entries_.push_back(entry);
+        return entry->id;
+    }
+
+    std::vector<std::shared_ptr<Entry>> entries_;
+};
+
+}  // namespace engine

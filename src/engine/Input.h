@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One finger on the screen in this frame (screen pixels, origin bottom left).
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// What a back end saw since the last frame, in engine terms.
+struct PointerEvent {
+    enum class Kind { Down, Move, Up, Cancel };
+    Kind kind = Kind::Down;
+    int fingerId = 0;
+    Vector2 position;
+};
+
+enum class ApplicationEvent { Pause, Resume, FocusLost, FocusGained };
+
+struct RawInput {
+    std::vector<PointerEvent> pointers;   // in the order they happened
+    bool backKeyHeld = false;             // the platform's back key (Escape on a desktop)
+    std::vector<ApplicationEvent> application;
+};
+
+// The touches of the current frame, as components read them (the current Engine's).
+class Input {
+public:
+    static int TouchCount();
+    // index 0..TouchCount()-1; an index out of range reads as a default touch.
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& Touches();
+    static bool BackKeyHeld();
+};
+
+// The state behind Input, one per Engine. A finger that goes down and up within one frame
+// shows as Began in that frame and Ended in the next, so a quick tap is never missed.
+class InputState {
+public:
+    void BeginFrame(const RawInput& input);
+    void Reset();
+
+    const std::vector<Touch>& Touches() const { return touches_; }
+    bool BackKeyHeld() const { return backKeyHeld_; }
+
+private:
+    struct Finger {
+        Touch touch;
+        bool endPending = false;
+        bool cancelPending = false;
+    };
+    Finger* FindFinger(int fingerId);
+
+    std::vector<Finger> fingers_;
+    std::vector<Touch> touches_;
+    bool backKeyHeld_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/RectTransform.h"
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+const RectTransform* RectTransform::ParentRect() const {
+    const GameObject* parent = gameObject().Parent();
+    return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+Vector2 RectTransform::Size() const {
+    const RectTransform* parent = ParentRect();
+    const Vector2 parentSize = parent != nullptr ? parent->Size() : Vector2::Zero();
+    return Vector2::Scale(anchorMax_ - anchorMin_, parentSize) + sizeDelta_;
+}
+
+void RectTransform::SetSize(Vector2 size) {
+    const RectTransform* parent = ParentRect();
+    const Vector2 parentSize = parent != nullptr ? parent->Size() : Vector2::Zero();
+    sizeDelta_ = size - Vector2::Scale(anchorMax_ - anchorMin_, parentSize);
+}
+
+Rect RectTransform::GetRect() const {
+    const Vector2 size = Size();
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const RectTransform* parent = ParentRect();
+    if (parent == nullptr) return Vector2::Zero();
+    const Rect area = parent->GetRect();
+    const Vector2 minPoint = area.Min() + Vector2::Scale(anchorMin_, area.Size());
+    const Vector2 maxPoint = area.Min() + Vector2::Scale(anchorMax_, area.Size());
+    return minPoint + Vector2::Scale(maxPoint - minPoint, pivot_);
+}
+
+Vector2 RectTransform::AnchoredPosition() const { return transform().LocalPosition().XY() - AnchorReference(); }
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    const Vector3 local = transform().LocalPosition();
+    const Vector2 at = AnchorReference() + position;
+    transform().SetLocalPosition({at.x, at.y, local.z});
+}
+
+void RectTransform::SetAnchorMin(Vector2 anchor) { SetAnchors(anchor, anchorMax_); }
+void RectTransform::SetAnchorMax(Vector2 anchor) { SetAnchors(anchorMin_, anchor); }
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    const Vector2 anchored = AnchoredPosition();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    SetAnchoredPosition(anchored);
+}
+
+void RectTransform::SetPivot(Vector2 pivot) {
+    const Vector2 anchored = AnchoredPosition();
+    pivot_ = pivot;
+    SetAnchoredPosition(anchored);
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    const Rect r = GetRect();
+    const Transform& t = transform();
+    return {t.TransformPoint(Vector2{r.XMin(), r.YMin()}), t.TransformPoint(Vector2{r.XMin(), r.YMax()}),
+            t.TransformPoint(Vector2{r.XMax(), r.YMax()}), t.TransformPoint(Vector2{r.XMax(), r.YMin()})};
+}
+
+bool RectTransform::Contains(Vector2 worldPoint) const {
+    const Vector3 local = transform().InverseTransformPoint(worldPoint);
+    return GetRect().Contains(local.XY());
+}
+
+}  // namespace engine

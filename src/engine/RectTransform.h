@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// The rectangle of a screen object, as a component beside its Transform. Its pivot sits at the
+// transform's position; its size is the anchors' share of the parent rectangle plus sizeDelta.
+// The anchored position is the pivot's offset from the anchor point in the parent rectangle,
+// and is stored as the transform's local position, so moving either moves both.
+// Without a parent rectangle (a canvas root) the anchors span nothing and the size is sizeDelta.
+class RectTransform : public ComponentOf<RectTransform> {
+public:
+    Vector2 AnchorMin() const { return anchorMin_; }
+    Vector2 AnchorMax() const { return anchorMax_; }
+    Vector2 Pivot() const { return pivot_; }
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    // The pivot and anchors keep the anchored position: the object moves with them.
+    void SetAnchorMin(Vector2 anchor);
+    void SetAnchorMax(Vector2 anchor);
+    void SetAnchors(Vector2 min, Vector2 max);
+    void SetPivot(Vector2 pivot);
+    void SetSizeDelta(Vector2 sizeDelta) { sizeDelta_ = sizeDelta; }
+
+    Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vector2 position);
+
+    // Width and height in the parent's units.
+    Vector2 Size() const;
+    // Sets sizeDelta so that the size becomes this.
+    void SetSize(Vector2 size);
+    // The rectangle in the object's own space (the pivot at the origin).
+    Rect GetRect() const;
+    // Bottom left, top left, top right, bottom right, in world space.
+    std::array<Vector3, 4> GetWorldCorners() const;
+    // Whether a world (screen) point falls in the rectangle; rotation and scale included.
+    bool Contains(Vector2 worldPoint) const;
+
+private:
+    const RectTransform* ParentRect() const;
+    // The anchor reference point in the parent's space, where the anchored position counts from.
+    Vector2 AnchorReference() const;
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100.0f, 100.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/Transform.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+namespace {
+
+// The 2D part of a transform as an affine map: p' = M p + t, with z carried separately.
+struct Affine {
+    float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f;  // [a c; b d]
+    float tx = 0.0f, ty = 0.0f;
+    float zScale = 1.0f, tz = 0.0f;
+
+    static Affine Local(const Transform& t) {
+        const float radians = t.LocalEulerAngles().z * std::numbers::pi_v<float> / 180.0f;
+        const float cosine = std::cos(radians);
+        const float sine = std::sin(radians);
+        const Vector3 s = t.LocalScale();
+        const Vector3 p = t.LocalPosition();
+        return {cosine * s.x, sine * s.x, -sine * s.y, cosine * s.y, p.x, p.y, s.z, p.z};
+    }
+    Affine Then(const Affine& inner) const {  // this ∘ inner
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty,
+                zScale * inner.zScale, zScale * inner.tz + tz};
+    }
+    Vector3 Apply(Vector3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, zScale * p.z + tz}; }
+    Vector3 Invert(Vector3 p) const {
+        const float det = a * d - b * c;
+        const float x = p.x - tx;
+        const float y = p.y - ty;
+        if (det == 0.0f || zScale == 0.0f) return {0.0f, 0.0f, 0.0f};  // a zero scale collapses everything
+        return {(d * x - c * y) / det, (-b * x + a * y) / det, (p.z - tz) / zScale};
+    }
+};
+
+Affine World(const Transform& t) {
+    const Affine local = Affine::Local(t);
+    const Transform* parent = t.Parent();
+    return parent != nullptr ? World(*parent).Then(local) : local;
+}
+
+}  // namespace
+
+Vector3 Transform::Position() const {
+    const Transform* parent = Parent();
+    return parent != nullptr ? World(*parent).Apply(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 worldPosition) {
+    const Transform* parent = Parent();
+    localPosition_ = parent != nullptr ? World(*parent).Invert(worldPosition) : worldPosition;
+}
+
+Vector3 Transform::LossyScale() const {
+    Vector3 scale = localScale_;
+    for (const Transform* up = Parent(); up != nullptr; up = up->Parent()) {
+        scale = Vector3::Scale(scale, up->localScale_);
+    }
+    return scale;
+}
+
+float Transform::WorldRotationZ() const {
+    float degrees = localEulerAngles_.z;
+    for (const Transform* up = Parent(); up != nullptr; up = up->Parent()) {
+        degrees += up->localEulerAngles_.z;
+    }
+    return degrees;
+}
+
+Vector3 Transform::TransformPoint(Vector3 localPoint) const { return World(*this).Apply(localPoint); }
+
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const { return World(*this).Invert(worldPoint); }
+
+Transform* Transform::Parent() const {
+    GameObject* parent = owner_->Parent();
+    return parent != nullptr ? &parent->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    owner_->SetParent(parent != nullptr ? &parent->gameObject() : nullptr, worldPositionStays);
+}
+
+std::size_t Transform::ChildCount() const { return owner_->ChildCount(); }
+
+Transform* Transform::GetChild(std::size_t index) const {
+    if (index >= owner_->ChildCount()) return nullptr;
+    return &owner_->Child(index).transform();
+}
+
+Transform* Transform::Find(std::string_view name) const {
+    for (std::size_t i = 0; i < owner_->ChildCount(); ++i) {
+        GameObject& child = owner_->Child(i);
+        if (child.Name() == name) return &child.transform();
+    }
+    return nullptr;
+}
+
+std::size_t Transform::GetSiblingIndex() const { return owner_->SiblingIndex(); }
+void Transform::SetSiblingIndex(std::size_t index) { owner_->SetSiblingIndex(index); }
+void Transform::SetAsLastSibling() { owner_->SetSiblingIndex(static_cast<std::size_t>(-1)); }
+void Transform::SetAsFirstSibling() { owner_->SetSiblingIndex(0); }
+
+void Transform::CopyValuesFrom(const Transform& other) {
+    localPosition_ = other.localPosition_;
+    localScale_ = other.localScale_;
+    localEulerAngles_ = other.localEulerAngles_;
+}
+
+}  // namespace engine
