@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine::ui {
+
+// An orthographic 2D camera: it looks at its transform's x and y and shows orthographicSize
+// world units from the centre to the top edge of the screen (so 2 × size units of height).
+class Camera : public ComponentOf<Camera> {
+public:
+    float OrthographicSize() const { return orthographicSize_; }
+    // Sizes at or below zero are refused (kept).
+    void SetOrthographicSize(float size);
+    bool Orthographic() const { return true; }
+    Color BackgroundColor() const { return background_; }
+    void SetBackgroundColor(Color color) { background_ = color; }
+    // The main camera is the one world canvases and the frame's clear colour use.
+    bool IsMain() const { return isMain_; }
+    void SetMain(bool main) { isMain_ = main; }
+
+    // Screen pixels per world unit.
+    float PixelsPerUnit() const;
+    // z is kept, as the 2D engine the game was written for does for orthographic cameras.
+    Vector2 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector2 screen) const;
+
+    // The first active, enabled camera marked main, else the first active camera, or nullptr.
+    static Camera* Main();
+
+private:
+    float orthographicSize_ = 5.0f;
+    Color background_{0.09f, 0.10f, 0.16f, 1.0f};
+    bool isMain_ = true;
+};
+
+}  // namespace engine::ui
