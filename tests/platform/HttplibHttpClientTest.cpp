@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "platform/HttplibHttpClient.h"
+#include "platform/MainThreadQueue.h"
+
+namespace {
+
+using platform::HttpClientSettings;
+using platform::HttplibHttpClient;
+using platform::HttpResponse;
+using platform::MainThreadQueue;
+
+// A local server on a free port of 127.0.0.1. The /hold route answers only once Release is called.
+class LocalServer {
+public:
+    LocalServer() {
+        server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+        server_.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            res.set_content("boom", "text/plain");
+        });
+        server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Content-Type") + "|" + req.get_header_value("X-Test") + "|" + req.body,
+                            "text/plain");
+        });
+        server_.Get("/hold", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex_);
+            ++holding_;
+            held_.notify_all();
+            release_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+            res.set_content("late", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ~LocalServer() {
+        Release();
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    void WaitUntilHolding() {
+        std::unique_lock lock(mutex_);
+        held_.wait_for(lock, std::chrono::seconds(10), [this] { return holding_ > 0; });
+    }
+    void Release() {
+        const std::lock_guard lock(mutex_);
+        released_ = true;
+        release_.notify_all();
+    }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable held_;
+    std::condition_variable release_;
+    int holding_ = 0;
+    bool released_ = false;
+};
+
+// A port on which nothing listens: bound once to learn a free number, then closed.
+int RefusingPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+bool WaitForPending(std::size_t count) {
+    for (int i = 0; i < 1000; ++i) {
+        if (MainThreadQueue::PendingCount() >= count) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+struct Delivery {
+    HttpResponse response;
+    std::thread::id thread;
+    int calls = 0;
+};
+
+class HttplibHttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { MainThreadQueue::Clear(); }
+    void TearDown() override { MainThreadQueue::Clear(); }
+
+    platform::IHttpClient::Callback Record(const std::string& name) {
+        return [this, name](const HttpResponse& response) {
+            Delivery& delivery = deliveries_[name];
+            delivery.response = response;
+            delivery.thread = std::this_thread::get_id();
+            ++delivery.calls;
+        };
+    }
+
+    std::map<std::string, Delivery> deliveries_;
+};
+
+TEST_F(HttplibHttpClientTest, SuccessHttpErrorAndRefusalArriveOnceOnTheMainThread) {
+    LocalServer server;
+    HttplibHttpClient client(HttpClientSettings{std::chrono::milliseconds(5000), 2});
+    client.Get(server.Url("/ok"), Record("ok"));
+    client.Get(server.Url("/fail"), Record("fail"));
+    client.Get("http://127.0.0.1:" + std::to_string(RefusingPort()) + "/ok", Record("refused"));
+
+    ASSERT_TRUE(WaitForPending(3));
+    EXPECT_TRUE(deliveries_.empty()) << "answers must wait for the main thread";
+    EXPECT_EQ(MainThreadQueue::DrainPending(), 3);
+    EXPECT_EQ(MainThreadQueue::DrainPending(), 0);
+
+    ASSERT_EQ(deliveries_.size(), 3u);
+    for (const auto& [name, delivery] : deliveries_) {
+        EXPECT_EQ(delivery.calls, 1) << name;
+        EXPECT_EQ(delivery.thread, std::this_thread::get_id()) << name;
+    }
+    EXPECT_TRUE(deliveries_["ok"].response.IsSuccess());
+    EXPECT_EQ(deliveries_["ok"].response.body, "hello");
+    EXPECT_TRUE(deliveries_["fail"].response.IsHttpError());
+    EXPECT_EQ(deliveries_["fail"].response.status, 500);
+    EXPECT_EQ(deliveries_["fail"].response.body, "boom");
+    EXPECT_TRUE(deliveries_["refused"].response.IsNetworkError());
+    EXPECT_FALSE(deliveries_["refused"].response.error.empty());
+}
+
+TEST_F(HttplibHttpClientTest, PostsJsonWithHeaders) {
+    LocalServer server;
+    HttplibHttpClient client;
+    platform::HttpRequest request;
+    request.method = platform::HttpMethod::Post;
+    request.url = server.Url("/echo");
+    request.body = R"({"playerID":"abc"})";
+    request.headers = {{"X-Test", "yes"}};
+    client.Send(request, Record("echo"));
+    ASSERT_TRUE(WaitForPending(1));
+    MainThreadQueue::DrainPending();
+    EXPECT_EQ(deliveries_["echo"].response.body, R"(application/json|yes|{"playerID":"abc"})");
+}
+
+TEST_F(HttplibHttpClientTest, BadAddressesEndInOneNetworkError) {
+    HttplibHttpClient client;
+    for (const char* url : {"ftp://example.com/x", "not a url", "http://exa mple.com/", "file:///etc/passwd"}) {
+        client.Get(url, Record(url));
+    }
+    ASSERT_TRUE(WaitForPending(4));
+    MainThreadQueue::DrainPending();
+    ASSERT_EQ(deliveries_.size(), 4u);
+    for (const auto& [url, delivery] : deliveries_) {
+        EXPECT_EQ(delivery.calls, 1) << url;
+        EXPECT_TRUE(delivery.response.IsNetworkError()) << url;
+    }
+}
+
+TEST_F(HttplibHttpClientTest, StalledRequestTimesOut) {
+    LocalServer server;
+    HttplibHttpClient client(HttpClientSettings{std::chrono::milliseconds(200), 1});
+    client.Get(server.Url("/hold"), Record("hold"));
+    ASSERT_TRUE(WaitForPending(1));
+    MainThreadQueue::DrainPending();
+    EXPECT_TRUE(deliveries_["hold"].response.IsNetworkError());
+    server.Release();
+}
+
+TEST_F(HttplibHttpClientTest, ShutdownWithARequestInFlightEndsEveryRequestOnce) {
+    LocalServer server;
+    {
+        HttplibHttpClient client(HttpClientSettings{std::chrono::milliseconds(8000), 1});
+        client.Get(server.Url("/hold"), Record("in flight"));
+        server.WaitUntilHolding();
+        client.Get(server.Url("/ok"), Record("queued"));
+        const auto start = std::chrono::steady_clock::now();
+        client.Shutdown();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "shutdown must not wait out the timeout";
+        client.Get(server.Url("/ok"), Record("after"));
+    }
+    server.Release();
+    MainThreadQueue::DrainPending();
+    ASSERT_EQ(deliveries_.size(), 3u);
+    for (const auto& [name, delivery] : deliveries_) {
+        EXPECT_EQ(delivery.calls, 1) << name;
+        EXPECT_TRUE(delivery.response.IsNetworkError()) << name;
+    }
+}
+
+}  // namespace
