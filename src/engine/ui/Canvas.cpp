@@ -1,0 +1,108 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiObject.h"
+#include "engine/ui/UiRaycaster.h"
+
+namespace engine::ui {
+
+float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const {
+    if (mode_ == ScaleMode::ConstantPixelSize || reference_.x <= 0.0f || reference_.y <= 0.0f) {
+        return constant_ > 0.0f ? constant_ : 1.0f;
+    }
+    // A blend in log space, so that halving one side and doubling the other cancels out.
+    const float logWidth = std::log2(screenSize.x / reference_.x);
+    const float logHeight = std::log2(screenSize.y / reference_.y);
+    const float match = std::clamp(match_, 0.0f, 1.0f);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+void Canvas::Awake() {
+    RectOf(gameObject());
+    UiRaycaster::Install(Engine::Current().Events());
+}
+
+void Canvas::SetSortingOrder(int order) {
+    sortingOrder_ = order;
+    if (!IsRootCanvas()) overrideSorting_ = true;
+}
+
+Canvas* Canvas::ParentCanvas() const {
+    for (const GameObject* at = gameObject().Parent(); at != nullptr; at = at->Parent()) {
+        Canvas* canvas = at->GetComponent<Canvas>();
+        if (canvas != nullptr && canvas->Enabled()) return canvas;
+    }
+    return nullptr;
+}
+
+int Canvas::EffectiveSortingOrder() const {
+    if (DrawsSeparately()) return sortingOrder_;
+    const Canvas* parent = ParentCanvas();
+    return parent != nullptr ? parent->EffectiveSortingOrder() : sortingOrder_;
+}
+
+const Camera* Canvas::WorldCamera() const {
+    const Canvas* root = this;
+    while (const Canvas* up = root->ParentCanvas()) root = up;
+    return root->renderMode_ == RenderMode::WorldSpace ? Camera::Main() : nullptr;
+}
+
+float Canvas::ScaleFactor() const {
+    const Canvas* root = this;
+    while (const Canvas* up = root->ParentCanvas()) root = up;
+    if (const Camera* camera = root->WorldCamera()) {
+        return camera->PixelsPerUnit() * std::abs(root->transform().LossyScale().y);
+    }
+    return std::abs(root->transform().LossyScale().y);
+}
+
+void Canvas::Refresh(bool force) {
+    const std::uint64_t frame = Time::FrameCount();
+    if (!force && refreshedFrame_ == frame && frame != 0) return;
+    refreshedFrame_ = frame;
+    if (IsRootCanvas() && renderMode_ == RenderMode::ScreenSpaceOverlay) {
+        const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+        scaleFactor_ = scaler != nullptr ? scaler->ScaleFactorFor(screen) : 1.0f;
+        RectTransform& rect = RectOf(gameObject());
+        rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect.SetPivot({0.5f, 0.5f});
+        rect.SetSizeDelta(screen / scaleFactor_);
+        transform().SetLocalScale({scaleFactor_, scaleFactor_, 1.0f});
+        transform().SetLocalEulerAngles({});
+        transform().SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+    }
+    if (IsRootCanvas()) LayoutRebuilder::RebuildSubtree(gameObject());
+}
+
+std::vector<Canvas*> Canvas::Layers() {
+    std::vector<Canvas*> layers;
+    for (GameObject* object : SceneManager::AllObjects()) {
+        if (!object->ActiveInHierarchy()) continue;
+        Canvas* canvas = object->GetComponent<Canvas>();
+        if (canvas == nullptr || !canvas->IsActiveAndEnabled() || !canvas->DrawsSeparately()) continue;
+        layers.push_back(canvas);
+    }
+    std::stable_sort(layers.begin(), layers.end(), [](const Canvas* a, const Canvas* b) {
+        return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
+    });
+    return layers;
+}
+
+Canvas* Canvas::Of(const GameObject& object) {
+    for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
+        Canvas* canvas = at->GetComponent<Canvas>();
+        if (canvas != nullptr && canvas->Enabled()) return canvas;
+    }
+    return nullptr;
+}
+
+}  // namespace engine::ui

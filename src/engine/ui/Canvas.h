@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine::ui {
+
+class Camera;
+
+// The root of a tree of widgets. A root canvas on the screen covers the whole screen (scaled by
+// its CanvasScaler); a canvas in the world maps its tree through the main camera. Canvases draw
+// in ascending sorting order (later in the hierarchy on top at equal order); a canvas nested in
+// another draws with its parent unless it overrides the sorting.
+class Canvas : public ComponentOf<Canvas> {
+public:
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+    RenderMode GetRenderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    int SortingOrder() const { return sortingOrder_; }
+    // Setting an order on a nested canvas makes it override its parent's sorting.
+    void SetSortingOrder(int order);
+    bool OverrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool overrideSorting) { overrideSorting_ = overrideSorting; }
+
+    // The nearest enabled canvas above this one, or nullptr for a root canvas.
+    Canvas* ParentCanvas() const;
+    bool IsRootCanvas() const { return ParentCanvas() == nullptr; }
+    // Whether this canvas draws as its own layer (a root, or nested with its own sorting).
+    bool DrawsSeparately() const { return IsRootCanvas() || overrideSorting_; }
+    // The order of the layer this canvas's widgets draw in.
+    int EffectiveSortingOrder() const;
+    // Screen pixels per canvas unit (the scaler's factor, on the world canvas the camera's).
+    float ScaleFactor() const;
+    // The camera of a world canvas (the main camera), nullptr on the screen.
+    const Camera* WorldCamera() const;
+
+    // Sizes a root screen canvas to the screen and lays out its tree; done in LateUpdate and
+    // before drawing, at most once per frame unless forced.
+    void Refresh(bool force = false);
+
+    // Every active canvas that draws as its own layer, in drawing order (bottom first).
+    static std::vector<Canvas*> Layers();
+    // The canvas an object draws with: the nearest enabled canvas on it or above it.
+    static Canvas* Of(const GameObject& object);
+
+protected:
+    void Awake() override;
+    void LateUpdate() override { Refresh(); }
+
+private:
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+    std::uint64_t refreshedFrame_ = 0;
+    float scaleFactor_ = 1.0f;
+};
+
+// How a root screen canvas scales: from a reference resolution, matching the screen's width
+// (0), height (1) or a blend, as the 2D engine the game was written for does; or one canvas
+// unit per pixel.
+class CanvasScaler : public ComponentOf<CanvasScaler> {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    ScaleMode GetScaleMode() const { return mode_; }
+    void SetScaleMode(ScaleMode mode) { mode_ = mode; }
+    Vector2 ReferenceResolution() const { return reference_; }
+    void SetReferenceResolution(Vector2 resolution) { reference_ = resolution; }
+    float MatchWidthOrHeight() const { return match_; }
+    void SetMatchWidthOrHeight(float match) { match_ = match; }
+    float ConstantScaleFactor() const { return constant_; }
+    void SetConstantScaleFactor(float factor) { constant_ = factor; }
+
+    float ScaleFactorFor(Vector2 screenSize) const;
+
+private:
+    ScaleMode mode_ = ScaleMode::ScaleWithScreenSize;
+    Vector2 reference_{1080.0f, 1920.0f};
+    float match_ = 0.5f;
+    float constant_ = 1.0f;
+};
+
+}  // namespace engine::ui
