@@ -193,6 +193,8 @@ int Service::Start(const std::string& host, int port, std::shared_ptr<IStorage> 
     const std::size_t threads = options_.settings.workerThreads;
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     server.set_payload_max_length(options_.settings.maxBodyBytes);
+    // A game client sends a steady trickle of requests; let it keep its connection.
+    server.set_keep_alive_max_count(1000);
     running->AddRoutes();
 
     int bound = -1;
