@@ -34,6 +34,20 @@ class Event {
 public:
     using Callback = std::function<void(Args...)>;
 
+    Event() = default;
+    // A copy (an instantiated component's event) gets its own listener entries, so removing a
+    // listener from one never removes it from the other.
+    Event(const Event& other) { CopyFrom(other); }
+    Event& operator=(const Event& other) {
+        if (this != &other) {
+            RemoveAllListeners();
+            CopyFrom(other);
+        }
+        return *this;
+    }
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
+
     ListenerId AddListener(Callback callback) { return Add(std::move(callback), {}, false); }
     ListenerId AddListener(const Component& owner, Callback callback) {
         return Add(std::move(callback), detail::WeakOf(owner), true);
@@ -79,6 +93,12 @@ private:
 
     static bool IsLive(const Entry& entry) {
         return !entry.removed && (!entry.hasOwner || detail::IsComponentAlive(entry.owner));
+    }
+
+    void CopyFrom(const Event& other) {
+        for (const auto& entry : other.entries_) {
+            if (IsLive(*entry)) entries_.push_back(std::make_shared<Entry>(*entry));
+        }
     }
 
     ListenerId Add(Callback callback, std::weak_ptr<const Component> owner, bool hasOwner) {

@@ -1,0 +1,3 @@
+#include "util/EngineEventForwarder.h"
+
+void EngineEventForwarder::InvokeEvent() { Event.Invoke(); }
