@@ -4,14 +4,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/CoreEvent.h"
+#include "engine/Event.h"
 
 // One flag per hype item of the current hype level (1 owned). The record shares the array
 // with whoever handed it in (the hype rules mark items in place), so it is held, not copied.
 using PrestigeItemsOwned = std::shared_ptr<std::array<std::int32_t, 3>>;
 
-// Still to be completed: switch to the engine's event type once it exists.
-using PlayerLevelChangedEvent = CoreEvent<>;
+using PlayerLevelChangedEvent = engine::Event<>;
 
 // The player's state in memory. It never touches storage and never checks balances: the game
 // core's facade and the callers do that. Fields are read directly; they change through the
