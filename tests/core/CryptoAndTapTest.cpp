@@ -105,3 +105,15 @@ TEST(TapUpgrades, AdditionalCoinsOfTheNextLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged stored tap level must not index before the coin or tap tables.
+TEST(TapUpgrades, NegativeTapLevelReadsTheFirstEntries) {
+    testing_support::EconomyWorld world;
+    world.player().tapLevel = -7;
+    EXPECT_EQ(CryptoManager::GetCurrentCryptoName(), "Bite Coin");
+    EXPECT_EQ(TapUpgrades::GetCoinsPerTap(), 1);
+}
+
+}  // namespace
