@@ -195,6 +195,9 @@ int Service::Start(const std::string& host, int port, std::shared_ptr<IStorage> 
     server.set_payload_max_length(options_.settings.maxBodyBytes);
     // A game client sends a steady trickle of requests; let it keep its connection.
     server.set_keep_alive_max_count(1000);
+    // Answers are small and written in pieces; without this Nagle holds each one back until
+    // the client's delayed acknowledgement, some 40 ms per request.
+    server.set_tcp_nodelay(true);
     running->AddRoutes();
 
     int bound = -1;

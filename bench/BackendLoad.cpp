@@ -1,6 +1,6 @@
 // Load of the backend service on loopback: logins, data reads and data updates per second with
 // p50 and p99 latency at 1, 10 and 50 concurrent clients. Bounded in operations and in time:
-//   bench_BackendLoad [--ops N] [--seconds S]   (defaults 2000 operations, 5 s per row)
+//   bench_BackendLoad [--ops N] [--seconds S]   (defaults 5000 operations, 5 s per row)
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -56,6 +56,7 @@ Row RunRow(int port, const std::vector<Account>& accounts, int clients, std::siz
         threads.emplace_back([&, c] {
             httplib::Client client("127.0.0.1", port);
             client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);
             const Account& account = accounts[static_cast<std::size_t>(c) % accounts.size()];
             auto& mine = latencies[static_cast<std::size_t>(c)];
             while (next.fetch_add(1) < ops && Steady::now() < deadline) {
@@ -78,7 +79,12 @@ Row RunRow(int port, const std::vector<Account>& accounts, int clients, std::siz
     return row;
 }
 
-bool Ok(const httplib::Result& res) { return res && res->status == 200; }
+bool Ok(const httplib::Result& res) {
+    if (res && res->status == 200) return true;
+    if (res) std::fprintf(stderr, "HTTP %d: %s\n", res->status, res->body.c_str());
+    else std::fprintf(stderr, "request failed: %s\n", httplib::to_string(res.error()).c_str());
+    return false;
+}
 
 httplib::Headers Auth(const Account& a) { return {{"Authorization", "Bearer " + a.ticket}}; }
 
@@ -96,7 +102,7 @@ std::string CloudCopy() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::size_t ops = 2000;
+    std::size_t ops = 5000;
     long seconds = 5;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
@@ -116,6 +122,7 @@ int main(int argc, char** argv) {
 
         std::vector<Account> accounts;
         httplib::Client setup("127.0.0.1", port);
+        setup.set_tcp_nodelay(true);
         for (int i = 0; i < 50; ++i) {
             Account a{"bench-device-" + std::to_string(i), {}};
             const auto res = setup.Post("/login/device",
