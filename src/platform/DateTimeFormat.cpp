@@ -49,12 +49,14 @@ std::string OffsetText(TimeSpan offset, int letters) {
     const char sign = offset < TimeSpan::Zero() ? '-' : '+';
     const TimeSpan magnitude = offset.Duration();
     const auto hours = static_cast<std::int64_t>(magnitude.Ticks() / TimeSpan::TicksPerHour);
+    std::string text(1, sign);
     if (letters == 1) {
-        return sign + std::to_string(hours);
+        return text.append(std::to_string(hours));
     }
-    std::string text = sign + TextFormat::ZeroPad(hours, 2);
+    text.append(TextFormat::ZeroPad(hours, 2));
     if (letters >= 3) {
-        text += ":" + TextFormat::ZeroPad(magnitude.Minutes(), 2);
+        text += ':';
+        text += TextFormat::ZeroPad(magnitude.Minutes(), 2);
     }
     return text;
 }

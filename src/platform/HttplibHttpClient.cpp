@@ -31,7 +31,7 @@ std::optional<SplitUrl> Split(const std::string& url) {
     split.origin = scheme + "://" + match[2].str() + match[3].str();
     split.target = match[4].matched ? match[4].str() : "/";
     if (split.target.front() == '?') {
-        split.target.insert(0, "/");
+        split.target = std::string(1, '/').append(split.target);
     }
     return split;
 }

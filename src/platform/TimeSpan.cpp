@@ -30,7 +30,11 @@ TimeSpan FromScaled(double value, double ticksPerUnit) {
 }
 
 std::string TwoDigits(std::uint64_t value) {
-    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+    std::string text = std::to_string(value);
+    if (text.size() < 2) {
+        text.insert(text.begin(), '0');
+    }
+    return text;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -110,7 +114,9 @@ std::string TimeSpan::ToString() const {
     const std::uint64_t fraction = time % TicksPerSecond;
     if (fraction > 0) {
         std::string digits = std::to_string(fraction);
-        text += "." + std::string(7 - digits.size(), '0') + digits;
+        text += '.';
+        text.append(7 - digits.size(), '0');
+        text += digits;
     }
     return text;
 }
