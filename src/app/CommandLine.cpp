@@ -31,6 +31,13 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text) {
     }
 }
 
+bool IsKnownPlatform(std::string_view name) {
+    for (const char* known : kPlatforms) {
+        if (name == known) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::filesystem::path DefaultDataDir() {
@@ -52,6 +59,7 @@ std::string UsageText() {
            "  --seed N            seed of the game's random source\n"
            "  --offline           play without the backend\n"
            "  --backend URL       use the backend at URL instead of the embedded one\n"
+           "  --platform NAME     the platform to act as: Editor, iOS, Android (default) or FireOS\n"
            "  --help              show this text\n";
 }
 
@@ -98,6 +106,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                 result.error = "--seed needs a whole number, not '" + std::string(text) + "'";
                 return result;
             }
+        } else if (arg == "--platform") {
+            if (!value(text)) return result;
+            if (!IsKnownPlatform(text)) {
+                result.error = "--platform needs one of Editor, iOS, Android, FireOS, not '" + std::string(text) + "'";
+                return result;
+            }
+            options.platform = std::string(text);
         } else if (arg == "--backend") {
             if (!value(text)) return result;
             options.backendUrl = std::string(text);

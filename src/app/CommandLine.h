@@ -15,7 +15,11 @@ struct Options {
     std::optional<std::uint64_t> seed;
     bool offline = false;
     std::string backendUrl;
+    std::string platform = "Android";  // one of kPlatforms; what the device-info service reports
 };
+
+// The platform names the game knows, as --platform takes them.
+inline constexpr const char* kPlatforms[] = {"Editor", "iOS", "Android", "FireOS"};
 
 struct ParseResult {
     Options options;

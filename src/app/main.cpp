@@ -1,6 +1,6 @@
-#include <cstdio>
 #include <iostream>
 
+#include "app/Application.h"
 #include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +13,6 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
-    // The frame driver and the game start here once the engine layer stands.
-    std::cout << R"({"frames":0,"gameSeconds":0,"wallSeconds":0})" << std::endl;
-    return 0;
+    app::Application application(parsed.options);
+    return application.Run();
 }

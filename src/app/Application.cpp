@@ -1,0 +1,91 @@
+#include "app/Application.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <system_error>
+
+#include "app/RunSummary.h"
+#include "engine/FrameLoop.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Log.h"
+
+namespace app {
+namespace {
+
+// The only state a signal handler may touch.
+std::atomic<bool> g_quitRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void OnQuitSignal(int /*signal*/) { g_quitRequested.store(true); }
+
+// Installs the quit handlers for the length of a run and puts the previous ones back.
+class QuitSignals {
+public:
+    QuitSignals() : previousInt_(std::signal(SIGINT, OnQuitSignal)), previousTerm_(std::signal(SIGTERM, OnQuitSignal)) {}
+    ~QuitSignals() {
+        std::signal(SIGINT, previousInt_);
+        std::signal(SIGTERM, previousTerm_);
+    }
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+
+private:
+    void (*previousInt_)(int);
+    void (*previousTerm_)(int);
+};
+
+}  // namespace
+
+Application::Application(Options options, engine::SceneBuilder scene1)
+    : options_(std::move(options)), scene1_(std::move(scene1)), world_(std::make_unique<engine::Engine>()) {}
+
+Application::~Application() {
+    world_.reset();
+    platform::Log::CloseFile();
+}
+
+void Application::RequestQuit() { g_quitRequested.store(true); }
+
+bool Application::ShouldStop() const {
+    if (g_quitRequested.load()) return true;
+    return options_.seconds && engine::Time::GameTime() >= *options_.seconds;
+}
+
+int Application::Run(std::ostream& out) {
+    std::error_code error;
+    std::filesystem::create_directories(options_.dataDir, error);
+    if (error || !std::filesystem::is_directory(options_.dataDir)) {
+        platform::Log::Error("Cannot use the data directory " + options_.dataDir.string() + ": " + error.message());
+        return 1;
+    }
+    platform::Log::OpenFile(options_.dataDir);
+    if (options_.seed) engine::Random::InitState(*options_.seed);
+    platform::DeviceInfo::SetPlatform(options_.platform);
+    if (!options_.headless) {
+        platform::Log::Warning("The game window is not available yet; running headless");
+    }
+
+    g_quitRequested.store(false);
+    const QuitSignals signals;
+    const auto wallStart = std::chrono::steady_clock::now();
+
+    world_->RegisterScene("scene1", scene1_);
+    world_->LoadScene("scene1");
+    engine::HeadlessBackend backend;
+    engine::FrameLoop loop(*world_, backend);
+    RunStats stats;
+    stats.frames = loop.Run([this] { return ShouldStop(); });
+    world_->DeliverApplicationQuit();
+
+    stats.gameSeconds = engine::Time::GameTime();
+    stats.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    out << MakeRunSummary(stats).dump() << std::endl;
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <iostream>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/Scene1.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+
+namespace app {
+
+// One run of the game: the data directory and its log, the engine random's seed, the scene
+// "scene1", and the frame loop until --seconds game seconds have passed or a quit was asked
+// for (SIGINT, SIGTERM); then quit reaches every component and the run summary is printed.
+class Application {
+public:
+    // scene1 builds the game's scene; tests pass their own.
+    explicit Application(Options options, engine::SceneBuilder scene1 = BuildScene1);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Returns the process exit code: 0 after a clean run, 1 when the data directory cannot be
+    // made. The summary line goes to out.
+    int Run(std::ostream& out = std::cout);
+
+    engine::Engine& World() { return *world_; }
+
+    // Asks the running loop to stop after the current frame; safe from a signal handler.
+    static void RequestQuit();
+
+private:
+    bool ShouldStop() const;
+
+    Options options_;
+    engine::SceneBuilder scene1_;
+    std::unique_ptr<engine::Engine> world_;
+};
+
+}  // namespace app

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "engine/GameObject.h"
+#include "platform/DeviceInfo.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Counts what the run delivered to a component of the scene.
+struct Probe {
+    int updates = 0;
+    int quits = 0;
+    int raiseSigintAtUpdate = -1;
+};
+
+class ProbeComponent : public engine::ComponentOf<ProbeComponent> {
+public:
+    explicit ProbeComponent(Probe* probe) : probe_(probe) {}
+
+protected:
+    void Update() override {
+        if (++probe_->updates == probe_->raiseSigintAtUpdate) std::raise(SIGINT);
+    }
+    void OnApplicationQuit() override { ++probe_->quits; }
+
+private:
+    Probe* probe_;
+};
+
+app::Options HeadlessOptions(const std::filesystem::path& dataDir) {
+    app::Options options;
+    options.headless = true;
+    options.dataDir = dataDir;
+    return options;
+}
+
+nlohmann::json RunToSummary(app::Options options, Probe& probe) {
+    std::ostringstream out;
+    {
+        app::Application application(std::move(options), [&probe](engine::Scene&) {
+            engine::GameObject::Create("Probe").AddComponent<ProbeComponent>(&probe);
+        });
+        EXPECT_EQ(application.Run(out), 0);
+    }
+    const std::string text = out.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    return nlohmann::json::parse(text);
+}
+
+TEST(Application, HeadlessRunOfGameSecondsPrintsTheSummaryAndDeliversQuit) {
+    testing_support::LogCapture log;
+    testing_support::TempDir dir;
+    app::Options options = HeadlessOptions(dir / "data");
+    options.seconds = 3.0;
+    options.seed = 7;
+    options.platform = "FireOS";
+    Probe probe;
+
+    const nlohmann::json summary = RunToSummary(options, probe);
+    EXPECT_EQ(summary["frames"], 180);
+    EXPECT_DOUBLE_EQ(summary["gameSeconds"].get<double>(), 3.0);
+    EXPECT_GE(summary["wallSeconds"].get<double>(), 0.0);
+    EXPECT_EQ(probe.updates, 180);
+    EXPECT_EQ(probe.quits, 1);
+    EXPECT_EQ(platform::DeviceInfo::Platform(), "FireOS");
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "log.txt"));
+    platform::DeviceInfo::Reset();
+}
+
+TEST(Application, WithoutAWindowItWarnsAndRunsHeadless) {
+    testing_support::LogCapture log;
+    testing_support::TempDir dir;
+    app::Options options = HeadlessOptions(dir.Path());
+    options.headless = false;
+    options.seconds = 0.5;
+    Probe probe;
+    const nlohmann::json summary = RunToSummary(options, probe);
+    EXPECT_EQ(summary["frames"], 30);
+    EXPECT_TRUE(log.Contains("window is not available yet"));
+
+    std::ifstream file(dir / "log.txt");
+    const std::string logged((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("window is not available yet"), std::string::npos);
+}
+
+TEST(Application, WithoutSecondsItRunsUntilInterrupted) {
+    testing_support::LogCapture log;
+    testing_support::TempDir dir;
+    Probe probe;
+    probe.raiseSigintAtUpdate = 25;
+    const nlohmann::json summary = RunToSummary(HeadlessOptions(dir.Path()), probe);
+    EXPECT_EQ(summary["frames"], 25);
+    EXPECT_EQ(probe.quits, 1);
+}
+
+TEST(Application, UnusableDataDirectoryFails) {
+    testing_support::LogCapture log;
+    testing_support::TempDir dir;
+    std::ofstream(dir / "file") << "not a directory";
+    app::Options options = HeadlessOptions(dir / "file" / "data");
+    options.seconds = 1.0;
+    std::ostringstream out;
+    app::Application application(options);
+    EXPECT_EQ(application.Run(out), 1);
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_TRUE(log.HasError());
+}
+
+TEST(CommandLinePlatform, DefaultsToAndroidAndTakesOnlyKnownNames) {
+    const char* none[] = {"glimmerfold"};
+    EXPECT_EQ(app::ParseCommandLine(1, none).options.platform, "Android");
+    for (const char* name : app::kPlatforms) {
+        const char* args[] = {"glimmerfold", "--platform", name};
+        const app::ParseResult result = app::ParseCommandLine(3, args);
+        EXPECT_EQ(result.error, "");
+        EXPECT_EQ(result.options.platform, name);
+    }
+    for (const char* bad : {"android", "Windows", ""}) {
+        const char* args[] = {"glimmerfold", "--platform", bad};
+        EXPECT_NE(app::ParseCommandLine(3, args).error, "") << bad;
+    }
+    const char* missing[] = {"glimmerfold", "--platform"};
+    EXPECT_NE(app::ParseCommandLine(2, missing).error, "");
+}
+
+// The built program, as the scripts start it.
+TEST(GlimmerfoldBinary, PrintsOneJsonLineAndExitsZero) {
+    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
+    if (!std::filesystem::exists(binary)) GTEST_SKIP() << "glimmerfold is not built in " << GF_BINARY_DIR;
+    testing_support::TempDir dir;
+    const std::string command = binary.string() + " --headless --seconds 2 --data-dir " + (dir / "d").string() +
+                                " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    const int status = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    const nlohmann::json summary = nlohmann::json::parse(output);
+    EXPECT_EQ(summary["frames"], 120);
+
+    const std::string bad = binary.string() + " --platform Windows 2>/dev/null";
+    EXPECT_EQ(WEXITSTATUS(std::system(bad.c_str())), 2);
+}
+
+}  // namespace
