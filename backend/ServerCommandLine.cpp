@@ -1,6 +1,8 @@
 #include "backend/ServerCommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace backend {
 namespace {
@@ -48,8 +50,16 @@ std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::s
             cl.settings.geoIsEu = true;
             continue;
         }
+        static const char* const valueOptions[] = {"--host", "--port", "--db", "--word-list",
+                                                   "--session-hours", "--max-body-bytes",
+                                                   "--threads", "--geo-offset"};
+        if (std::find(std::begin(valueOptions), std::end(valueOptions), a) ==
+            std::end(valueOptions)) {
+            err << "unknown argument " << a << '\n';
+            return std::nullopt;
+        }
         if (i + 1 >= args.size()) {
-            err << (a.rfind("--", 0) == 0 ? a + " needs a value" : "unknown argument " + a) << '\n';
+            err << a << " needs a value\n";
             return std::nullopt;
         }
         const std::string& v = args[++i];
@@ -84,9 +94,6 @@ std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::s
             auto n = number(-14 * 3600, 14 * 3600);
             if (!n) return std::nullopt;
             cl.settings.geoGmtOffsetSeconds = static_cast<int>(*n);
-        } else {
-            err << "unknown option " << a << '\n';
-            return std::nullopt;
         }
     }
     return cl;
