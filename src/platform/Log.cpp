@@ -4,11 +4,14 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
 
 namespace platform {
 namespace {
 
 struct LogState {
+    // Worker threads (HTTP answers, the embedded backend) may log while the main thread does.
+    std::recursive_mutex mutex;
     std::unique_ptr<std::ofstream> file;
     Log::Sink sink;
     bool quiet = false;
@@ -36,6 +39,7 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
+    const std::lock_guard lock(state.mutex);
     if (!state.quiet) {
         std::cerr << Prefix(level) << text << '\n';
     }
@@ -54,11 +58,23 @@ void Log::OpenFile(const std::filesystem::path& dataDir) {
         Write(LogLevel::Warning, "Could not open the log file in " + dataDir.string());
         return;
     }
+    const std::lock_guard lock(State().mutex);
     State().file = std::move(file);
 }
 
-void Log::CloseFile() { State().file.reset(); }
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
-void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+void Log::CloseFile() {
+    const std::lock_guard lock(State().mutex);
+    State().file.reset();
+}
+
+void Log::SetQuiet(bool quiet) {
+    const std::lock_guard lock(State().mutex);
+    State().quiet = quiet;
+}
+
+void Log::SetSink(Sink sink) {
+    const std::lock_guard lock(State().mutex);
+    State().sink = std::move(sink);
+}
 
 }  // namespace platform
