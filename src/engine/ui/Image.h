@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine::ui {
+
+// A picture (or a flat colour without one) stretched over its rectangle, tinted by its colour.
+// A filled image shows only part of itself: a horizontal, vertical or radial share.
+class Image : public ComponentOf<Image, Graphic> {
+public:
+    enum class Type { Simple, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
+    using FillOrigin = int;
+
+    const Sprite& GetSprite() const { return sprite_; }
+    void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::string id) { sprite_ = Sprite{std::move(id)}; }
+
+    Type GetType() const { return type_; }
+    void SetType(Type type) { type_ = type; }
+    FillMethod GetFillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    FillOrigin GetFillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
+    bool FillClockwise() const { return clockwise_; }
+    void SetFillClockwise(bool clockwise) { clockwise_ = clockwise; }
+    float FillAmount() const { return fillAmount_; }
+    // Clamped to 0..1.
+    void SetFillAmount(float amount);
+
+    // Sizes the rectangle to the sprite's pixels.
+    void SetNativeSize();
+
+    void Populate(DrawList& out, const DrawContext& context) const override;
+
+private:
+    TextureSource Texture() const;
+    void PopulateLinear(DrawList& out, const DrawContext& context) const;
+    void PopulateRadial(DrawList& out, const DrawContext& context) const;
+
+    Sprite sprite_;
+    Type type_ = Type::Simple;
+    FillMethod fillMethod_ = FillMethod::Horizontal;
+    FillOrigin fillOrigin_ = 0;
+    bool clockwise_ = true;
+    float fillAmount_ = 1.0f;
+};
+
+}  // namespace engine::ui

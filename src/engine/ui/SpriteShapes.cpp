@@ -1,0 +1,245 @@
+#include "engine/ui/SpriteShapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace engine::ui::shapes {
+namespace {
+
+// A signed distance in pixels: negative inside the shape.
+using Distance = std::function<float(float x, float y)>;
+
+std::uint32_t Pack(Color c) {
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return (byte(c.r) << 24) | (byte(c.g) << 16) | (byte(c.b) << 8) | byte(c.a);
+}
+
+Color Unpack(std::uint32_t p) {
+    return {static_cast<float>((p >> 24) & 0xFF) / 255.0f, static_cast<float>((p >> 16) & 0xFF) / 255.0f,
+            static_cast<float>((p >> 8) & 0xFF) / 255.0f, static_cast<float>(p & 0xFF) / 255.0f};
+}
+
+Color Over(Color top, Color bottom) {
+    const float a = top.a + bottom.a * (1.0f - top.a);
+    if (a <= 0.0f) return Color::Clear();
+    auto mix = [&](float t, float b) { return (t * top.a + b * bottom.a * (1.0f - top.a)) / a; };
+    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), a};
+}
+
+// Paints colour over the image wherever the distance is negative, with a one-pixel soft edge.
+void Paint(PixelImage& image, const Distance& distance, Color color) {
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const float d = distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (coverage <= 0.0f) continue;
+            image.Set(x, y, Pack(Over(color.WithAlpha(color.a * coverage), Unpack(image.At(x, y)))));
+        }
+    }
+}
+
+Distance CircleAt(float cx, float cy, float r) {
+    return [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; };
+}
+
+Distance BoxAt(float cx, float cy, float halfW, float halfH, float radius) {
+    return [=](float x, float y) {
+        const float qx = std::abs(x - cx) - (halfW - radius);
+        const float qy = std::abs(y - cy) - (halfH - radius);
+        const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+        return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+    };
+}
+
+Distance Segment(float ax, float ay, float bx, float by, float halfWidth) {
+    return [=](float x, float y) {
+        const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
+        const float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+        return std::hypot(px - dx * t, py - dy * t) - halfWidth;
+    };
+}
+
+// A convex or star polygon by the even-odd rule, distance to its nearest edge.
+Distance Polygon(std::vector<Vector2> points) {
+    return [points = std::move(points)](float x, float y) {
+        float best = 1e9f;
+        bool inside = false;
+        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            const Vector2 a = points[j], b = points[i];
+            const float dx = b.x - a.x, dy = b.y - a.y;
+            const float t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+            best = std::min(best, std::hypot(x - a.x - dx * t, y - a.y - dy * t));
+            if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) * dx / dy) inside = !inside;
+        }
+        return inside ? -best : best;
+    };
+}
+
+Distance Union(Distance a, Distance b) {
+    return [a = std::move(a), b = std::move(b)](float x, float y) { return std::min(a(x, y), b(x, y)); };
+}
+
+Color Darker(Color c, float by) { return {c.r * (1.0f - by), c.g * (1.0f - by), c.b * (1.0f - by), c.a}; }
+
+}  // namespace
+
+PixelImage Circle(int size, Color fill) {
+    PixelImage image(size, size);
+    const float r = static_cast<float>(size) * 0.5f;
+    Paint(image, CircleAt(r, r, r - 0.5f), fill);
+    return image;
+}
+
+PixelImage Ring(int size, float thickness, Color color) {
+    PixelImage image(size, size);
+    const float r = static_cast<float>(size) * 0.5f;
+    Paint(image, [=](float x, float y) { return std::abs(std::hypot(x - r, y - r) - (r - thickness * 0.5f - 0.5f)) - thickness * 0.5f; }, color);
+    return image;
+}
+
+PixelImage RoundedRect(int width, int height, float radius, Color fill, Color border, float borderWidth) {
+    PixelImage image(width, height);
+    const float hw = static_cast<float>(width) * 0.5f, hh = static_cast<float>(height) * 0.5f;
+    const float r = std::min({radius, hw, hh});
+    if (borderWidth > 0.0f && border.a > 0.0f) {
+        Paint(image, BoxAt(hw, hh, hw, hh, r), border);
+        Paint(image, BoxAt(hw, hh, hw - borderWidth, hh - borderWidth, std::max(0.0f, r - borderWidth)), fill);
+    } else {
+        Paint(image, BoxAt(hw, hh, hw, hh, r), fill);
+    }
+    return image;
+}
+
+PixelImage VerticalGradient(int width, int height, Color top, Color bottom) {
+    PixelImage image(width, height);
+    for (int y = 0; y < height; ++y) {
+        const float t = height > 1 ? static_cast<float>(y) / static_cast<float>(height - 1) : 0.0f;
+        const std::uint32_t row = Pack(Color::Lerp(top, bottom, t));
+        for (int x = 0; x < width; ++x) image.Set(x, y, row);
+    }
+    return image;
+}
+
+PixelImage Coin(int size, Color rim, Color face, Color symbol) {
+    PixelImage image(size, size);
+    const float s = static_cast<float>(size);
+    const float c = s * 0.5f;
+    Paint(image, CircleAt(c, c, c - 0.5f), rim);
+    Paint(image, CircleAt(c, c, c * 0.80f), face);
+    Paint(image, [=](float x, float y) { return std::abs(std::hypot(x - c, y - c) - c * 0.70f) - s * 0.012f; }, Darker(face, 0.2f));
+    // A stylised "G": an open ring with a bar, the game's coin mark.
+    const float w = s * 0.05f;
+    Paint(image, [=](float x, float y) {
+        const float ring = std::abs(std::hypot(x - c, y - c) - c * 0.38f) - w;
+        const float angle = std::atan2(y - c, x - c);
+        const bool gap = angle > -0.9f && angle < 0.25f;
+        return gap ? std::max(ring, w) : ring;
+    }, symbol);
+    Paint(image, Segment(c, c, c + c * 0.38f, c, w), symbol);
+    return image;
+}
+
+PixelImage Gem(int size, Color light, Color dark) {
+    PixelImage image(size, size);
+    const float s = static_cast<float>(size);
+    const std::vector<Vector2> outline{{s * 0.20f, s * 0.35f}, {s * 0.35f, s * 0.15f}, {s * 0.65f, s * 0.15f},
+                                       {s * 0.80f, s * 0.35f}, {s * 0.50f, s * 0.88f}};
+    Paint(image, Polygon(outline), dark);
+    Paint(image, Polygon({{s * 0.35f, s * 0.15f}, {s * 0.65f, s * 0.15f}, {s * 0.70f, s * 0.35f}, {s * 0.30f, s * 0.35f}}), light);
+    Paint(image, Polygon({{s * 0.30f, s * 0.35f}, {s * 0.70f, s * 0.35f}, {s * 0.50f, s * 0.88f}}), Color::Lerp(light, dark, 0.4f));
+    return image;
+}
+
+PixelImage Star(int size, int points, float innerRatio, Color fill) {
+    PixelImage image(size, size);
+    const float c = static_cast<float>(size) * 0.5f;
+    const int n = std::max(3, points);
+    std::vector<Vector2> outline;
+    for (int i = 0; i < n * 2; ++i) {
+        const float r = (i % 2 == 0 ? c - 1.0f : (c - 1.0f) * innerRatio);
+        const float angle = -std::numbers::pi_v<float> / 2.0f + static_cast<float>(i) * std::numbers::pi_v<float> / static_cast<float>(n);
+        outline.push_back({c + r * std::cos(angle), c + r * std::sin(angle)});
+    }
+    Paint(image, Polygon(std::move(outline)), fill);
+    return image;
+}
+
+PixelImage MinerIcon(int size, Color body, Color accent) {
+    PixelImage image(size, size);
+    const float s = static_cast<float>(size);
+    Paint(image, BoxAt(s * 0.5f, s * 0.5f, s * 0.42f, s * 0.36f, s * 0.08f), body);
+    Paint(image, CircleAt(s * 0.38f, s * 0.5f, s * 0.22f), Darker(body, 0.35f));
+    for (int blade = 0; blade < 3; ++blade) {
+        const float angle = static_cast<float>(blade) * 2.0f * std::numbers::pi_v<float> / 3.0f;
+        Paint(image, Segment(s * 0.38f, s * 0.5f, s * 0.38f + std::cos(angle) * s * 0.18f, s * 0.5f + std::sin(angle) * s * 0.18f, s * 0.04f), accent);
+    }
+    for (int light = 0; light < 3; ++light) {
+        Paint(image, CircleAt(s * 0.76f, s * (0.32f + 0.18f * static_cast<float>(light)), s * 0.05f), accent);
+    }
+    return image;
+}
+
+PixelImage Avatar(int size, Color background, Color skin, Color hair, Color shirt) {
+    PixelImage image(size, size);
+    const float s = static_cast<float>(size);
+    const float c = s * 0.5f;
+    Paint(image, CircleAt(c, c, c - 0.5f), background);
+    PixelImage figure(size, size);
+    Paint(figure, CircleAt(c, s * 1.05f, s * 0.38f), shirt);
+    Paint(figure, CircleAt(c, s * 0.42f, s * 0.20f), skin);
+    Paint(figure, [=](float x, float y) { return std::max(std::hypot(x - c, y - s * 0.38f) - s * 0.22f, y - s * 0.34f); }, hair);
+    // Keep the figure inside the round frame.
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (std::hypot(static_cast<float>(x) + 0.5f - c, static_cast<float>(y) + 0.5f - c) > c - 1.0f) continue;
+            image.Set(x, y, Pack(Over(Unpack(figure.At(x, y)), Unpack(image.At(x, y)))));
+        }
+    }
+    return image;
+}
+
+PixelImage Arrow(int size, Color fill) {
+    PixelImage image(size, size);
+    const float s = static_cast<float>(size);
+    Paint(image, Union(BoxAt(s * 0.35f, s * 0.5f, s * 0.25f, s * 0.12f, 0.0f),
+                       Polygon({{s * 0.55f, s * 0.2f}, {s * 0.92f, s * 0.5f}, {s * 0.55f, s * 0.8f}})), fill);
+    return image;
+}
+
+PixelImage CheckMark(int size, Color fill) {
+    PixelImage image(size, size);
+    const float s = static_cast<float>(size);
+    Paint(image, Union(Segment(s * 0.18f, s * 0.52f, s * 0.42f, s * 0.76f, s * 0.08f),
+                       Segment(s * 0.42f, s * 0.76f, s * 0.84f, s * 0.26f, s * 0.08f)), fill);
+    return image;
+}
+
+PixelImage Cross(int size, Color fill) {
+    PixelImage image(size, size);
+    const float s = static_cast<float>(size);
+    Paint(image, Union(Segment(s * 0.2f, s * 0.2f, s * 0.8f, s * 0.8f, s * 0.08f),
+                       Segment(s * 0.8f, s * 0.2f, s * 0.2f, s * 0.8f, s * 0.08f)), fill);
+    return image;
+}
+
+PixelImage Heart(int size, Color fill) {
+    PixelImage image(size, size);
+    const float s = static_cast<float>(size);
+    Paint(image, Union(Union(CircleAt(s * 0.33f, s * 0.36f, s * 0.2f), CircleAt(s * 0.67f, s * 0.36f, s * 0.2f)),
+                       Polygon({{s * 0.14f, s * 0.42f}, {s * 0.86f, s * 0.42f}, {s * 0.5f, s * 0.88f}})), fill);
+    return image;
+}
+
+PixelImage GiftBox(int size, Color box, Color ribbon) {
+    PixelImage image(size, size);
+    const float s = static_cast<float>(size);
+    Paint(image, BoxAt(s * 0.5f, s * 0.62f, s * 0.36f, s * 0.28f, s * 0.03f), box);
+    Paint(image, BoxAt(s * 0.5f, s * 0.34f, s * 0.42f, s * 0.08f, s * 0.03f), Darker(box, 0.15f));
+    Paint(image, BoxAt(s * 0.5f, s * 0.58f, s * 0.06f, s * 0.34f, 0.0f), ribbon);
+    Paint(image, Union(CircleAt(s * 0.4f, s * 0.2f, s * 0.09f), CircleAt(s * 0.6f, s * 0.2f, s * 0.09f)), ribbon);
+    return image;
+}
+
+}  // namespace engine::ui::shapes

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Alignment.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine::ui {
+
+// A run of laid-out text (or one inline sprite), in the text's own space: x from the
+// rectangle's left edge, top measured down from the rectangle's top edge.
+struct PlacedRun {
+    std::string text;
+    int sprite = -1;
+    float x = 0.0f;
+    float top = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    int pixelSize = 0;
+    bool bold = false;
+    Color color;
+    float lineWidth = 0.0f;  // of the run's line, for alignment
+};
+
+struct TextLayoutResult {
+    std::vector<PlacedRun> runs;
+    Vector2 size;  // the block's width (longest line) and height
+};
+
+// A label drawn with the DejaVu fonts: rich-text markup (see RichText), alignment in its
+// rectangle, word wrapping at the rectangle's width, and its measured size for layouts.
+class Text : public ComponentOf<Text, Graphic>, public ILayoutSource {
+public:
+    Text();
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size; }
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold) { bold_ = bold; }
+    TextAnchor Alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    bool RichTextEnabled() const { return richText_; }
+    void SetRichText(bool enabled) { richText_ = enabled; }
+    bool WrapEnabled() const { return wrap_; }
+    void SetWrap(bool wrap) { wrap_ = wrap; }
+    float LineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    // The pictures <sprite=N> shows, by index.
+    const std::vector<Sprite>& Sprites() const { return sprites_; }
+    void SetSprites(std::vector<Sprite> sprites) { sprites_ = std::move(sprites); }
+
+    // The text as a player reads it (tags removed).
+    std::string VisibleText() const;
+    // Laid out within the current rectangle.
+    TextLayoutResult Layout() const;
+    // Unwrapped width; height when wrapped at the current width.
+    Vector2 PreferredSize() const override;
+    float PreferredWidth() const { return PreferredSize().x; }
+    float PreferredHeight() const { return PreferredSize().y; }
+
+    void Populate(DrawList& out, const DrawContext& context) const override;
+
+private:
+    TextLayoutResult LayoutAt(float maxWidth) const;
+
+    std::string text_;
+    float fontSize_ = 36.0f;
+    bool bold_ = false;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool richText_ = true;
+    bool wrap_ = true;
+    float lineSpacing_ = 1.0f;
+    std::vector<Sprite> sprites_;
+};
+
+}  // namespace engine::ui
