@@ -1,0 +1,7 @@
+#include "addons/AddonsHolder.h"
+
+std::string AddonsHolder::savedData_;
+
+void AddonsHolder::InitializeFromSave(const std::string& data) { savedData_ = data; }
+
+std::string AddonsHolder::Serialize() { return savedData_; }

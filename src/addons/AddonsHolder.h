@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// Still to be completed: the player's add-on inventory (add, remove, the assignment to miners,
+// the queries by kind) and its real save string. For now the stored text is kept exactly as it
+// was loaded, so that loading and saving never loses an inventory written by a fuller build.
+class AddonsHolder {
+public:
+    static void InitializeFromSave(const std::string& data);
+    static std::string Serialize();
+
+    AddonsHolder() = delete;
+
+private:
+    static std::string savedData_;
+};

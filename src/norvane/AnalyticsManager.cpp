@@ -1,0 +1,22 @@
+#include "norvane/AnalyticsManager.h"
+
+#include "platform/AnalyticsSink.h"
+#include "platform/Log.h"
+
+namespace Norvane::Analytics {
+
+AnalyticsManager& AnalyticsManager::Instance() {
+    static AnalyticsManager manager;
+    return manager;
+}
+
+void AnalyticsManager::TrackEvent(const std::string& eventID) {
+    if (eventID.empty()) {
+        platform::Log::Error("eventID must not be an empty string");
+        return;
+    }
+    platform::Log::Info("TRACK EVENT: " + eventID);
+    platform::AnalyticsSink::Record(platform::AnalyticsSink::Attribution, eventID);
+}
+
+}  // namespace Norvane::Analytics
