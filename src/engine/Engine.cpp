@@ -47,7 +47,6 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
-    shuttingDown_ = true;
     coroutines_.Clear();
     DestroyAll();
     coroutines_.Clear();
@@ -141,6 +140,8 @@ void Engine::RunUpdatePhase(bool late) {
 }
 
 void Engine::CompactRegistry() {
+    if (!registryDirty_) return;
+    registryDirty_ = false;
     std::erase_if(registry_, [](const std::weak_ptr<Component>& weak) {
         const auto component = weak.lock();
         return !component || component->destroyed_;
@@ -331,6 +332,7 @@ void Engine::DestroyObjectNow(GameObject& object) {
             Disable(*component);
         }
     }
+    registryDirty_ = true;
     for (const auto& node : subtree) {
         node->destroyed_ = true;
         node->activeInHierarchy_ = false;
@@ -352,6 +354,7 @@ void Engine::DestroyComponentNow(Component& component) {
     coroutines_.StopAll(component);
     Disable(component);
     component.destroyed_ = true;
+    registryDirty_ = true;
     coroutines_.StopAll(component);
     if (component.awoken_) {
         Guarded("OnDestroy", component, [&] { component.OnDestroy(); });

@@ -111,7 +111,7 @@ private:
     int batchDepth_ = 0;
     bool inFrame_ = false;
     bool inEndOfFrame_ = false;
-    bool shuttingDown_ = false;
+    bool registryDirty_ = false;  // something was destroyed since the last compaction
     Engine* previous_ = nullptr;
 };
 
