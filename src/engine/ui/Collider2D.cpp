@@ -1,0 +1,111 @@
+#include "engine/ui/Collider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/SceneManager.h"
+
+namespace engine::ui {
+namespace {
+
+bool BoxesMeet(const Rect& a, const Rect& b) {
+    return a.XMin() <= b.XMax() && b.XMin() <= a.XMax() && a.YMin() <= b.YMax() && b.YMin() <= a.YMax();
+}
+
+bool CircleMeetsBox(Vector2 centre, float radius, const Rect& box) {
+    const float x = std::clamp(centre.x, box.XMin(), box.XMax());
+    const float y = std::clamp(centre.y, box.YMin(), box.YMax());
+    return Vector2::Distance(centre, {x, y}) <= radius;
+}
+
+}  // namespace
+
+Vector2 Collider2D::WorldCenter() const { return transform().TransformPoint(offset_).XY(); }
+
+bool Collider2D::Overlaps(const Collider2D& other) const {
+    const auto* circleA = dynamic_cast<const CircleCollider2D*>(this);
+    const auto* circleB = dynamic_cast<const CircleCollider2D*>(&other);
+    if (circleA != nullptr && circleB != nullptr) {
+        return Vector2::Distance(WorldCenter(), other.WorldCenter()) <= circleA->WorldRadius() + circleB->WorldRadius();
+    }
+    if (circleA != nullptr) return CircleMeetsBox(WorldCenter(), circleA->WorldRadius(), other.Bounds());
+    if (circleB != nullptr) return CircleMeetsBox(other.WorldCenter(), circleB->WorldRadius(), Bounds());
+    return BoxesMeet(Bounds(), other.Bounds());
+}
+
+void Collider2D::LateUpdate() {
+    if (!isTrigger_) return;
+    std::vector<std::weak_ptr<Component>> now;
+    std::vector<Collider2D*> entered;
+    for (Collider2D* other : SceneManager::FindObjectsOfType<Collider2D>()) {
+        if (other == this || !other->IsActiveAndEnabled() || !other->IsTrigger()) continue;
+        if (&other->gameObject() == &gameObject() || !Overlaps(*other)) continue;
+        now.push_back(other->WeakSelf<Component>());
+        const bool known = std::any_of(contacts_.begin(), contacts_.end(),
+                                       [other](const std::weak_ptr<Component>& c) { return c.lock().get() == other; });
+        if (!known) entered.push_back(other);
+    }
+    contacts_ = std::move(now);
+    const std::weak_ptr<Component> self = WeakSelf<Component>();
+    for (Collider2D* other : entered) {
+        for (ITriggerListener* listener : gameObject().GetComponents<ITriggerListener>()) {
+            auto* component = dynamic_cast<Component*>(listener);
+            if (component != nullptr && !component->IsActiveAndEnabled()) continue;
+            listener->OnTriggerEnter2D(*other);
+        }
+        onTriggerEnter_.Invoke(*other);
+        if (self.expired() || !IsActiveAndEnabled()) return;  // a listener removed us
+    }
+}
+
+bool BoxCollider2D::OverlapPoint(Vector2 worldPoint) const {
+    const Vector2 local = transform().InverseTransformPoint(worldPoint).XY() - Offset();
+    return std::abs(local.x) <= size_.x * 0.5f && std::abs(local.y) <= size_.y * 0.5f;
+}
+
+Rect BoxCollider2D::Bounds() const {
+    Vector2 min{1e30f, 1e30f};
+    Vector2 max{-1e30f, -1e30f};
+    const Vector2 o = Offset();
+    for (const Vector2 corner : {Vector2{-0.5f, -0.5f}, Vector2{-0.5f, 0.5f}, Vector2{0.5f, 0.5f}, Vector2{0.5f, -0.5f}}) {
+        const Vector2 p = transform().TransformPoint(Vector2{o.x + corner.x * size_.x, o.y + corner.y * size_.y}).XY();
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+float CircleCollider2D::WorldRadius() const {
+    const Vector3 scale = transform().LossyScale();
+    return radius_ * std::max(std::abs(scale.x), std::abs(scale.y));
+}
+
+bool CircleCollider2D::OverlapPoint(Vector2 worldPoint) const {
+    return Vector2::Distance(WorldCenter(), worldPoint) <= WorldRadius();
+}
+
+Rect CircleCollider2D::Bounds() const {
+    const Vector2 c = WorldCenter();
+    const float r = WorldRadius();
+    return {c.x - r, c.y - r, 2.0f * r, 2.0f * r};
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 worldPoint) {
+    std::vector<Collider2D*> hits;
+    for (Collider2D* collider : SceneManager::FindObjectsOfType<Collider2D>()) {
+        if (collider->IsActiveAndEnabled() && collider->OverlapPoint(worldPoint)) hits.push_back(collider);
+    }
+    // Later in the hierarchy first, then the nearest z first (stable keeps the first rule on ties).
+    std::reverse(hits.begin(), hits.end());
+    std::stable_sort(hits.begin(), hits.end(), [](const Collider2D* a, const Collider2D* b) {
+        return a->transform().Position().z < b->transform().Position().z;
+    });
+    return hits;
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint) {
+    const std::vector<Collider2D*> hits = OverlapPointAll(worldPoint);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+
+namespace engine::ui {
+
+class Collider2D;
+
+// Components on a collider's object that want to hear of trigger contacts implement this.
+class ITriggerListener {
+public:
+    virtual ~ITriggerListener() = default;
+    virtual void OnTriggerEnter2D(Collider2D& other) = 0;
+};
+
+// A 2D area in world units on an object (position and scale from its transform). Trigger
+// colliders report each new overlap with another trigger once, when it begins: to the
+// ITriggerListener components of their object and to OnTriggerEnter listeners. Contacts are
+// checked after every frame's updates.
+class Collider2D : public Component {
+public:
+    bool IsTrigger() const { return isTrigger_; }
+    void SetTrigger(bool trigger) { isTrigger_ = trigger; }
+    Vector2 Offset() const { return offset_; }
+    void SetOffset(Vector2 offset) { offset_ = offset; }
+
+    Event<Collider2D&>& OnTriggerEnter() { return onTriggerEnter_; }
+
+    virtual bool OverlapPoint(Vector2 worldPoint) const = 0;
+    bool Overlaps(const Collider2D& other) const;
+    // The world box around the collider.
+    virtual Rect Bounds() const = 0;
+    Vector2 WorldCenter() const;
+
+protected:
+    void LateUpdate() override;
+    void OnDisable() override { contacts_.clear(); }
+
+private:
+    bool isTrigger_ = true;
+    Vector2 offset_{};
+    std::vector<std::weak_ptr<Component>> contacts_;
+    Event<Collider2D&> onTriggerEnter_;
+};
+
+class BoxCollider2D : public ComponentOf<BoxCollider2D, Collider2D> {
+public:
+    Vector2 Size() const { return size_; }
+    void SetSize(Vector2 size) { size_ = size; }
+    bool OverlapPoint(Vector2 worldPoint) const override;
+    Rect Bounds() const override;
+
+private:
+    Vector2 size_{1.0f, 1.0f};
+};
+
+class CircleCollider2D : public ComponentOf<CircleCollider2D, Collider2D> {
+public:
+    float Radius() const { return radius_; }
+    void SetRadius(float radius) { radius_ = radius; }
+    // The radius scaled by the larger of the object's x and y scales.
+    float WorldRadius() const;
+    bool OverlapPoint(Vector2 worldPoint) const override;
+    Rect Bounds() const override;
+
+private:
+    float radius_ = 0.5f;
+};
+
+class Physics2D {
+public:
+    // The first active, enabled collider containing the point: the one nearest the camera
+    // (smallest world z) first, and at equal z the one later in the hierarchy (drawn on top).
+    static Collider2D* OverlapPoint(Vector2 worldPoint);
+    // Every such collider, in that order.
+    static std::vector<Collider2D*> OverlapPointAll(Vector2 worldPoint);
+};
+
+}  // namespace engine::ui
