@@ -7,8 +7,8 @@
 
 namespace testing_support {
 
-// A wall clock that moves only when the test moves it. Install() puts it behind
-// engine::WallClock for the lifetime of a ScopedWallClock.
+// A wall clock that moves only when the test moves it; a ScopedWallClock puts one behind
+// engine::WallClock for the lifetime of a test.
 class ManualClock : public engine::IWallClock {
 public:
     explicit ManualClock(engine::WallTime start = engine::WallTime{} + std::chrono::hours(24 * 365 * 50))
