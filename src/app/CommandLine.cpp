@@ -59,6 +59,7 @@ std::string UsageText() {
            "  --seed N            seed of the game's random source\n"
            "  --offline           play without the backend\n"
            "  --backend URL       use the backend at URL instead of the embedded one\n"
+           "  --screenshot FILE   write a PNG of the last frame to FILE when the run ends\n"
            "  --platform NAME     the platform to act as: Editor, iOS, Android (default) or FireOS\n"
            "  --help              show this text\n";
 }
@@ -113,6 +114,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                 return result;
             }
             options.platform = std::string(text);
+        } else if (arg == "--screenshot") {
+            if (!value(text)) return result;
+            if (text.empty()) {
+                result.error = "--screenshot needs a file name";
+                return result;
+            }
+            options.screenshot = std::filesystem::path(std::string(text));
         } else if (arg == "--backend") {
             if (!value(text)) return result;
             options.backendUrl = std::string(text);

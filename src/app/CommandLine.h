@@ -16,6 +16,7 @@ struct Options {
     bool offline = false;
     std::string backendUrl;
     std::string platform = "Android";  // one of kPlatforms; what the device-info service reports
+    std::filesystem::path screenshot;  // PNG of the last frame, written when the run ends (empty: none)
 };
 
 // The platform names the game knows, as --platform takes them.

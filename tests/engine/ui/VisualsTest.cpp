@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/Random.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Collider2D.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderPass.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::ui::RichSpan;
+using engine::ui::RichText;
+
+class VisualsTest : public uitest::UiFixture {};
+
+TEST_F(VisualsTest, CanvasGroupsMultiplyAlphaOverTheirSubtree) {
+    engine::GameObject& outer = engine::ui::CreateUiObject("Outer", canvasObject);
+    engine::GameObject& inner = engine::ui::CreateUiObject("Inner", &outer);
+    auto& outerGroup = outer.AddComponent<engine::ui::CanvasGroup>();
+    auto& innerGroup = inner.AddComponent<engine::ui::CanvasGroup>();
+    outerGroup.SetAlpha(0.5f);
+    innerGroup.SetAlpha(0.5f);
+    auto& image = *Box("Leaf", {0, 0}, {10, 10}, &inner).GetComponent<engine::ui::Image>();
+    image.SetColor({1, 0, 0, 0.8f});
+
+    EXPECT_FLOAT_EQ(image.EffectiveAlpha(), 0.2f);
+    engine::ui::DrawList list;
+    engine::ui::BuildDrawList(list);
+    ASSERT_EQ(list.Size(), 1u);
+    EXPECT_FLOAT_EQ(list.Commands()[0].vertices[0].color.a, 0.2f);
+
+    innerGroup.SetIgnoreParentGroups(true);
+    EXPECT_FLOAT_EQ(image.EffectiveAlpha(), 0.4f);
+    outerGroup.SetAlpha(0.0f);  // ignored below the inner group
+    engine::ui::BuildDrawList(list);
+    ASSERT_EQ(list.Size(), 1u);
+    EXPECT_FLOAT_EQ(list.Commands()[0].vertices[0].color.a, 0.4f);
+
+    innerGroup.SetEnabled(false);  // a disabled group counts for nothing
+    EXPECT_FLOAT_EQ(image.EffectiveAlpha(), 0.0f);
+}
+
+struct RichCase {
+    const char* markup;
+    std::vector<RichSpan> expected;
+};
+
+class RichTextParse : public ::testing::TestWithParam<RichCase> {};
+
+const Color kWhite = Color::White();
+const Color kRed{1, 0, 0, 1};
+const Color kCyan{0x69 / 255.0f, 0xE9 / 255.0f, 1.0f, 1.0f};
+const Color kHalfGreen{0, 1, 0, 0x80 / 255.0f};
+
+INSTANTIATE_TEST_SUITE_P(Tags, RichTextParse, ::testing::Values(
+    RichCase{"plain", {{"plain", kWhite, 40, false, -1}}},
+    RichCase{"$12.5\n<size=70%>Million</size>", {{"$12.5\n", kWhite, 40, false, -1}, {"Million", kWhite, 28, false, -1}}},
+    RichCase{"<color=#69E9FF>30</color>", {{"30", kCyan, 40, false, -1}}},
+    RichCase{"a<color=red>b<b>c<size=20>d</size>e</b>f</color>g",
+             {{"a", kWhite, 40, false, -1}, {"b", kRed, 40, false, -1}, {"c", kRed, 40, true, -1},
+              {"d", kRed, 20, true, -1}, {"e", kRed, 40, true, -1}, {"f", kRed, 40, false, -1}, {"g", kWhite, 40, false, -1}}},
+    RichCase{"<color=\"#00FF0080\">x</color>", {{"x", kHalfGreen, 40, false, -1}}},
+    RichCase{"<sprite=2> gems", {{"", kWhite, 40, false, 2}, {" gems", kWhite, 40, false, -1}}},
+    RichCase{"1 < 2 <color=nope>x</b>", {{"1 < 2 <color=nope>x", kWhite, 40, false, -1}}}));
+
+TEST_P(RichTextParse, SplitsIntoStyledSpans) {
+    EXPECT_EQ(RichText::Parse(GetParam().markup, kWhite, 40.0f, false), GetParam().expected);
+}
+
+TEST_F(VisualsTest, TextMeasuresItsVisibleTextAndWraps) {
+    engine::GameObject& label = engine::ui::CreateUiObject("Label", canvasObject);
+    auto& text = label.AddComponent<engine::ui::Text>();
+    text.SetFontSize(30);
+    text.SetText("<color=red>Hello</color> world");
+    engine::ui::RectOf(label).SetSizeDelta({1000, 100});
+    EXPECT_EQ(text.VisibleText(), "Hello world");
+    const Vector2 oneLine = text.PreferredSize();
+    EXPECT_GT(oneLine.x, 100.0f);
+
+    engine::ui::RectOf(label).SetSizeDelta({oneLine.x * 0.7f, 100});
+    const engine::ui::TextLayoutResult wrapped = text.Layout();
+    EXPECT_NEAR(wrapped.size.y, oneLine.y * 2.0f, 1.0f);  // "world" moved to a second line
+    EXPECT_LT(wrapped.size.x, oneLine.x);
+}
+
+TEST_F(VisualsTest, AnimatorPlaysAStateFromANormalisedTimeAndFollowsTriggers) {
+    auto controller = std::make_shared<engine::ui::AnimatorController>();
+    engine::ui::AnimatorState slide;
+    slide.clip.length = 2.0f;
+    slide.clip.tracks.push_back({"", engine::ui::AnimatedProperty::PositionX, {{0.0f, 0.0f}, {2.0f, 100.0f}}});
+    slide.clip.tracks.push_back({"Badge", engine::ui::AnimatedProperty::Active, {{0.0f, 0.0f}, {1.0f, 1.0f}}});
+    engine::ui::AnimatorState pop;
+    pop.clip.tracks.push_back({"", engine::ui::AnimatedProperty::Scale, {{0.0f, 2.0f}}});
+    controller->states = {{"Slide", slide}, {"Pop", pop}, {"Idle", {}}};
+    controller->defaultState = "Idle";
+    controller->transitions = {{"", "Pop", "Bling", "", true}, {"Pop", "Idle", "", "", true}};
+
+    engine::GameObject& object = engine::ui::CreateUiObject("Anim", canvasObject);
+    engine::GameObject& badge = engine::ui::CreateUiObject("Badge", &object);
+    auto& animator = object.AddComponent<engine::ui::Animator>();
+    animator.SetController(controller);
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+
+    animator.Play("Slide", 0, 0.25f);
+    EXPECT_NEAR(object.transform().LocalPosition().x, 25.0f, 1e-3f);
+    EXPECT_FALSE(badge.ActiveSelf());
+    animator.SetSpeed(0.5f);
+    animator.Advance(1.0f);  // half speed: half a second of clip
+    EXPECT_NEAR(animator.NormalizedTime(), 0.5f, 1e-4f);
+    EXPECT_NEAR(object.transform().LocalPosition().x, 50.0f, 1e-3f);
+    EXPECT_TRUE(badge.ActiveSelf());
+
+    animator.SetTrigger("Bling");
+    animator.Advance(0.0f);
+    EXPECT_EQ(animator.CurrentState(), "Pop");
+    EXPECT_FLOAT_EQ(object.transform().LocalScale().x, 2.0f);
+    animator.Advance(2.0f);  // Pop ran through: back to Idle on exit time
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+}
+
+TEST_F(VisualsTest, ParticleBurstsEmitAndDie) {
+    engine::Random::InitState(7);
+    engine::GameObject& object = engine::ui::CreateUiObject("Sparks", canvasObject);
+    auto& particles = object.AddComponent<engine::ui::ParticleSystem>();
+    particles.SetBurstCount(12);
+    particles.SetLifetime(0.5f, 0.5f);
+    particles.Play();
+    EXPECT_EQ(particles.ParticleCount(), 12);
+    particles.Emit(3);
+    EXPECT_EQ(particles.ParticleCount(), 15);
+    particles.Simulate(0.6f);
+    EXPECT_EQ(particles.ParticleCount(), 0);
+    EXPECT_FALSE(particles.IsPlaying());
+}
+
+class ColliderTest : public ::testing::Test {
+protected:
+    engine::Engine engine;
+};
+
+// Counts contacts and remembers the name of the other object.
+class ContactLog : public engine::ComponentOf<ContactLog>, public engine::ui::ITriggerListener {
+public:
+    void OnTriggerEnter2D(engine::ui::Collider2D& other) override { names.push_back(other.gameObject().Name()); }
+    std::vector<std::string> names;
+};
+
+TEST_F(ColliderTest, TriggerEnterIsReportedOncePerContact) {
+    engine::GameObject& car = engine::GameObject::Create("Car");
+    car.AddComponent<engine::ui::BoxCollider2D>().SetSize({2, 1});
+    auto& log = car.AddComponent<ContactLog>();
+    engine::GameObject& marker = engine::GameObject::Create("VehicleEndPoint");
+    marker.AddComponent<engine::ui::CircleCollider2D>().SetRadius(0.5f);
+    int markerHits = 0;
+    marker.GetComponent<engine::ui::CircleCollider2D>()->OnTriggerEnter().AddListener([&](engine::ui::Collider2D&) { ++markerHits; });
+    marker.transform().SetPosition({10, 0, 0});
+
+    for (float x = 0.0f; x <= 12.0f; x += 0.5f) {  // drive through the marker
+        car.transform().SetPosition({x, 0, 0});
+        engine.RunFrame(1.0f / 60.0f);
+    }
+    EXPECT_EQ(log.names, std::vector<std::string>{"VehicleEndPoint"});
+    EXPECT_EQ(markerHits, 1);
+
+    for (float x = 12.0f; x >= 8.0f; x -= 0.5f) {  // and back: a new contact
+        car.transform().SetPosition({x, 0, 0});
+        engine.RunFrame(1.0f / 60.0f);
+    }
+    EXPECT_EQ(log.names.size(), 2u);
+}
+
+TEST_F(ColliderTest, PointQueryTakesTheNearestThenTheLaterCollider) {
+    engine::GameObject& back = engine::GameObject::Create("Back");
+    back.AddComponent<engine::ui::BoxCollider2D>().SetSize({4, 4});
+    back.transform().SetPosition({0, 0, 1});
+    engine::GameObject& first = engine::GameObject::Create("First");
+    first.AddComponent<engine::ui::CircleCollider2D>().SetRadius(1);
+    engine::GameObject& second = engine::GameObject::Create("Second");
+    second.AddComponent<engine::ui::BoxCollider2D>();
+    engine::GameObject& off = engine::GameObject::Create("Off");
+    off.AddComponent<engine::ui::BoxCollider2D>().SetSize({10, 10});
+    off.SetActive(false);
+
+    std::vector<std::string> order;
+    for (auto* hit : engine::ui::Physics2D::OverlapPointAll({0.2f, 0.2f})) order.push_back(hit->gameObject().Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Second", "First", "Back"}));
+    EXPECT_EQ(&engine::ui::Physics2D::OverlapPoint({1.5f, 1.5f})->gameObject(), &back);
+    EXPECT_EQ(engine::ui::Physics2D::OverlapPoint({5, 5}), nullptr);
+}
+
+}  // namespace
