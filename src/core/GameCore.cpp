@@ -18,3 +18,11 @@ double GameCore::GetCash() const { return playerData ? playerData->cash : 0.0; }
 int GameCore::GetTapLevel() const { return playerData ? playerData->tapLevel : 0; }
 
 void GameCore::RefreshQuestProgress(bool /*isStartGameCall*/) {}
+
+void GameCore::AddOfflineData(double coins, double secondsGone) {
+    if (!playerData) {
+        return;
+    }
+    playerData->AddOfflineCoins(coins);
+    playerData->AddOfflineTime(secondsGone);
+}

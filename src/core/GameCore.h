@@ -32,4 +32,7 @@ public:
 
     // Still to be completed: the quest manager checks the quest progress and refreshes its text.
     void RefreshQuestProgress(bool isStartGameCall);
+
+    // The offline income of a time away waits in the player's record until it is collected.
+    void AddOfflineData(double coins, double secondsGone);
 };
