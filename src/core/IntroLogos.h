@@ -7,4 +7,6 @@
 class IntroLogos {
 public:
     inline static engine::Event<> OnHideLogos;
+    // Set once the logos have been shown in this process (a reload shows the short sequence).
+    inline static bool wasShown = false;
 };
