@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "core/GameCore.h"
 #include "core/Generator.h"
 #include "core/PlayerData.h"
+#include "core/PlayerPrefKeys.h"
+#include "norvane/AdManager.h"
+#include "persistence/AntiCheatTime.h"
+#include "persistence/SaveGameManager.h"
+#include "persistence/VyTime.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/NavUI.h"
@@ -179,4 +187,60 @@ void GeneratorManager::GetGeneratorsInfo() const {
     for (const auto& generator : generators_) {
         platform::Log::Info(generator->name + ": " + std::to_string(generator->generatorsOwned));
     }
+}
+
+namespace {
+
+// An absence this short pays nothing.
+constexpr std::int64_t kMaxUnpaidSeconds = 14;
+// Watching an ad sends the app to the background; a return this soon after one is no absence.
+constexpr std::int64_t kAdReturnSeconds = 180;
+
+std::int64_t WholeSeconds(platform::TimeSpan span) { return span.Ticks() / platform::TimeSpan::TicksPerSecond; }
+
+}  // namespace
+
+void GeneratorManager::HandleIdleTime(const std::string& lastTimeSaved) {
+    if (lastTimeSaved.empty()) {
+        return;
+    }
+    platform::Log::Info("Idle Time: " + lastTimeSaved);
+    const platform::DateTime now = AntiCheatTime::Now();
+    const std::optional<platform::DateTime> since = VyTime::TryParse(lastTimeSaved);
+    std::int64_t away = 0;
+    std::int64_t adBoosted = 0;
+    if (since) {
+        away = WholeSeconds(now - *since);
+        adBoosted = std::max<std::int64_t>(0, WholeSeconds(SaveGameManager::GetAdBoostEndDate() - *since));
+    } else {
+        // A damaged date would read as today's midnight and pay for hours never away.
+        platform::Log::Warning("The time the game was left is unreadable; no offline income this time");
+    }
+    // Also a clock set back: a negative absence pays nothing and shows no time away.
+    if (away <= kMaxUnpaidSeconds) {
+        away = 0;
+    }
+    if (away < kAdReturnSeconds && Norvane::Ads::AdManager::AdWasPlayed) {
+        away = 0;
+        Norvane::Ads::AdManager::AdWasPlayed = false;
+    }
+    if (SaveGameManager::GetAdBoostRemainingSeconds() != 0) {
+        adBoosted = away;  // the boost covered the whole absence
+    }
+
+    double coins = 0.0;
+    for (const auto& generator : generators_) {
+        const std::int64_t cap = static_cast<std::int64_t>(generator->GetOfflineHours()) * 3600;
+        const std::int64_t paid = std::min(cap, away);
+        const std::int64_t boosted = std::min(paid, adBoosted);
+        const std::int64_t plain = paid - boosted;
+        const double production = generator->GetProduction(true);
+        const double share = static_cast<double>(generator->GetOfflinePercentage());
+        coins += (production * static_cast<double>(boosted) * share) * 2;
+        coins += production * static_cast<double>(plain) * share;
+    }
+    if (gameCore_ != nullptr) {
+        gameCore_->AddOfflineData(coins, static_cast<double>(away));
+    }
+    platform::PlayerPrefs::SetString(PlayerPrefKeys::PLAYER_OFFLINE_TIME, VyTime::Serialize(AntiCheatTime::Now()));
 }

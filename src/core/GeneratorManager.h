@@ -52,7 +52,9 @@ public:
     bool GetShouldNotifyAnyUpgrade() const;
     void GetGeneratorsInfo() const;
 
-    // Still to be completed: HandleIdleTime, the offline income of the time away.
+    // Pays the miners' offline income for the time since lastTimeSaved (the stored
+    // PLAYER_OFFLINE_TIME text) through the game core, then stores now as the new start.
+    void HandleIdleTime(const std::string& lastTimeSaved);
 
     bool showStarterPack = false;
     double generatorBaseProduction = 1.0;
