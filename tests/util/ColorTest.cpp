@@ -90,3 +90,38 @@ TEST_F(ColorToolTest, BrightnessAndSaturationReplaceOneHsbComponentKeepingAlpha)
 }
 
 }  // namespace
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "util/ButtonTextFader.h"
+
+namespace {
+
+TEST(ButtonTextFader, DisablesAtOnceAndFadesTheLabelWithinItsDuration) {
+    engine::Engine world;
+    GameObject& object = GameObject::Create("BuyButton");
+    object.SetActive(false);
+    auto& button = object.AddComponent<engine::ui::Button>();
+    auto& label = GameObject::Create("Label", &object).AddComponent<engine::ui::Text>();
+    auto& fader = object.AddComponent<ButtonTextFader>();
+    fader.buttonText = label.WeakSelf<engine::ui::Text>();
+    fader.activeColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    fader.inactiveColor = {0.4f, 0.4f, 0.4f, 0.5f};
+    object.SetActive(true);
+
+    fader.SetInteractible(false);
+    EXPECT_FALSE(button.Interactable());
+    world.RunFrame(0.05f);
+    EXPECT_GT(label.GetColor().r, 0.4f);
+    EXPECT_LT(label.GetColor().r, 1.0f);
+    world.RunFrame(0.05f);
+    world.RunFrame(0.05f);
+    ExpectColorNear(label.GetColor(), fader.inactiveColor);
+
+    fader.SetInteractible(true);
+    EXPECT_TRUE(button.Interactable());
+    for (int i = 0; i < 4; ++i) world.RunFrame(0.05f);
+    ExpectColorNear(label.GetColor(), fader.activeColor);
+}
+
+}  // namespace
