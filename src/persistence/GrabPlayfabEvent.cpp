@@ -1,0 +1,79 @@
+#include "persistence/GrabPlayfabEvent.h"
+
+#include "core/PlayerPrefKeys.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+
+std::optional<GrabPurchaseData> GrabPlayfabEvent::currentGrabPurchaseData;
+std::string GrabPlayfabEvent::currentMark_;
+
+namespace {
+
+std::string MarkOf(const platform::BackendUserData& answer, const std::string& value) {
+    const auto updated = answer.lastUpdated.find(GrabPlayfabEvent::grabEvent_Purchase_Key);
+    return (updated == answer.lastUpdated.end() ? std::string() : updated->second) + "|" + value;
+}
+
+}  // namespace
+
+void GrabPlayfabEvent::GrabAllEvents(std::function<void()> onFinished,
+                                     std::function<void(const platform::BackendError&)> onError) {
+    platform::BackendClient* client = platform::BackendClient::Current();
+    if (client == nullptr) {
+        return;
+    }
+    client->GetUserData(
+        {grabEvent_Purchase_Key},
+        [onFinished = std::move(onFinished)](const platform::BackendUserData& answer) {
+            const auto found = answer.data.find(grabEvent_Purchase_Key);
+            const bool present = found != answer.data.end();
+            const std::string value = present ? found->second : std::string();
+            bool alreadyPaid = false;
+            if (present) {
+                const std::string mark = MarkOf(answer, value);
+                alreadyPaid = !value.empty() && platform::PlayerPrefs::GetString(paidGrantKey) == mark;
+                if (alreadyPaid) {
+                    platform::Log::Warning("Grant already paid on this device; deleting it again");
+                } else {
+                    currentGrabPurchaseData = GrabPurchaseData::FromJson(value);
+                    currentMark_ = mark;
+                }
+            }
+            if (onFinished) onFinished();
+            if (present && !value.empty()) {
+                DeleteAllGrabEvent();
+            }
+        },
+        [onError = std::move(onError)](const platform::BackendError& error) {
+            if (onError) onError(error);
+        });
+}
+
+void GrabPlayfabEvent::RewardCurrent() {
+    if (!currentGrabPurchaseData) {
+        return;
+    }
+    // Marked before paying: a crash in the middle must not lead to a second payment.
+    platform::PlayerPrefs::SetString(paidGrantKey, currentMark_);
+    platform::PlayerPrefs::Save();
+    currentGrabPurchaseData->RewardAll();
+    currentGrabPurchaseData.reset();
+}
+
+void GrabPlayfabEvent::DeleteAllGrabEvent(std::function<void()> onSuccess,
+                                          std::function<void(const platform::BackendError&)> onError) {
+    platform::BackendClient* client = platform::BackendClient::Current();
+    if (client == nullptr || !client->IsClientLoggedIn()) {
+        return;
+    }
+    platform::Log::Info("delete data");
+    client->UpdateUserData(
+        {{grabEvent_Purchase_Key, std::nullopt}},
+        [onSuccess = std::move(onSuccess)](const std::uint32_t& version) {
+            platform::PlayerPrefs::SetInt(PlayerPrefKeys::LocalSaveFileID, static_cast<int>(version));
+            if (onSuccess) onSuccess();
+        },
+        [onError = std::move(onError)](const platform::BackendError& error) {
+            if (onError) onError(error);
+        });
+}
