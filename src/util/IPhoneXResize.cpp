@@ -4,10 +4,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Screen.h"
 
-bool IPhoneXResize::IsLargeScreen() { return IsLargeScreen(engine::ui::Screen::Width(), engine::ui::Screen::Height()); }
-
-bool IPhoneXResize::IsLargeScreen(int width, int height) {
+bool IPhoneXResize::IsLargeScreen() {
     if (simulateIPhoneX) return true;
+    const int width = engine::ui::Screen::Width();
+    const int height = engine::ui::Screen::Height();
     if (width <= 0 || height <= 0) return false;
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);

@@ -11,7 +11,6 @@ public:
 
     // One side at least twice the other (either orientation), or the switch is on.
     static bool IsLargeScreen();
-    static bool IsLargeScreen(int width, int height);
 
     float scaleX = 1.0f;
     float scaleY = 1.0f;
