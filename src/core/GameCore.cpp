@@ -1,11 +1,126 @@
 #include "core/GameCore.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "addons/AddonGlobals.h"
+#include "core/BoostManager.h"
+#include "core/CryptoManager.h"
+#include "core/Generator.h"
 #include "core/GeneratorManager.h"
+#include "core/GlobalSettings.h"
+#include "core/ICoinTapArea.h"
+#include "core/IntroLogos.h"
 #include "core/PlayerData.h"
+#include "core/PlayerPrefKeys.h"
+#include "core/PrestigeManager.h"
+#include "core/TapUpgrades.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/Camera.h"
+#include "norvane/AnalyticsHandlerAdjust.h"
+#include "norvane/AnalyticsManager.h"
+#include "norvane/EngageNotifications.h"
+#include "norvane/FirebaseEventCreator.h"
+#include "norvane/IOSAppTrackingTool.h"
+#include "norvane/NotificationManager.h"
+#include "norvane/NvkConfiguration.h"
+#include "norvane/PrivacyConsentHandler.h"
+#include "persistence/AntiCheatTime.h"
+#include "persistence/PlayFabHandler.h"
+#include "persistence/SaveGameManager.h"
+#include "persistence/VyNetwork.h"
+#include "persistence/VyTime.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/TextFormat.h"
+#include "rewards/AchievementKeys.h"
+#include "rewards/AchievementManager.h"
+#include "rewards/IGift.h"
+#include "rewards/MessageManager.h"
+#include "rewards/QuestLootboxHandler.h"
+#include "rewards/QuestManager.h"
+#include "rewards/RandomGiftManager.h"
+#include "shop/GlobalAdHelper.h"
+#include "shop/PermaBoostValues.h"
+#include "shop/ShopItemManager.h"
+#include "shop/ShopUi.h"
+#include "traffic/VehiclePerks.h"
+#include "traffic/VehiclesManager.h"
+#include "ui/GameUIManager.h"
+#include "ui/TutorialManager.h"
 
 GameCore* GameCore::instance = nullptr;
+bool GameCore::reloadScene = false;
+engine::Event<> GameCore::OnGameAwake;
+engine::Event<> GameCore::OnGameStarted;
+engine::Event<> GameCore::OnGameUnpaused;
 
-GameCore::GameCore() = default;
+namespace {
+
+using Keys = PlayerPrefKeys;
+using platform::PlayerPrefs;
+
+constexpr int kTargetFrameRate = 60;
+constexpr float kDefaultQuestDifficulty = 0.2f;
+constexpr float kOfflineStepDelay = 0.1f;
+constexpr float kOfflineHintDelay = 2.0f;
+constexpr double kOfflineMessageMinSeconds = 10;
+constexpr int kAdBoostsPerDay = 6;
+constexpr double kRemoveAdsBoostProgress = 10;
+constexpr float kWorldCameraSize = 10.2f;
+constexpr float kLargeScreenWorldCameraSize = 12.1f;
+constexpr float kLargeScreenRatio = 2.0f;
+constexpr std::array<const char*, 4> kDailyEngagementKeys{
+    Keys::DAILY_ENGAGEMENT_ADBOOST_TRACKED, Keys::DAILY_ENGAGEMENT_DOUBLE_OFFLINE_TRACKED,
+    Keys::DAILY_ENGAGEMENT_DOUBLE_WHEEL_TRACKED, Keys::DAILY_ENGAGEMENT_MESSAGE_TRACKED};
+constexpr const char* kConversationIdKey = "CONVERSATION_ID";
+
+bool QuestTypeIs(const QuestManager* quests, std::initializer_list<const char*> types) {
+    if (quests == nullptr || !quests->currQuest) {
+        return false;
+    }
+    const std::string type = quests->currQuest->GetQuestType();
+    return std::any_of(types.begin(), types.end(), [&type](const char* t) { return type == t; });
+}
+
+// The miner manager gains its offline-income calculation with the local save's work; until
+// then a start has no offline income to add.
+template <typename Miners>
+void HandleIdleTimeOf(Miners& miners, const std::string& storedOfflineTime) {
+    if constexpr (requires { miners.HandleIdleTime(storedOfflineTime); }) {
+        miners.HandleIdleTime(storedOfflineTime);
+    } else {
+        // Still to be completed: GeneratorManager::HandleIdleTime (the offline income).
+        static_cast<void>(miners);
+        static_cast<void>(storedOfflineTime);
+    }
+}
+
+bool IsLargeScreen() {
+    // Still to be completed: IPhoneXResize::IsLargeScreen with its developer switch, once the
+    // tall-screen adapters exist; the ratio rule is the same.
+    const double width = platform::DeviceInfo::ScreenWidth();
+    const double height = platform::DeviceInfo::ScreenHeight();
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    return std::max(width, height) / std::min(width, height) >= kLargeScreenRatio;
+}
+
+}  // namespace
+
+GameCore::GameCore() : sgm(std::make_unique<SaveGameManager>()) {
+    // Still to be completed: 30 s and 10 s for a cross-device player (PlayFabHandler::
+    // IsCrossDevicePlayer, from the cloud copy's device list) once the backend client exists.
+    autoSaveAfterSeconds = 120;
+    minDelayBetweenSaves = 15;
+}
 
 GameCore::~GameCore() {
     if (instance == this) {
@@ -13,16 +128,480 @@ GameCore::~GameCore() {
     }
 }
 
-double GameCore::GetCash() const { return playerData ? playerData->cash : 0.0; }
+// ---------------------------------------------------------------------------------------------
+// Creation and start-up
 
-int GameCore::GetTapLevel() const { return playerData ? playerData->tapLevel : 0; }
+void GameCore::Awake() {
+    attached_ = true;
+    if (NvkConfiguration != nullptr) {
+        NvkConfiguration->Init();
+    }
+    instance = this;
+    engine::Time::SetTargetFrameRate(kTargetFrameRate);
+    gameStarted = false;
+    gameInitialized = false;
+    ApplyDeveloperKeys();
 
-void GameCore::RefreshQuestProgress(bool /*isStartGameCall*/) {}
+    genMan = std::make_unique<GeneratorManager>(this);
+    shopItemManager = std::make_unique<ShopItemManager>();
+    // Still to be completed: AchievementsUI::InitGeneratorIcons and the CharacterHandler of this
+    // object, once the achievements screen and the character exist.
 
-void GameCore::AddOfflineData(double coins, double secondsGone) {
-    if (!playerData) {
+    if (reloadScene) {
+        PreStartInitalization();
+    }
+    OnGameAwake.Invoke();
+}
+
+void GameCore::ApplyDeveloperKeys() {
+    const int deleteAll = PlayerPrefs::GetInt(DeleteAllAtStartKey);
+    const int skipTutorials = PlayerPrefs::GetInt(SkipTutorialsAtStartKey);
+    PlayerPrefs::SetInt(SkipTutorialsAtStartKey, 0);
+    if (deleteAll != 1) {
+        PlayerPrefs::DeleteKey(DeleteAllAtStartDoneKey);
+    } else if (PlayerPrefs::GetInt(DeleteAllAtStartDoneKey) != 1) {
+        PlayerPrefs::DeleteAll();
+        // The backend handler reads the flag to skip the stale cloud copy once and clears it.
+        // Until it does, the flag outlives this start; the done marker keeps a later start
+        // from wiping the progress made since.
+        PlayerPrefs::SetInt(DeleteAllAtStartKey, 1);
+        PlayerPrefs::SetInt(DeleteAllAtStartDoneKey, 1);
+    }
+    if (skipTutorials == 1) {
+        TutorialManager::SkipAllTutorials();
+    }
+}
+
+void GameCore::Start() {
+    // Still to be completed: play AudioIDs::gameplayLoop once the sound id table exists.
+    engine::Audio::SetCategoryVolume("Music", GlobalSettings::IsMusicOn() ? 1.0f : 0.0f);
+    engine::Audio::SetCategoryVolume("SFX", GlobalSettings::IsSfxOn() ? 1.0f : 0.0f);
+}
+
+void GameCore::PreStartInitalization() {
+    if (preInitializationDone) {
         return;
     }
-    playerData->AddOfflineCoins(coins);
-    playerData->AddOfflineTime(secondsGone);
+    if (tutorialManager != nullptr) {
+        tutorialManager->Init();
+    }
+    questMan = std::make_unique<QuestManager>();
+    playerData = std::make_unique<PlayerData>(sgm->Load());
+    for (const auto& generator : genMan->generators()) {
+        generator->Init();
+    }
+    genMan->InitMaxUnlockedVersion();
+    // Still to be completed: WorldProgress::Init (cashTotalSession) and SlotManager::Init, with
+    // the player level and the world property sets.
+    if (gameUI != nullptr) {
+        gameUI->InitUI(playerData.get());
+    }
+    GlobalSettings::Init();
+    if (IOSAppTrackingTool::NeedToAskForPermission && platform::DeviceInfo::Platform() == "iOS") {
+        IOSAppTrackingTool::RequestPermission();
+    }
+    preInitializationDone = true;
+    gameInitialized = true;
+    if (IntroLogos::wasShown || reloadScene) {
+        StartGame();
+    }
+}
+
+void GameCore::StartGame() {
+    if (gameStarted || !gameInitialized) {
+        return;
+    }
+    PrivacyConsentHandler::instance.StartHandler();
+    engine::Time::SetTimeScale(1.0f);
+    if (attached_) {
+        achievementManager = &gameObject().AddComponent<AchievementManager>();
+    }
+    RestoreQuest();
+    if (!TutorialManager::tutorialCompleted && tutorialManager != nullptr) {
+        tutorialManager->StartTutorial();
+    }
+    presMan = std::make_unique<PrestigeManager>(playerData->prestigeLevel, playerData->pItemsOwned);
+    RefreshPrestige(true);
+    questMan->CheckQuestProgress(false);
+
+    if (VyTime::HasReceivedServerTime) {
+        ReturnTimeLoaded();
+    } else {
+        RunOfflineIncomeOnServerTime();
+    }
+
+    // Still to be completed: the miners screen scrolls to the last owned miner.
+    PlayerPrefs::SetInt(kConversationIdKey, -1);
+    AdjustCameraSize();
+    RefreshAchievementProgress(true, "", true);
+
+    if (achievementManager != nullptr && PlayerPrefs::GetInt(Keys::PERMA_REMOVE_ADS) == 1) {
+        const Achievement* adBoost = achievementManager->GetAchievement(AchievementKeys::AD_BOOST);
+        if (adBoost == nullptr || adBoost->progress < kRemoveAdsBoostProgress) {
+            achievementManager->SetAchievementProgress(AchievementKeys::AD_BOOST, kRemoveAdsBoostProgress, false);
+        }
+    }
+
+    if (ShopUi::instance != nullptr) {
+        ShopUi::instance->ShowDailyBoosterDeal(SaveGameManager::LoadDailyDeal());
+    }
+    randomGiftMan = std::make_unique<RandomGiftManager>();
+    // Still to be completed: the player-level bar, the navigation's hype button and the small
+    // character's looks refresh here.
+
+    gameStarted = true;
+    reloadScene = false;
+
+    if (attached_) {
+        StartCoroutine(ForcedUpdateCheckStep());
+    } else {
+        StartFollowUp();
+    }
+}
+
+void GameCore::RestoreQuest() {
+    const std::string type = SaveGameManager::LoadQuestType();
+    if (type.empty()) {
+        questMan->CreateNewQuest();
+        return;
+    }
+    if (type == "GEN") {
+        questMan->genQuestId = SaveGameManager::LoadGenQuestID();
+    }
+    const float difficulty = SaveGameManager::LoadQuestDifficulty();
+    questMan->currDifficulty = difficulty == 0 ? kDefaultQuestDifficulty : difficulty;
+    questMan->nextRewardType = SaveGameManager::LoadRewardType();
+    questMan->CreateCurrQuest(SaveGameManager::LoadQuestBegin(), SaveGameManager::LoadQuestGoal(), type, true);
+    questMan->CreateCurrReward(SaveGameManager::LoadQuestSize());
+    RefreshQuestProgress(true);
+}
+
+void GameCore::RunOfflineIncomeOnServerTime() {
+    if (attached_) {
+        StartCoroutine(OfflineHintStep());
+    }
+    // Only the game core's own listener goes: other subsystems wait on the same event for their
+    // one-shot time callbacks.
+    VyTime::OnServerTimeReceived.RemoveListener(serverTimeListener_);
+    serverTimeListener_ = attached_ ? VyTime::OnServerTimeReceived.AddListener(*this, [this](EngineDateTime) {
+        ReturnTimeLoaded();
+    })
+                                    : VyTime::OnServerTimeReceived.AddListener([](EngineDateTime) {
+                                          if (GameCore::instance != nullptr) {
+                                              GameCore::instance->ReturnTimeLoaded();
+                                          }
+                                      });
+}
+
+// The required-version check belongs with the backend client. Until it exists no update is
+// ever required; when it comes, a failed title-data read must also count as "no update
+// required", so that a failure never leaves the game without its follow-up.
+engine::Coroutine GameCore::ForcedUpdateCheckStep() {
+    co_await engine::WaitForFrame();
+    // Still to be completed: ask the backend for "RequiredVersion"; when it is newer than this
+    // build, show the update prompt instead of the follow-up.
+    StartFollowUp();
+}
+
+void GameCore::StartFollowUp() {
+    // Still to be completed: PlayFabHandler::HideSplash and the polling of server-granted
+    // rewards (GrabEventHandler), with the backend client.
+    if (IsLoggedIn()) {
+        UpdateLeaderboard();
+    }
+    if (GlobalSettings::IsNotificationsOn() && TutorialManager::tutorialCompleted) {
+        Norvane::Notifications::NotificationManager::Instance().RequestNotificationPermission();
+    }
+    TryShowVehicleUpgrade();
+    OnGameStarted.Invoke();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Offline income and the daily refresh
+
+void GameCore::ReturnTimeLoaded() {
+    if (!attached_) {
+        return;
+    }
+    StopCoroutine(timeReceived);
+    timeReceived = StartCoroutine(OfflineIncomeStep());
+}
+
+engine::Coroutine GameCore::OfflineIncomeStep() {
+    co_await engine::WaitForSeconds(kOfflineStepDelay);
+    RefreshDailyBonuses();
+    HandleIdleTimeOf(*genMan, PlayerPrefs::GetString(Keys::PLAYER_OFFLINE_TIME));
+    if (playerData && playerData->secondsGone >= kOfflineMessageMinSeconds && playerData->offlineCoins > 0) {
+        MessageManager::ShowMessage(HomeMessageType::OfflineCoins);
+    }
+}
+
+engine::Coroutine GameCore::OfflineHintStep() {
+    co_await engine::WaitForSeconds(kOfflineHintDelay);
+    if (!VyTime::HasReceivedServerTime && playerData && playerData->secondsGone >= kOfflineMessageMinSeconds &&
+        playerData->offlineCoins > 0) {
+        MessageManager::ShowMessage(HomeMessageType::OfflineCoins);
+    }
+}
+
+void GameCore::RefreshDailyBonuses() {
+    const std::optional<platform::DateTime> last = SaveGameManager::GetDailyBonusReceivedTime();
+    if (last) {
+        const platform::DateTime now = AntiCheatTime::Now();
+        // A stored date later in the same year counts as today.
+        if (last->Year() == now.Year() && last->DayOfYear() >= now.DayOfYear()) {
+            return;
+        }
+    }
+    if (playerData) {
+        playerData->SetDailyGems(0);
+    }
+    SaveGameManager::SetAdBoostAmount(kAdBoostsPerDay);
+    SaveGameManager::EnableDoubleOfflineCoins();
+    SaveGameManager::PlayerReceivedDailyBonus();
+    SaveGameManager::EnableFreeSpin();
+    SaveGameManager::EnableDailyReward();
+    SaveGameManager::EnableDailyTankReward();
+    if (shopItemManager) {
+        shopItemManager->CreateDailyDeal();
+    }
+    if (ShopUi::instance != nullptr) {
+        ShopUi::instance->ShowDailyBoosterDeal(SaveGameManager::LoadDailyDeal());
+    }
+    for (const char* key : kDailyEngagementKeys) {
+        PlayerPrefs::SetInt(key, 0);
+    }
+    QuestLootboxHandler::SetIsQuestLootboxOnCooldown(false);
+    AddonGlobals::SetDailyComponentOfferPopupCount(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The per-frame loop
+
+void GameCore::Update() { AdvanceFrame(engine::Time::DeltaTime()); }
+
+void GameCore::AdvanceFrame(float deltaTime) {
+    if (!gameStarted) {
+        return;
+    }
+    RunProductionSlice(deltaTime);
+    RunAutoTapperSlice(deltaTime);
+    if (randomGiftMan) {
+        randomGiftMan->AdvanceTime(deltaTime);
+    }
+    RunQuarterSecondRefresh(deltaTime);
+    RunAutosave(deltaTime);
+    RunTapsPerSecond(deltaTime);
+    RunLeaderboard(deltaTime);
+    RunSleepMode(deltaTime);
+}
+
+// The excess over the slice is dropped, not carried; while asleep the timer keeps growing and
+// the first slice after waking pays 0.1 s once.
+void GameCore::RunProductionSlice(float deltaTime) {
+    timer += deltaTime;
+    if (timer > static_cast<float>(refreshProductionIncome) && !isSleeping) {
+        AddCoins(genMan->GetProduction() * refreshProductionIncome, false);
+        timer = 0;
+    }
+}
+
+// While asleep the timer is not reduced, so after waking one slice is paid per frame until it is
+// below the slice again.
+void GameCore::RunAutoTapperSlice(float deltaTime) {
+    updateMultiTapTimer += deltaTime;
+    if (updateMultiTapTimer <= static_cast<float>(multiTapIncomeUpdateRate) || isSleeping) {
+        return;
+    }
+    if (AutoTapperHeld()) {
+        const float speed = tapArea->AutoTapSpeed();
+        const double coins = TapUpgrades::GetCoinsPerTap() * speed * multiTapIncomeUpdateRate;
+        AddCoins(coins, false);
+        AddTaps(static_cast<int>(speed * static_cast<float>(multiTapIncomeUpdateRate)));
+        if (QuestTypeIs(questMan.get(), {"MINE"})) {
+            AddMinedInQuest(GetCashForCoins(coins));
+        }
+    }
+    updateMultiTapTimer -= static_cast<float>(multiTapIncomeUpdateRate);
+}
+
+void GameCore::RunQuarterSecondRefresh(float deltaTime) {
+    notificationTimer += deltaTime;
+    if (notificationTimer <= notificationRefreshSeconds) {
+        return;
+    }
+    notificationTimer = 0;
+    // Still to be completed: the Crypto tab refreshes its tap-upgrade view.
+    genMan->CheckNotification();
+    RefreshPrestige(false);
+    if (!TutorialManager::tutorialCompleted) {
+        return;
+    }
+    const bool hyped = playerData->prestigeLevel > 0;
+    const bool freeSpinHint = hyped || (tutorialManager != nullptr && tutorialManager->CanGetFreeSpinNotification());
+    if (SaveGameManager::IsFreeSpinAvailable() && freeSpinHint) {
+        MessageManager::ShowMessage(HomeMessageType::FreeSpin);
+    }
+    const bool dailyHint = hyped || (tutorialManager != nullptr && tutorialManager->CanGetDailyRewardNotification());
+    if (VyNetwork::InternetReachable && SaveGameManager::IsDailyRewardAvailable() && dailyHint) {
+        MessageManager::ShowMessage(HomeMessageType::DailyReward);
+    }
+}
+
+void GameCore::RunAutosave(float deltaTime) {
+    autosaveTimer += deltaTime;
+    lastTimeSavedToCloud += deltaTime;
+    if (autosaveTimer >= autoSaveAfterSeconds || forceAutosave) {
+        SaveGame(true, false);
+        forceAutosave = false;
+    }
+}
+
+void GameCore::RunTapsPerSecond(float deltaTime) {
+    tapPerSecTimeCounter += deltaTime;
+    if (tapPerSecTimeCounter <= tapsPerSecondUpdateRate) {
+        return;
+    }
+    const float rate = std::ceil(static_cast<float>(tapPerSecCounter) / tapPerSecTimeCounter);
+    tapPerSecCounter = 0;
+    tapPerSecTimeCounter -= tapsPerSecondUpdateRate;
+    tapsPerSecond = static_cast<int>(std::min(rate, static_cast<float>(maxTapsPerSecond)));
+    // Still to be completed: the top bar shows tapsPerSecond and the coin value GetCashForCoins (1).
+    UpdateIncomePerSecondsUI();
+}
+
+void GameCore::RunLeaderboard(float deltaTime) {
+    updateLeaderboardTimer += deltaTime;
+    if (updateLeaderboardTimer < updateLeaderboardEverySeconds) {
+        return;
+    }
+    updateLeaderboardTimer -= updateLeaderboardEverySeconds;
+    if (IsLoggedIn() && playerData->lifetimeCash > 0) {
+        UpdateLeaderboard();
+    }
+}
+
+void GameCore::RunSleepMode(float deltaTime) {
+    if (engine::Input::TouchCount() > 0 || GlobalAdHelper::IsAdRunning) {
+        sleepModeTimer = 0;
+    }
+    sleepModeTimer += deltaTime;
+    const bool productionBoostRuns = BoostManager::instance != nullptr && BoostManager::instance->currentProdBoost;
+    // The cover is shown once, when sleep begins; it stays until the player wakes the game.
+    if (isSleeping || sleepModeTimer < sleepAfterSeconds || productionBoostRuns ||
+        !TutorialManager::tutorialCompleted) {
+        return;
+    }
+    if (gameUI != nullptr) {
+        gameUI->ShowSleepModePopup();
+    }
+    isSleeping = true;
+}
+
+void GameCore::ResetSleepModeTimer() {
+    isSleeping = false;
+    sleepModeTimer = 0;
+}
+
+bool GameCore::AutoTapperHeld() const {
+    return tapArea != nullptr && tapArea->FingersOnCoin() > 0 && tapArea->AutoTapSpeed() > 0 &&
+           tapArea->IsAutoTapperActive();
+}
+
+bool GameCore::IsLoggedIn() const {
+    return PlayFabHandler::instance != nullptr && PlayFabHandler::instance->IsClientLoggedIn();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pause, resume and quit
+
+void GameCore::OnApplicationPause(bool paused) {
+    if (paused) {
+        if (gameStarted) {
+            SaveGame(false, false);
+            applicationWasPausedBefore = true;
+            EngageNotifications::ScheduleNotifications();
+        }
+        SaveGameManager::Flush();
+        return;
+    }
+    if (!gameStarted) {
+        return;
+    }
+    if (applicationWasPausedBefore) {
+        if (PlayFabHandler::instance != nullptr && !VyTime::IsRequestingTimeFromServer && IsLoggedIn() &&
+            VyNetwork::InternetReachable) {
+            const std::weak_ptr<GameCore> self = WeakSelf<GameCore>();
+            VyTime::CheckServerTime([self] {
+                if (const std::shared_ptr<GameCore> core = self.lock()) {
+                    core->ReturnTimeLoaded();
+                }
+            });
+        } else {
+            ReturnTimeLoaded();
+        }
+    }
+    OnGameUnpaused.Invoke();
+}
+
+void GameCore::OnApplicationQuit() {
+    SaveGame(false, false);
+    SaveGameManager::Flush();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hype, vehicles, leaderboard, camera
+
+void GameCore::RefreshPrestige(bool updateLevelUI) {
+    if (!presMan || !playerData) {
+        return;
+    }
+    presMan->RefreshPrestigeSettings(playerData->prestigeLevel, playerData->pItemsOwned);
+    // Still to be completed: the hype screen shows the three items and the reset item, with the
+    // hype level and current bonus when updateLevelUI, and the reset info popup the bonus after
+    // the next reset.
+    static_cast<void>(updateLevelUI);
+    TryShowVehicleUpgrade();
+}
+
+bool GameCore::TryShowVehicleUpgrade() {
+    if (!playerData) {
+        return false;
+    }
+    const int activePerks = VehiclePerks::ActivePerksCount();
+    const int prestigeLevel = playerData->prestigeLevel;
+    const auto& items = *playerData->pItemsOwned;
+    const bool allItemsOwned = std::all_of(items.begin(), items.end(), [](std::int32_t owned) { return owned == 1; });
+    if (activePerks > prestigeLevel || activePerks >= VehiclePerks::AllPerksCount() ||
+        (prestigeLevel <= 0 && !allItemsOwned)) {
+        return false;
+    }
+    MessageManager::ShowMessage(HomeMessageType::VehicleUprade);
+    return true;
+}
+
+void GameCore::UpdateLeaderboard() {
+    // Still to be completed: submit LargeNumberConverter::ConvertNumberToShortInt (lifetimeCash)
+    // to PlayFabHandler::LifetimeEarningMain, then read the leaderboard around the player.
+}
+
+void GameCore::AdjustCameraSize() {
+    if (worldCamera != nullptr) {
+        worldCamera->SetOrthographicSize(IsLargeScreen() ? kLargeScreenWorldCameraSize : kWorldCameraSize);
+    }
+}
+
+engine::CoroutineHandle GameCore::StartDeferredStepHelper(engine::Coroutine step) {
+    if (!attached_) {
+        return {};
+    }
+    return StartCoroutine(std::move(step));
+}
+
+bool GameCore::IsShopOpened() const { return ShopUi::instance != nullptr && ShopUi::instance->IsActiveAndEnabled(); }
+
+void GameCore::ShowSyncConflictPopup(const std::string&, const std::string&, const std::string&, const std::string&,
+                                     const std::string&, const std::string&, const std::string&,
+                                     const std::string&) {
+    // Still to be completed: the sync-conflict popup with the two copies' level, hype, gems and date.
 }

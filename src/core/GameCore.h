@@ -1,38 +1,253 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
+#include "engine/Component.h"
+#include "engine/Coroutine.h"
+#include "engine/Event.h"
+
+class AchievementManager;
+class AutoPlayAI;
+class CharacterHandler;
 class GameUIManager;
 class GeneratorManager;
+class GrabEventHandler;
+class ICoinTapArea;
+class IGift;
+class NvkConfiguration;
 class PlayerData;
+class PrestigeManager;
+class PrestigeUI;
+class QuestManager;
+class RandomGiftManager;
+class SaveGameManager;
+class ShopItemManager;
+class SlotManager;
+class TutorialManager;
+class VehiclesManager;
+struct SavedAchievement;
 
-// Still to be completed: start-up, the frame loop, the money/tap/save facade and the rest of
-// the hub. For now only the registration and the fields the economy reads; every field may be
-// absent, and the economy works without a game core at all (instance null).
-class GameCore {
+namespace engine::ui {
+class Camera;
+}
+
+// The hub of the game: a component of the game's one scene, registered as `instance`. It owns
+// the managers of the running game, decides when play may start (after loading and the logo
+// screen), runs the per-frame income loop with its timers, saves on a schedule and on pause and
+// quit, recomputes offline income on every return, runs the daily refresh, and is the only way
+// cash, coins, gems and taps change.
+//
+// The facade works without a scene too (tests build the economy on a plain game core); what
+// needs the engine (deferred steps, the achievement component) then does nothing.
+class GameCore : public engine::ComponentOf<GameCore> {
 public:
     static GameCore* instance;
+    static bool reloadScene;
+    static engine::Event<> OnGameAwake;
+    static engine::Event<> OnGameStarted;
+    static engine::Event<> OnGameUnpaused;
+
+    // Single-precision constants widened to double, as the income formulas use them.
+    static constexpr double refreshProductionIncome = static_cast<double>(0.1f);
+    static constexpr double multiTapIncomeUpdateRate = static_cast<double>(0.2f);
+    static constexpr float updateIpsTimer = 1.0f;
+    static constexpr float tapsPerSecondUpdateRate = 1.0f;
+    static constexpr float updateLeaderboardEverySeconds = 120.0f;
+    static constexpr float notificationRefreshSeconds = 0.25f;
+    static constexpr int maxTapsPerSecond = 50;
+    static constexpr float sleepAfterSeconds = 120.0f;
+    // Developer switches named in place in the preference store, read once at creation.
+    static constexpr const char* DeleteAllAtStartKey = "DeleteAllAtStart";
+    static constexpr const char* SkipTutorialsAtStartKey = "SkipTutorialsAtStart";
+    // Set together with the wipe that "DeleteAllAtStart" asked for; while both are set, the wipe
+    // already happened and the flag only waits for the backend handler to skip the cloud copy.
+    static constexpr const char* DeleteAllAtStartDoneKey = "DeleteAllAtStartDone";
 
     GameCore();
-    ~GameCore();
+    ~GameCore() override;
     GameCore(const GameCore&) = delete;
     GameCore& operator=(const GameCore&) = delete;
 
-    std::unique_ptr<PlayerData> playerData;
+    // Scene references (set by the scene; the game only reads them).
+    GameUIManager* gameUI = nullptr;
+    PrestigeUI* prestigeUI = nullptr;
+    SlotManager* slotManager = nullptr;
+    AutoPlayAI* autoPlayAi = nullptr;
+    engine::ui::Camera* worldCamera = nullptr;
+    engine::ui::Camera* uiCamera = nullptr;
+    ::VehiclesManager* VehiclesManager = nullptr;
+    TutorialManager* tutorialManager = nullptr;
+    ::NvkConfiguration* NvkConfiguration = nullptr;
+    GrabEventHandler* grabEventHandler = nullptr;
+    ICoinTapArea* tapArea = nullptr;
+
+    // Owned by the game core.
+    std::unique_ptr<SaveGameManager> sgm;
     std::unique_ptr<GeneratorManager> genMan;
-    GameUIManager* gameUI = nullptr;  // scene-owned
+    std::unique_ptr<ShopItemManager> shopItemManager;
+    std::unique_ptr<QuestManager> questMan;
+    std::unique_ptr<PlayerData> playerData;
+    std::unique_ptr<PrestigeManager> presMan;
+    std::unique_ptr<RandomGiftManager> randomGiftMan;
+    AchievementManager* achievementManager = nullptr;  // a component on the game core's object
+    CharacterHandler* characterHandler = nullptr;
+
+    bool gameStarted = false;
+    bool gameInitialized = false;
+    bool preInitializationDone = false;
+    bool applicationWasPausedBefore = false;
+    bool isSleeping = false;
+    bool forceAutosave = false;
+    bool countTapBoostTaps = false;
     bool adBoostActive = false;
 
+    float timer = 0;
+    float updateMultiTapTimer = 0;
+    float notificationTimer = 0;
+    float autosaveTimer = 0;
+    float lastTimeSavedToCloud = 0;
+    float tapPerSecTimeCounter = 0;
+    int tapPerSecCounter = 0;
+    int tapsPerSecond = 0;
+    float updateLeaderboardTimer = 0;
+    float sleepModeTimer = 0;
+    double ips = 0;
+    int tapCounter = 0;
+    int lastTapValueMultiplier = 0;
+    float autoSaveAfterSeconds = 120;
+    float minDelayBetweenSaves = 15;
+    engine::CoroutineHandle timeReceived;
+
+    // Start-up and life cycle.
+    void PreStartInitalization();
+    void StartGame();
+    void ReturnTimeLoaded();
+    void RefreshDailyBonuses();
+    static void SetReload(bool reload) { reloadScene = reload; }
+    void ResetSleepModeTimer();
+    void ResetAutoSaveTimer() { autosaveTimer = 0; }
+    void RefreshPrestige(bool updateLevelUI);
+    bool TryShowVehicleUpgrade();
+    void UpdateLeaderboard();
+    void AdjustCameraSize();
+    engine::CoroutineHandle StartDeferredStepHelper(engine::Coroutine step);
+    bool IsShopOpened() const;
+    void ShowSyncConflictPopup(const std::string& localLevel, const std::string& localPrestige,
+                               const std::string& localGems, const std::string& localDate,
+                               const std::string& cloudLevel, const std::string& cloudPrestige,
+                               const std::string& cloudGems, const std::string& cloudDate);
+    // One pass of the per-frame loop with this much game time; the engine's frame calls it.
+    void AdvanceFrame(float deltaTime);
+
+    // Money.
+    double GetCashForCoins(double coins, double coinValue = -1, bool offlineCash = false) const;
+    void AddCoins(double coins, bool accountIps);
+    void AddCash(double amount);
+    double GetCash() const;
+    bool RemoveCash(double costs);
+    double GetGems() const;
+    void AddGems(int amount);
+    // Refuses (and logs) a removal beyond the balance, like RemoveCash; true when removed.
+    bool RemoveGems(int costs);
+
+    // Taps.
+    void AddTap();
+    void AddTaps(int amount);
+    void AddTapLevel(int amount);
+    int GetTapLevel() const;
+    int GetTimesTapped() const;
+    void StartTapBoostCount();
+    void StopTapBoostCount() { countTapBoostTaps = false; }
+    void ClearTapBoostCount() { tapCounter = 0; }
+    void RoundTapBoostTapsForAutoTapper();
+
+    // Saving.
+    void SaveGame(bool uploadToCloud, bool force);
+    void ForceAutosave() { forceAutosave = true; }
+    SaveGameManager* GetSaveGameManager() const { return sgm.get(); }
+    void SaveAchievements(const std::map<std::string, SavedAchievement>& table);
+    double LoadAchievementProgress(const std::string& id) const;
+    int LoadAchievementLastUnrewardedLevel(const std::string& id) const;
+    int LoadAchievementHighestUnlockedReward(const std::string& id) const;
+
+    // Offline income.
+    void AddOfflineData(double coins, double secondsGone);
+    void ReceiveOfflineCash();
+    void GetOfflineCashDoubleWithAd(bool updateAchievement);
+    void GetOfflineCashTripleWithGems(bool updateAchievement);
+
+    // Income display.
+    void UpdateIncomePerSecondsUI();
+    void SetIps();
+    void CalculateIps(double cash) { ips += cash; }
+
+    // Free gems of the day.
+    void CountFreeGems(int amount);
+    bool MaxFreeGemsReached() const;
+    double GetDailyGemsLeft() const;
+    void RefreshFreeGems();
+
+    // The hype reset.
+    void Reset();
+
+    // Forwarders and accessors.
     PlayerData* GetPlayerData() const { return playerData.get(); }
     GeneratorManager* GetGeneratorManager() const { return genMan.get(); }
-
-    // 0 while no player record is loaded.
-    double GetCash() const;
-    int GetTapLevel() const;
-
-    // Still to be completed: the quest manager checks the quest progress and refreshes its text.
+    QuestManager* GetQuestManager() const { return questMan.get(); }
+    RandomGiftManager* GetRandomGiftManager() const { return randomGiftMan.get(); }
+    PrestigeManager* GetPrestigeManager() const { return presMan.get(); }
+    void AddMinedInQuest(double amount);
+    void SetMinedInQuest(double amount);
+    double GetMinedInQuest() const;
+    void AddOpenedGift();
+    int GetOpenedGifts() const;
     void RefreshQuestProgress(bool isStartGameCall);
+    void PayReward();
+    void SkipQuest();
+    void UnboxGift(std::shared_ptr<IGift> gift);
+    void DeclineGift();
+    void UnboxEvent(int reward);
+    void GetEventReward();
+    void GetEventDouble();
+    void GetEventDoubleWithAd();
+    void GetEventDoubleWithGems();
+    void GetOfferReward();
+    void RefuseOffer();
+    void StartGiftFiesta(int amount, int level);
+    void RemoveVehicleFromStreet();
+    void RefreshAchievementProgress(bool refreshUI, const std::string& achId, bool isInitialization);
+    void SetNavButtonsEnabled(bool enabled);
+    static std::string FormatTime(double seconds);
 
-    // The offline income of a time away waits in the player's record until it is collected.
-    void AddOfflineData(double coins, double secondsGone);
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void ApplyDeveloperKeys();
+    void RestoreQuest();
+    void RunOfflineIncomeOnServerTime();
+    void StartFollowUp();
+    void PayOfflineCash(double factor);
+    void AddToAchievement(const char* id, double amount);
+    bool AutoTapperHeld() const;
+    bool IsLoggedIn() const;
+    void RunProductionSlice(float deltaTime);
+    void RunAutoTapperSlice(float deltaTime);
+    void RunQuarterSecondRefresh(float deltaTime);
+    void RunAutosave(float deltaTime);
+    void RunTapsPerSecond(float deltaTime);
+    void RunLeaderboard(float deltaTime);
+    void RunSleepMode(float deltaTime);
+    engine::Coroutine OfflineIncomeStep();
+    engine::Coroutine OfflineHintStep();
+    engine::Coroutine ForcedUpdateCheckStep();
+
+    bool attached_ = false;  // woke up on a scene object
+    engine::ListenerId serverTimeListener_;
 };

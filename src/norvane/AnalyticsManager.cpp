@@ -1,5 +1,7 @@
 #include "norvane/AnalyticsManager.h"
 
+#include <stdexcept>
+
 #include "platform/AnalyticsSink.h"
 #include "platform/Log.h"
 
@@ -12,8 +14,7 @@ AnalyticsManager& AnalyticsManager::Instance() {
 
 void AnalyticsManager::TrackEvent(const std::string& eventID) {
     if (eventID.empty()) {
-        platform::Log::Error("eventID must not be an empty string");
-        return;
+        throw std::invalid_argument("eventID must not be an empty string");
     }
     platform::Log::Info("TRACK EVENT: " + eventID);
     platform::AnalyticsSink::Record(platform::AnalyticsSink::Attribution, eventID);

@@ -10,7 +10,8 @@ class AnalyticsManager {
 public:
     static AnalyticsManager& Instance();
 
-    // An empty id is refused (logged), never sent.
+    // Logs "TRACK EVENT: " + id and sends one attribution event. An empty id is a configuration
+    // fault of the caller: it throws std::invalid_argument and sends nothing.
     void TrackEvent(const std::string& eventID);
 };
 

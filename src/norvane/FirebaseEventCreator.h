@@ -5,8 +5,9 @@
 #include <variant>
 #include <vector>
 
-// Still to be completed: the app-analytics adapter (waiting until the service is ready, then
-// sending). For now events go nowhere, except to an optional sink that tests can install.
+// Named app-analytics events with text or integer parameters. Every event goes to the
+// platform's analytics sink as an "app analytics" event; an extra sink lets tests watch.
+// Still to be completed: holding events back until the app-analytics service is ready.
 class FirebaseEventCreator {
 public:
     struct Parameter {

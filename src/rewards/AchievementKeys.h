@@ -11,6 +11,15 @@ public:
     static constexpr const char* BUYER = "BUYER";
     static constexpr const char* LIMITED_GAMEPLAY_MINER = "LIMITED_GAMEPLAY_MINER";
     static constexpr const char* ADDON_BOOST_VALUE = "ADDON_BOOST_VALUE";
+    static constexpr const char* TAP = "TAP";
+    static constexpr const char* TAPS_PER_SECOND = "TAPS_PER_SECOND";
+    static constexpr const char* AD_BOOST = "AD_BOOST";
+    static constexpr const char* UNBOX_GIFTS = "UNBOX_GIFTS";
+    static constexpr const char* UNBOX_EVENTS = "UNBOX_EVENTS";
+    static constexpr const char* UNBOX_OFFERS = "UNBOX_OFFERS";
+    static constexpr const char* DOUBLE_OFFLINE = "DOUBLE_OFFLINE";
+    static constexpr const char* COLLECT_GEMS = "COLLECT_GEMS";
+    static constexpr const char* COMPLETE_QUESTS = "COMPLETE_QUESTS";
 
     // The achievement of miner id: "GEN_" + id.
     static std::string ForGenerator(int id) { return "GEN_" + std::to_string(id); }

@@ -1,5 +1,12 @@
 #include "rewards/AchievementManager.h"
 
+#include "persistence/SaveGameManager.h"
+#include "platform/PlayerPrefs.h"
+
+namespace {
+std::string StoreKey(const std::string& id, const char* suffix) { return "ACHIEVEMENT_" + id + suffix; }
+}  // namespace
+
 AchievementManager* AchievementManager::instance = nullptr;
 
 AchievementManager::~AchievementManager() {
@@ -13,14 +20,28 @@ Achievement* AchievementManager::GetAchievement(const std::string& id) {
     return found == achievements_.end() ? nullptr : &found->second;
 }
 
-void AchievementManager::SetAchievementProgress(const std::string& id, double value, bool /*isInitialization*/) {
+Achievement& AchievementManager::RecordOf(const std::string& id) {
+    const auto found = achievements_.find(id);
+    if (found != achievements_.end()) {
+        return found->second;
+    }
     Achievement& achievement = achievements_[id];
     achievement.id = id;
-    achievement.progress = value;
+    achievement.progress = SaveGameManager::LoadAchievementProgress(id);
+    // An absent level reads 0 from the store, which for "highest unlocked" would mean one star.
+    if (platform::PlayerPrefs::HasKey(StoreKey(id, "_LAST_UNREWARDED"))) {
+        achievement.lastUnrewardedLevel = SaveGameManager::LoadAchievementLastUnrewardedLevel(id);
+    }
+    if (platform::PlayerPrefs::HasKey(StoreKey(id, "_HIGHEST_UNLOCKED"))) {
+        achievement.highestUnlockedRewardLevel = SaveGameManager::LoadAchievementHighestUnlockedReward(id);
+    }
+    return achievement;
+}
+
+void AchievementManager::SetAchievementProgress(const std::string& id, double value, bool /*isInitialization*/) {
+    RecordOf(id).progress = value;
 }
 
 void AchievementManager::AddToAchievementProgress(const std::string& id, double amount) {
-    Achievement& achievement = achievements_[id];
-    achievement.id = id;
-    achievement.progress += amount;
+    RecordOf(id).progress += amount;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Still to be completed: the shop catalogue and its grants; for now only the item kinds that
-// the economy reads through the permanent-boost table.
+// Still to be completed: the shop catalogue and its grants; for now the item kinds that the
+// economy reads through the permanent-boost table, and the daily booster deal.
 class ShopItemManager {
 public:
     enum class ItemType {
@@ -19,4 +19,9 @@ public:
         Character = 11,
         PermaRemoveAds = 12,
     };
+
+    static constexpr int DailyDealCount = 4;
+
+    // Draws today's booster deal, 1 to 4 and never the one before, and stores it.
+    void CreateDailyDeal();
 };

@@ -1,0 +1,602 @@
+// The game core's facade: the only way cash, coins, gems and taps change, the paced save, the
+// offline payouts, the daily free gems, the hype reset and the forwarders to the managers.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/BoostManager.h"
+#include "core/CryptoManager.h"
+#include "core/GameCore.h"
+#include "core/Generator.h"
+#include "core/GeneratorManager.h"
+#include "core/ICoinTapArea.h"
+#include "core/PlayerData.h"
+#include "core/PlayerPrefKeys.h"
+#include "core/PrestigeManager.h"
+#include "core/TapUpgrades.h"
+#include "engine/audio/Audio.h"
+#include "norvane/AnalyticsHandlerAdjust.h"
+#include "norvane/AnalyticsManager.h"
+#include "norvane/FirebaseEventCreator.h"
+#include "persistence/SaveGameManager.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/TextFormat.h"
+#include "rewards/AchievementKeys.h"
+#include "rewards/AchievementManager.h"
+#include "rewards/IGift.h"
+#include "rewards/MessageManager.h"
+#include "rewards/QuestManager.h"
+#include "rewards/RandomGiftManager.h"
+#include "shop/PermaBoostValues.h"
+#include "shop/ShopItemManager.h"
+#include "shop/ShopUi.h"
+#include "traffic/VehiclesManager.h"
+#include "ui/GameUIManager.h"
+#include "ui/TutorialManager.h"
+
+namespace {
+
+using Keys = PlayerPrefKeys;
+using ItemType = ShopItemManager::ItemType;
+
+constexpr float kQuestDifficultyStep = 0.1f;
+constexpr float kMaxQuestDifficulty = 1.0f;
+constexpr float kLeaderboardDueNow = 120.0f;
+constexpr std::array<int, 5> kResetMilestones{5, 10, 15, 20, 25};
+constexpr std::array<const char*, 6> kDailyGemsTypes{"25", "50", "75", "100", "150", "200"};
+constexpr int kLastLevelWithFreeGemsPopup = 4;
+// Still to be completed: AudioIDs::casinoWinSmall and AudioIDs::casinoWin once the sound table exists.
+constexpr const char* kCasinoWinSmallSound = "CasinoWinSmall";
+constexpr const char* kCasinoWinSound = "CasinoWin";
+
+const char* DailyGemsReachedEvent(std::size_t level) {
+    using Adjust = Norvane::Analytics::AnalyticsHandlerAdjust;
+    constexpr std::array<const char*, 6> kEvents{Adjust::DAILY_GEMS_REACHED_25,  Adjust::DAILY_GEMS_REACHED_50,
+                                                 Adjust::DAILY_GEMS_REACHED_75,  Adjust::DAILY_GEMS_REACHED_100,
+                                                 Adjust::DAILY_GEMS_REACHED_150, Adjust::DAILY_GEMS_REACHED_200};
+    return kEvents[level];
+}
+
+bool QuestTypeIs(const QuestManager* quests, std::initializer_list<const char*> types) {
+    if (quests == nullptr || !quests->currQuest) {
+        return false;
+    }
+    const std::string type = quests->currQuest->GetQuestType();
+    return std::any_of(types.begin(), types.end(), [&type](const char* t) { return type == t; });
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Money
+
+double GameCore::GetCashForCoins(double coins, double coinValue, bool offlineCash) const {
+    if (coinValue == -1) {
+        coinValue = CryptoManager::GetCurrentCoinValue();
+    }
+    const double bonus = presMan ? presMan->GetPrestigeBonus(false) : 0.0;
+    double cash = coinValue * coins;
+    cash = cash + cash * (bonus / 100);
+    if (!offlineCash && adBoostActive) {
+        cash = cash * 2;
+    }
+    if (!offlineCash && playerData) {
+        cash = PermaBoostValues::GetVal(ItemType::PermaCoinBoostWithGems, playerData->permaBoostCoinWithGems) *
+               (PermaBoostValues::GetVal(ItemType::PermaCoinBoostWithCash, playerData->permaBoostCoinWithCash) * cash);
+    }
+    // Still to be completed: x the balancing bot's speed while it runs, only in builds with the
+    // developer tools switched on (AutoPlayAI).
+    return cash;
+}
+
+void GameCore::AddCoins(double coins, bool accountIps) {
+    if (!playerData) {
+        return;
+    }
+    const double cash = GetCashForCoins(coins);
+    playerData->AddCash(cash);
+    // Still to be completed: WorldProgress::UpdateCash (cash), which may raise the player level,
+    // and the player-level bar and the top bar's cash refresh.
+    if (accountIps) {
+        ips += cash;
+    }
+}
+
+void GameCore::AddCash(double amount) {
+    if (playerData) {
+        playerData->AddCash(amount);
+    }
+}
+
+double GameCore::GetCash() const { return playerData ? playerData->cash : 0.0; }
+
+bool GameCore::RemoveCash(double costs) {
+    if (!playerData) {
+        return false;
+    }
+    if (playerData->cash >= costs) {
+        playerData->RemoveCash(costs);
+        return true;
+    }
+    platform::Log::Warning("ERROR: Insufficient funds. Costs: " + platform::TextFormat::RoundTrip(costs) + ", Cash " +
+                           platform::TextFormat::RoundTrip(playerData->cash));
+    return false;
+}
+
+double GameCore::GetGems() const { return playerData ? static_cast<double>(playerData->gems) : 0.0; }
+
+void GameCore::AddGems(int amount) {
+    if (!playerData) {
+        return;
+    }
+    playerData->AddGems(amount);
+    // Still to be completed: the top bar's gem counter shows the new count.
+    if (ShopUi::instance != nullptr) {
+        ShopUi::instance->RefreshGemAmount();
+    }
+    SaveGame(true, false);
+}
+
+bool GameCore::RemoveGems(int costs) {
+    if (!playerData) {
+        return false;
+    }
+    if (playerData->gems < costs) {
+        platform::Log::Warning("ERROR: Insufficient gems. Costs: " + std::to_string(costs) + ", Gems " +
+                               std::to_string(playerData->gems));
+        return false;
+    }
+    playerData->RemoveGems(costs);
+    if (ShopUi::instance != nullptr) {
+        ShopUi::instance->RefreshGemAmount();
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Taps
+
+void GameCore::AddTaps(int amount) {
+    if (!playerData) {
+        return;
+    }
+    tapPerSecCounter += amount;
+    playerData->AddTaps(amount);
+    AddToAchievement(AchievementKeys::TAP, amount);
+    if (countTapBoostTaps) {
+        tapCounter += amount;
+    }
+    if (QuestTypeIs(questMan.get(), {"TAP", "MINE"})) {
+        RefreshQuestProgress(false);
+    }
+}
+
+void GameCore::AddTap() { AddTaps(1); }
+
+void GameCore::AddTapLevel(int amount) {
+    if (!playerData) {
+        return;
+    }
+    playerData->AddTapLevel(amount);
+    // Still to be completed: the Crypto tab shows the new level with a full bar and the coin
+    // sprite follows.
+    AddToAchievement(AchievementKeys::TAP_UPGRADE, amount);
+}
+
+int GameCore::GetTapLevel() const { return playerData ? playerData->tapLevel : 0; }
+
+int GameCore::GetTimesTapped() const { return playerData ? playerData->timesTapped : 0; }
+
+void GameCore::StartTapBoostCount() {
+    countTapBoostTaps = true;
+    tapCounter = 0;
+}
+
+// Taps counted during a tap-value boost with the auto-tapper are lifted to the next hundred
+// when they fall short of it by at most 9.
+void GameCore::RoundTapBoostTapsForAutoTapper() {
+    if (!playerData || playerData->permaBoostAutoMiner <= 0) {
+        return;
+    }
+    const float counted = static_cast<float>(tapCounter);
+    const float missing = std::ceil(counted / 100.0f) * 100.0f - counted;
+    if (missing <= 9) {
+        tapCounter += static_cast<int>(missing);
+    }
+}
+
+void GameCore::AddToAchievement(const char* id, double amount) {
+    if (AchievementManager::instance != nullptr) {
+        AchievementManager::instance->AddToAchievementProgress(id, amount);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+void GameCore::SaveGame(bool uploadToCloud, bool force) {
+    if (!gameStarted || !TutorialManager::tutorialCompleted || !playerData) {
+        return;
+    }
+    if (questMan && questMan->currQuest) {
+        const IQuest& quest = *questMan->currQuest;
+        SaveGameManager::SaveQuest(quest.GetBeginValue(), quest.GetGoalValue(), quest.GetQuestType(),
+                                   questMan->genQuestId, questMan->nextRewardType, questMan->currDifficulty,
+                                   questMan->QuestSize);
+    }
+    if (achievementManager != nullptr) {
+        std::map<std::string, SavedAchievement> table;
+        for (const auto& [id, achievement] : achievementManager->achievements()) {
+            table[id] = SavedAchievement{achievement.progress, achievement.GetLastUnRewardedLevel(),
+                                         achievement.highestUnlockedRewardLevel};
+        }
+        SaveAchievements(table);
+    }
+    if (lastTimeSavedToCloud > minDelayBetweenSaves || force) {
+        platform::PlayerPrefs::SetInt(Keys::LocalDataSuccessfullyUploaded, -1);
+        lastTimeSavedToCloud = 0;
+    } else {
+        uploadToCloud = false;
+    }
+    sgm->Save(*playerData, uploadToCloud);
+    autosaveTimer = 0;
+}
+
+void GameCore::SaveAchievements(const std::map<std::string, SavedAchievement>& table) {
+    SaveGameManager::SaveAchievements(table);
+}
+
+double GameCore::LoadAchievementProgress(const std::string& id) const {
+    return SaveGameManager::LoadAchievementProgress(id);
+}
+
+int GameCore::LoadAchievementLastUnrewardedLevel(const std::string& id) const {
+    return SaveGameManager::LoadAchievementLastUnrewardedLevel(id);
+}
+
+int GameCore::LoadAchievementHighestUnlockedReward(const std::string& id) const {
+    return SaveGameManager::LoadAchievementHighestUnlockedReward(id);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Offline income
+
+void GameCore::AddOfflineData(double coins, double secondsGone) {
+    if (playerData) {
+        playerData->AddOfflineCoins(coins);
+        playerData->AddOfflineTime(secondsGone);
+    }
+}
+
+void GameCore::PayOfflineCash(double factor) {
+    const double cash = GetCashForCoins(playerData->offlineCoins * factor, -1, true);
+    if (BoostManager::instance != nullptr) {
+        BoostManager::instance->ActivateBoost(BoostManager::BoostType::ExactCash, std::vector<double>{cash}, -1, false,
+                                              false);
+    } else {
+        AddCash(cash);
+    }
+}
+
+void GameCore::ReceiveOfflineCash() {
+    if (!playerData) {
+        return;
+    }
+    PayOfflineCash(1);
+    playerData->RefreshOfflineCoins();
+    MessageManager::HideMessage(HomeMessageType::OfflineCoins);
+    // Still to be completed: the character's Cash reaction and the Crypto tab's refresh.
+    genMan->CheckNotification();
+    RefreshPrestige(false);
+    SaveGame(false, true);
+    // The next frame submits the new lifetime cash.
+    updateLeaderboardTimer = kLeaderboardDueNow;
+}
+
+void GameCore::GetOfflineCashDoubleWithAd(bool updateAchievement) {
+    if (!playerData) {
+        return;
+    }
+    PayOfflineCash(2);
+    playerData->RefreshOfflineCoins();
+    playerData->RefreshOfflineDoubleTime();
+    MessageManager::HideMessage(HomeMessageType::OfflineCoins);
+    if (updateAchievement) {
+        AddToAchievement(AchievementKeys::DOUBLE_OFFLINE, 1);
+    }
+    genMan->CheckNotification();
+    RefreshPrestige(false);
+    SaveGame(false, true);
+}
+
+void GameCore::GetOfflineCashTripleWithGems(bool updateAchievement) {
+    if (!playerData) {
+        return;
+    }
+    PayOfflineCash(3);
+    playerData->RefreshOfflineCoins();
+    playerData->RefreshOfflineDoubleTime();
+    MessageManager::HideMessage(HomeMessageType::OfflineCoins);
+    if (updateAchievement) {
+        AddToAchievement(AchievementKeys::DOUBLE_OFFLINE, 1);
+    }
+    genMan->CheckNotification();
+    RefreshPrestige(false);
+    SaveGame(false, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Income display
+
+void GameCore::UpdateIncomePerSecondsUI() {
+    double coins = genMan ? genMan->GetProduction() : 0.0;
+    if (AutoTapperHeld()) {
+        coins += TapUpgrades::GetCoinsPerTap() * tapArea->AutoTapSpeed();
+    }
+    ips += GetCashForCoins(coins);
+    SetIps();
+}
+
+void GameCore::SetIps() {
+    // Still to be completed: the balancing bot takes ips while it runs, and the top bar shows it.
+    ips = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Free gems of the day
+
+void GameCore::CountFreeGems(int amount) {
+    if (!playerData) {
+        return;
+    }
+    playerData->AddDailyGems(amount);
+    RefreshFreeGems();
+    AddToAchievement(AchievementKeys::COLLECT_GEMS, amount);
+}
+
+bool GameCore::MaxFreeGemsReached() const {
+    return playerData && PermaBoostValues::GetVal(ItemType::MaxFreeGems, playerData->maxFreeGems) <= playerData->dailyGems;
+}
+
+double GameCore::GetDailyGemsLeft() const {
+    if (!playerData) {
+        return 0;
+    }
+    return PermaBoostValues::GetVal(ItemType::MaxFreeGems, playerData->maxFreeGems) - playerData->dailyGems;
+}
+
+void GameCore::RefreshFreeGems() {
+    // Still to be completed: the top bar shows dailyGems.
+    if (!MaxFreeGemsReached()) {
+        return;
+    }
+    const int level = playerData->maxFreeGems;
+    if (level >= 0 && level < static_cast<int>(kDailyGemsTypes.size())) {
+        const auto index = static_cast<std::size_t>(level);
+        Norvane::Analytics::AnalyticsManager::Instance().TrackEvent(DailyGemsReachedEvent(index));
+        FirebaseEventCreator::LogEvent("daily_gems_reached", FirebaseEventCreator::Parameter{"type", kDailyGemsTypes[index]});
+    }
+    if (level <= kLastLevelWithFreeGemsPopup) {
+        // Still to be completed: GameUIManager::ShowFreeGemsReachedPopupWithDelay.
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The hype reset
+
+void GameCore::Reset() {
+    if (!playerData) {
+        return;
+    }
+    Norvane::Analytics::AnalyticsManager::Instance().TrackEvent(Norvane::Analytics::AnalyticsHandlerAdjust::RESETS);
+    FirebaseEventCreator::LogEvent("resets");
+
+    const int newLevel = playerData->prestigeLevel + 1;
+    playerData->SetPrestigeLevel(newLevel);
+    playerData->SetPitemsOwned(std::make_shared<std::array<std::int32_t, 3>>());
+    if (newLevel % 2 == 0) {
+        platform::PlayerPrefs::SetInt(Keys::HAS_ASKED_FOR_REVIEW, 0);
+    }
+
+    RefreshPrestige(true);
+    if (presMan) {
+        presMan->CreateNextItems();
+    }
+
+    RemoveCash(playerData->cash);
+    playerData->RefreshOfflineCoins();
+
+    for (const auto& generator : genMan->generators()) {
+        generator->Reset(false);
+    }
+    // Still to be completed: empty the level-up queue (WorldProgress).
+    playerData->ResetTapLevel();
+    if (questMan) {
+        questMan->CreateNewQuest();
+    }
+    playerData->ResetTotalCashSession();
+    // Still to be completed: WorldProgress::Init (0).
+    playerData->SetPlayerLevel(0);
+    // Still to be completed: reset the world property sets (SlotManager).
+    if (gameUI != nullptr) {
+        gameUI->InitUI(playerData.get());
+    }
+    // Still to be completed: stop the balancing bot and start it again 3 s later while it runs.
+
+    RefreshAchievementProgress(true, "", false);
+    // Still to be completed: scroll the miners screen to the last owned miner, close the hype
+    // screen's locks and show the character's reset reaction.
+    if (randomGiftMan) {
+        randomGiftMan->RestartEventTimer();
+        randomGiftMan->RestartOfferTimer();
+    }
+
+    if (std::find(kResetMilestones.begin(), kResetMilestones.end(), newLevel) != kResetMilestones.end()) {
+        const int days = platform::PlayerPrefs::GetInt(Keys::dailyRewardDaysTotal);
+        FirebaseEventCreator::LogEvent("reset_" + std::to_string(newLevel) + "_reached",
+                                       FirebaseEventCreator::Parameter{"days", std::to_string(days)});
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Forwarders
+
+void GameCore::AddMinedInQuest(double amount) {
+    if (playerData) {
+        playerData->AddMinedInQuest(amount);
+    }
+    RefreshQuestProgress(false);
+}
+
+void GameCore::SetMinedInQuest(double amount) {
+    if (playerData) {
+        playerData->SetMinedInQuest(amount);
+    }
+}
+
+double GameCore::GetMinedInQuest() const { return playerData ? playerData->minedInQuest : 0.0; }
+
+void GameCore::AddOpenedGift() {
+    if (playerData) {
+        playerData->AddOpenedGift();
+    }
+    RefreshQuestProgress(false);
+}
+
+int GameCore::GetOpenedGifts() const { return playerData ? playerData->openedGifts : 0; }
+
+void GameCore::RefreshQuestProgress(bool isStartGameCall) {
+    if (!questMan) {
+        return;
+    }
+    questMan->CheckQuestProgress(isStartGameCall);
+    questMan->RefreshQuestText();
+}
+
+void GameCore::PayReward() {
+    if (!questMan) {
+        return;
+    }
+    questMan->ReceiveReward();
+    if (questMan->currDifficulty < kMaxQuestDifficulty) {
+        questMan->currDifficulty += kQuestDifficultyStep;
+    }
+    questMan->CreateNewQuest();
+}
+
+void GameCore::SkipQuest() {
+    if (questMan) {
+        questMan->CreateNewQuest();
+    }
+}
+
+void GameCore::UnboxGift(std::shared_ptr<IGift> gift) {
+    AddToAchievement(AchievementKeys::UNBOX_GIFTS, 1);
+    if (randomGiftMan) {
+        StartDeferredStepHelper(randomGiftMan->GetGiftReward(std::move(gift)));
+    }
+}
+
+void GameCore::DeclineGift() {
+    if (randomGiftMan) {
+        randomGiftMan->DeclineGiftReward();
+    }
+}
+
+void GameCore::UnboxEvent(int reward) {
+    if (!randomGiftMan) {
+        return;
+    }
+    // Still to be completed: the wheel number comes from the event popup (gameUI.eventPopupUI),
+    // which then shows the new event's reward type, values and level.
+    randomGiftMan->CreateNextEvent(0, reward);
+    const int level = randomGiftMan->actEvent ? randomGiftMan->actEvent->GetLevel() : 0;
+    engine::Audio::Play(level < 2 ? kCasinoWinSmallSound : kCasinoWinSound);
+}
+
+void GameCore::GetEventReward() {
+    platform::Log::Info("GetEventReward");
+    if (randomGiftMan) {
+        randomGiftMan->GetEventReward();
+    }
+    AddToAchievement(AchievementKeys::UNBOX_EVENTS, 1);
+}
+
+void GameCore::GetEventDouble() {
+    platform::Log::Info("GetEventDouble");
+    if (randomGiftMan) {
+        randomGiftMan->GetDoubleEventReward();
+    }
+    AddToAchievement(AchievementKeys::UNBOX_EVENTS, 1);
+}
+
+void GameCore::GetEventDoubleWithAd() {
+    platform::Log::Info("GetEventDoubleWithAd");
+    if (randomGiftMan) {
+        randomGiftMan->GetDoubleEventReward();
+    }
+    AddToAchievement(AchievementKeys::UNBOX_EVENTS, 1);
+}
+
+void GameCore::GetEventDoubleWithGems() {
+    platform::Log::Info("GetEventDoubleWithGems");
+    if (randomGiftMan) {
+        randomGiftMan->GetDoubleEventReward();
+    }
+    AddToAchievement(AchievementKeys::UNBOX_EVENTS, 1);
+}
+
+void GameCore::GetOfferReward() {
+    if (randomGiftMan) {
+        randomGiftMan->GetOfferReward();
+    }
+    AddToAchievement(AchievementKeys::UNBOX_OFFERS, 1);
+}
+
+void GameCore::RefuseOffer() {
+    MessageManager::HideMessage(HomeMessageType::Offer);
+    if (randomGiftMan) {
+        randomGiftMan->RestartOfferTimer();
+    }
+}
+
+void GameCore::StartGiftFiesta(int amount, int level) {
+    RemoveVehicleFromStreet();
+    if (randomGiftMan) {
+        randomGiftMan->StartGiftFiesta(amount);
+    }
+    // Still to be completed: the gift-fiesta banner (BoostUIHandler::ShowGiftFiestaOverlay with
+    // amount and level) and the character's GiftFiesta reaction.
+    static_cast<void>(level);
+}
+
+void GameCore::RemoveVehicleFromStreet() {
+    if (VehiclesManager != nullptr) {
+        VehiclesManager->RemoveAllActiveVehicles();
+    }
+}
+
+void GameCore::RefreshAchievementProgress(bool /*refreshUI*/, const std::string& /*achId*/, bool /*isInitialization*/) {
+    // Still to be completed: AchievementsUI::RefreshLvlStatus with justOpenedTab false.
+}
+
+void GameCore::SetNavButtonsEnabled(bool enabled) {
+    if (gameUI == nullptr) {
+        return;
+    }
+    // Still to be completed: the home screen and the screen locks follow the navigation.
+    if (enabled) {
+        gameUI->Show();
+    } else {
+        gameUI->Hide();
+    }
+}
+
+std::string GameCore::FormatTime(double seconds) {
+    const double hours = std::floor(seconds / 3600);
+    const auto minutes = static_cast<std::int64_t>(std::floor(std::fmod(seconds / 60, 60)));
+    const auto secs = static_cast<std::int64_t>(std::floor(std::fmod(seconds, 60)));
+    return platform::TextFormat::RoundTrip(hours) + ":" + platform::TextFormat::ZeroPad(minutes, 2) + ":" +
+           platform::TextFormat::ZeroPad(secs, 2);
+}

@@ -1,0 +1,3 @@
+#include "norvane/AdManager.h"
+
+bool Norvane::Ads::AdManager::AdWasPlayed = false;

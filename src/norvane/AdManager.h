@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Norvane::Ads {
+
+// Ads over the ad-mediation service.
+// Still to be completed: rewarded videos and interstitials; no ad is ever ready yet.
+class AdManager {
+public:
+    // Set whenever a rewarded or interstitial ad is shown; the offline income reads and clears it.
+    static bool AdWasPlayed;
+    static bool IsUnskippableVideoAdReady() { return false; }
+
+    AdManager() = delete;
+};
+
+}  // namespace Norvane::Ads

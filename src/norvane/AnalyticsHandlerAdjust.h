@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Norvane::Analytics {
+
+// The attribution service's event tokens that the game core sends.
+// Still to be completed: the full table, with the tokens issued by the attribution service for
+// the live app; these are the tokens of the development app.
+class AnalyticsHandlerAdjust {
+public:
+    static constexpr const char* RESETS = "rs7k2q";
+    static constexpr const char* DAILY_GEMS_REACHED_25 = "dg25a1";
+    static constexpr const char* DAILY_GEMS_REACHED_50 = "dg50b2";
+    static constexpr const char* DAILY_GEMS_REACHED_75 = "dg75c3";
+    static constexpr const char* DAILY_GEMS_REACHED_100 = "dg10d4";
+    static constexpr const char* DAILY_GEMS_REACHED_150 = "dg15e5";
+    static constexpr const char* DAILY_GEMS_REACHED_200 = "dg20f6";
+
+    AnalyticsHandlerAdjust() = delete;
+};
+
+}  // namespace Norvane::Analytics

@@ -1,0 +1,3 @@
+#include "norvane/EngageNotifications.h"
+
+int EngageNotifications::scheduleRequests = 0;

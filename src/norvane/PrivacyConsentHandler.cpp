@@ -1,0 +1,3 @@
+#include "norvane/PrivacyConsentHandler.h"
+
+PrivacyConsentHandler PrivacyConsentHandler::instance;

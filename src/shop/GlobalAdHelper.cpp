@@ -1,0 +1,3 @@
+#include "shop/GlobalAdHelper.h"
+
+bool GlobalAdHelper::IsAdRunning = false;

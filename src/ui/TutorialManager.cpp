@@ -1,0 +1,44 @@
+#include "ui/TutorialManager.h"
+
+#include "core/GameCore.h"
+#include "core/PlayerData.h"
+#include "core/PlayerPrefKeys.h"
+#include "platform/PlayerPrefs.h"
+
+bool TutorialManager::tutorialCompleted = true;
+
+namespace {
+
+using Keys = PlayerPrefKeys;
+
+bool LevelAtLeast(int level) {
+    const PlayerData* player = GameCore::instance != nullptr ? GameCore::instance->GetPlayerData() : nullptr;
+    return player != nullptr && (player->level >= level || player->prestigeLevel > 0);
+}
+
+}  // namespace
+
+void TutorialManager::SkipAllTutorials() {
+    for (const char* key : {Keys::HasSeenHypeTutorial, Keys::HasSeenCasinoTutorial, Keys::HasSeenNewItemTutorial,
+                            Keys::PlayerHasTappedVehicle, Keys::PlayerHasPlacedFirstItem,
+                            Keys::PlayerHasSeenAdBoostTutorial, Keys::HasSeenSuperchargeTutorial,
+                            Keys::TutorialWasStartedLastSession, Keys::TutorialCompleted}) {
+        platform::PlayerPrefs::SetInt(key, 1);
+    }
+    tutorialCompleted = true;
+}
+
+void TutorialManager::Init() {
+    // Still to be completed: an unfinished tutorial restarts its script here.
+    SkipAllTutorials();
+    playerCanGetGifts = platform::PlayerPrefs::GetInt(Keys::PlayerHasPlacedFirstItem) == 1;
+    hasSeenAdBoostTutorial = platform::PlayerPrefs::GetInt(Keys::PlayerHasSeenAdBoostTutorial) == 1;
+}
+
+bool TutorialManager::CanGetTapBoost() const { return LevelAtLeast(noTapBoosUntilLevel); }
+
+bool TutorialManager::CanGetGiftFiesta() const { return LevelAtLeast(noGiftFiestaUntilLevel); }
+
+bool TutorialManager::CanGetFreeSpinNotification() const { return LevelAtLeast(freeSpinNotificationFromLevel); }
+
+bool TutorialManager::CanGetDailyRewardNotification() const { return LevelAtLeast(dailyRewardNotificationFromLevel); }

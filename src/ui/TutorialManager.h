@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Component.h"
+
+// The first-run tutorial.
+// Still to be completed: the scripted steps, the tips and the speaker. Until the script exists
+// the tutorial counts as completed, as after SkipAllTutorials, so that saving, sleep mode and
+// the home messages work for every player.
+class TutorialManager : public engine::ComponentOf<TutorialManager> {
+public:
+    static bool tutorialCompleted;
+
+    // Writes the completion and every tip flag the skip covers.
+    static void SkipAllTutorials();
+
+    void Init();
+    // Still to be completed: the script; never reached while the tutorial counts as completed.
+    void StartTutorial() {}
+    bool IsTutorialCompleted() const { return tutorialCompleted; }
+
+    // The level gates of the features (player level counted from 0).
+    bool CanGetTapBoost() const;
+    bool CanGetGiftFiesta() const;
+    bool CanGetFreeSpinNotification() const;
+    bool CanGetDailyRewardNotification() const;
+
+    bool playerCanGetGifts = true;
+    bool hasSeenAdBoostTutorial = false;
+    int noTapBoosUntilLevel = 3;
+    int noGiftFiestaUntilLevel = 3;
+    int freeSpinNotificationFromLevel = 3;
+    int dailyRewardNotificationFromLevel = 2;
+};
