@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "core/GameCore.h"
+#include "core/IntroLogos.h"
 #include "core/PlayerData.h"
-#include "core/PlayerPrefKeys.h"
 #include "engine/SceneManager.h"
 #include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
+#include "ui/TutorialManager.h"
 
 namespace {
 
@@ -22,34 +22,36 @@ BackendGameLink& Installed() {
 
 BackendGameLink BackendGameLink::Defaults() {
     BackendGameLink link;
-    // Still to be completed: GameCore::PreStartInitalization, StartGame, SetReload, ForceAutosave,
-    // IsShopOpened, gameStarted, gameInitialized and ShowSyncConflictPopup, once the game core
-    // has them; until then the handler's calls end here.
-    link.preStartInitalization = [] { platform::Log::Info("Game core: pre-start initialisation asked for"); };
-    link.startGame = [] { platform::Log::Info("Game core: start asked for"); };
-    link.setReload = [](bool) {};
+    link.preStartInitalization = [] {
+        if (GameCore::instance) GameCore::instance->PreStartInitalization();
+    };
+    link.startGame = [] {
+        if (GameCore::instance) GameCore::instance->StartGame();
+    };
+    link.setReload = [](bool reload) { GameCore::SetReload(reload); };
     link.loadGameScene = [] { engine::SceneManager::LoadScene("scene1"); };
-    link.forceAutosave = [] {};
-    link.isShopOpened = [] { return false; };
-    link.gameStarted = [] { return false; };
-    link.gameInitialized = [] { return RunningPlayer() != nullptr; };
-    // Still to be completed: IntroLogos::wasShown.
-    link.logosShown = [] { return false; };
-    link.tutorialCompleted = [] { return platform::PlayerPrefs::GetInt(PlayerPrefKeys::TutorialCompleted) == 1; };
-    link.showSyncConflictPopup = [](const SyncConflictTexts&) {
-        platform::Log::Warning("Save conflict: the chooser is not available yet");
+    link.forceAutosave = [] {
+        if (GameCore::instance) GameCore::instance->ForceAutosave();
     };
-    link.getGems = [] {
-        const PlayerData* player = RunningPlayer();
-        return player ? static_cast<double>(player->gems) : 0.0;
+    link.isShopOpened = [] { return GameCore::instance != nullptr && GameCore::instance->IsShopOpened(); };
+    link.gameStarted = [] { return GameCore::instance != nullptr && GameCore::instance->gameStarted; };
+    link.gameInitialized = [] { return GameCore::instance != nullptr && GameCore::instance->gameInitialized; };
+    link.logosShown = [] { return IntroLogos::wasShown; };
+    link.tutorialCompleted = [] { return TutorialManager::tutorialCompleted; };
+    link.showSyncConflictPopup = [](const SyncConflictTexts& t) {
+        if (GameCore::instance == nullptr) {
+            platform::Log::Warning("Save conflict without a game core to ask the player");
+            return;
+        }
+        GameCore::instance->ShowSyncConflictPopup(t.localLevel, t.localResets, t.localGems, t.localDate, t.cloudLevel,
+                                                  t.cloudResets, t.cloudGems, t.cloudDate);
     };
-    // Still to be completed: GameCore::AddGems (with its save) instead of the player record.
+    link.getGems = [] { return GameCore::instance ? GameCore::instance->GetGems() : 0.0; };
     link.addGems = [](int amount) {
-        PlayerData* player = RunningPlayer();
-        if (player == nullptr) {
+        if (RunningPlayer() == nullptr) {
             return false;
         }
-        player->AddGems(amount);
+        GameCore::instance->AddGems(amount);
         return true;
     };
     // Still to be completed: AddonsHolder::RemoveAllAddons.

@@ -1,33 +1,213 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/Component.h"
 #include "engine/Event.h"
+#include "persistence/CloudDataTable.h"
+#include "persistence/DeviceIDLoginList.h"
+#include "platform/BackendClient.h"
 #include "platform/DateTime.h"
 
-// Still to be completed: the backend login, account links, cloud copy and data requests. For now
-// only what the local save and the trusted clock reach: the login event, the upload after a save
-// and the backend's server-time request. The real handler registers itself as `instance`; with
-// none registered there is no session, no upload and no server time.
-class PlayFabHandler {
+namespace platform {
+class Keychain;
+}
+
+// The game's client of the backend: logs the player in by device id, reads and writes the cloud
+// copy with its conflict rule, gates the start of the game on the cloud data and the server time,
+// and serves the ban state, leaderboards and display names. One persistent component for the whole
+// process: a copy in a reloaded scene removes itself. Main thread only.
+class PlayFabHandler : public engine::Component {
 public:
     using ServerTimeCallback = std::function<void(platform::DateTime utcTime)>;
     using ErrorCallback = std::function<void(const std::string& errorReport)>;
+    using LoginCallback = std::function<void(bool success)>;
+    using Board = std::vector<platform::BackendLeaderboardEntry>;
+    using BoardCallback = std::function<void(const Board&)>;
+    using BackendErrorCallback = std::function<void(const platform::BackendError&)>;
+    using dataType = CloudDataType;
 
-    // Raised after every successful login.
-    static engine::Event<> OnLoggedIntoPlayfab;
     static PlayFabHandler* instance;
+    static engine::Event<> OnLoggedIntoPlayfab;
+    static engine::Event<> OnPlayfabDataLoaded;
+    static bool splashActive;
 
-    PlayFabHandler() = default;
-    virtual ~PlayFabHandler();
+    static constexpr const char* LifetimeEarningAndroid = "LifetimeEarningAndroid";
+    static constexpr const char* LifetimeEarningiOS = "LifetimeEarning2";
+    static constexpr const char* LifetimeEarningMain = LifetimeEarningAndroid;
+    static constexpr int leaderboardMemberCount = 100;
+    static constexpr const char* deviceIDKey = "DeviceId";
+    static constexpr const char* crossDeviceKey = "DeviceList";
+    static constexpr const char* keychainDeviceIdEntry = "deviceID";
+    // Within this many seconds away the cloud copy is read again; after longer a new login runs.
+    static constexpr double RefocusReloginSeconds = 43'200.0;
+    static constexpr std::array<const char*, 22> oldVersions{
+        "0.9",   "0.9.1", "0.9.2", "1.0", "1.1", "1.2",   "1.2.1", "1.2.2", "1.2.3", "1.3",   "1.3.1",
+        "1.3.2", "1.3.3", "1.4",   "1.4.1", "1.5", "1.5.1", "1.6",   "1.7",   "1.7.1", "1.7.2", "1.7.3"};
+
+    // Null until the first cloud read of the process; survives scene reloads.
+    static std::optional<DeviceIDLoginList> deviceIDLoginList;
+
+    PlayFabHandler();
+    ~PlayFabHandler() override;
     PlayFabHandler(const PlayFabHandler&) = delete;
     PlayFabHandler& operator=(const PlayFabHandler&) = delete;
 
-    // The backend client holds a session (logged in).
-    virtual bool IsClientLoggedIn() const { return false; }
+    // The registered handler; when none is registered yet, the first one in the scene.
+    static PlayFabHandler* Instance();
+    // Where the login's device id is kept; without one the platform identifier is used as is.
+    static void SetKeychain(std::shared_ptr<platform::Keychain> keychain);
+    // Back to the state at process start (tests).
+    static void ResetStatics();
+
+    // The backend client holds a session.
+    virtual bool IsClientLoggedIn() const;
     // The service's current UTC time; exactly one of the callbacks runs, on the main thread.
     virtual void GetServerTime(ServerTimeCallback onSuccess, ErrorCallback onError);
-    // Builds and sends the cloud copy of the store.
-    virtual void SaveDataToCloud() {}
+
+    // Login.
+    void Initialization();
+    void AutoLogin();
+    void SkipLogin();
+    void LoginWithDeviceID(LoginCallback onFinished = {}, const std::string& forcedDeviceId = "");
+    static std::string GetDeviceID();
+    // A short, non-secret stand-in of the device id for the log.
+    static std::string DeviceIdFingerprint(std::string_view deviceId);
+    void LinkDeviceID();
+    void LogoutPlayfab();
+    void LogoutFacebook();
+    // Still to be completed: the Facebook and Apple login and link flows.
+    void FacebookActivation();
+
+    void ShowSplash(bool showSpinner);
+    void HideSplash();
+    void DataLoaded();
+    void TimeLoaded();
+    void ContinueCloudGame();
+    void ResolveConlictUseLocalSave();
+    void LoadFromCloud();
+
+    // Cloud copy.
+    virtual void SaveDataToCloud();
+    void SaveData(const std::string& key, dataType type);
+    void GetUserData();
+    void OnGetUserDataSuccess(const platform::BackendUserData& result);
+    void LoadCloudDataIntoLocalData(const platform::BackendUserData& result);
+    static void LoadCloudData(const std::map<std::string, std::string>& data);
+    static void LoadData(const std::string& key, const std::string& value, dataType type, bool raiseOnly);
+    void ResolveConflict(const platform::BackendUserData& result);
+    void ResolveConlictUseCloudSave();
+    void OverwriteLocalDataToResolveConflict(const platform::BackendUserData& result);
+    static void AddDeviceID(const std::string& deviceId);
+    static bool IsCrossDevicePlayer();
+
+    // Data requests.
+    void UpdateLeaderboard(const std::string& statistic, int value, std::function<void()> finished);
+    static bool IsOldVersion();
+    static bool IsOldVersion(std::string_view version);
+    void GetLeaderboard(const std::string& statistic, BoardCallback onSuccess, BackendErrorCallback onError);
+    void GetLeaderboardAroundPlayer(const std::string& statistic, BoardCallback onSuccess, BackendErrorCallback onError);
+    void GetLeaderboardFriends(const std::string& statistic, BoardCallback onSuccess, BackendErrorCallback onError);
+    void GetLeaderboardFriendsAroundPlayer(const std::string& statistic, BoardCallback onSuccess,
+                                           BackendErrorCallback onError);
+    void LoadFriendsList(std::function<void(const std::vector<platform::BackendFriend>&)> onSuccess,
+                         BackendErrorCallback onError);
+    void UpdateDisplayName(const std::string& name, std::function<void(const std::string&)> onSuccess,
+                           BackendErrorCallback onError);
+    void SetInitialDisplayName();
+    std::string GetRandomDisplayName() const;
+    std::string GetPlaceholderName(const std::string& playerId, const std::string& avatarUrl) const;
+    void UpdateProfileImage(int gender, int characterId);
+
+    // Scene references: the full-screen cover while login and loading run, and its spinner.
+    std::weak_ptr<engine::GameObject> splash;
+    std::weak_ptr<engine::GameObject> splashSpinner;
+
+    // Login state.
+    bool isLoggedIn = false;
+    bool isLoggingIn = false;
+    bool justStarted = true;
+    bool waitForInternetConnection = false;
+    bool tryingToLoginWithDeviceID = false;
+    bool tryingToLoginWithFacebook = false;
+    bool tryingToLoginWithApple = false;
+    bool forceConflictResolutionAfterMigration = false;
+    bool willPotentiallyLinkIdentity = false;
+    bool requestFriendsPermission = false;
+    bool hasFriendsPermission = false;
+    LoginCallback loginFinishedCallback;
+    std::string playFabID;
+    std::string displayName;
+    std::string requestedDisplayName;
+    std::string facebookName;
+    platform::DateTime focusLostTime;
+    bool timeReady = false;
+    bool dataReady = false;
+
+    // Cloud copy state.
+    std::optional<platform::BackendUserData> currentResult;
+    bool hasConflictToResolve = false;
+    bool isGettingUserData = false;
+    bool loadedFromCloudThisSession = false;
+    std::vector<std::pair<std::string, std::string>> dataToSave;
+    std::string achievementData;
+
+    // Data request state.
+    std::vector<platform::BackendFriend> friendsList;
+    int lifetimeEarningLeaderboardPosition = 0;
+    bool isWaitingForResponseUpdateLeaderboard = false;
+    bool isWaitingForResponseGetLeaderboard = false;
+    bool isWaitingForResponseGetLeaderboardAroundPlayer = false;
+    bool isWaitingForResponseGetFriendLeaderboard = false;
+    bool isWaitingForResponseGetFriendLeaderboardAroundPlayer = false;
+    std::function<void()> UpdateLeaderboardAction;
+    BoardCallback GetLeaderboardSuccessAction, GetLeaderboardAroundPlayerSuccessAction,
+        GetFriendLeaderboardSuccessAction, GetFriendLeaderboardAroundPlayerSuccessAction;
+    BackendErrorCallback GetLeaderboardErrorAction, GetLeaderboardAroundPlayerErrorAction,
+        GetFriendLeaderboardErrorAction, GetFriendLeaderboardAroundPlayerErrorAction, LoadFriendsListErrorAction,
+        UpdateDisplayNameErrorAction;
+    std::function<void(const std::vector<platform::BackendFriend>&)> LoadFriendsListSuccessAction;
+    std::function<void(const std::string&)> UpdateDisplayNameSuccessAction;
+
+    const std::vector<std::string>& randomDisplayNamePart1Male;
+    const std::vector<std::string>& randomDisplayNamePart1Female;
+    const std::vector<std::string>& randomDisplayNamePart2;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnDestroy() override;
+
+private:
+    void OnLoginSuccess(const platform::BackendLoginResult& result);
+    void OnLoginFailure(const platform::BackendError& error);
+    void OnGetUserDataFailure();
+    void OnErrorShared(const platform::BackendError& error);
+    // The decision's "take the cloud copy": under a game that already read the store the copy
+    // goes in only together with a reload, never under the running game.
+    void TakeCloudCopy(const platform::BackendUserData& result);
+    void ReloadGameScene();
+    void HideSplashObject();
+    void EnsureSplash();
+    // Calls back into this component only while it is alive.
+    template <typename F>
+    auto Guard(F call);
+
+    // A cloud upload waits until the read after the login has been decided, so that a local
+    // copy never overwrites a cloud copy it has not been compared with.
+    bool cloudReadDecidedSinceLogin_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+    static std::shared_ptr<platform::Keychain> keychain_;
 };
