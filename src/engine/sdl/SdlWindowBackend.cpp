@@ -6,6 +6,7 @@
 #include <ctime>
 #include <iomanip>
 #include <sstream>
+#include <string_view>
 
 #include "engine/Time.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -38,7 +39,12 @@ SdlWindowBackend::SdlWindowBackend(WindowSettings settings) : settings_(std::mov
         platform::Log::Error(std::string("Could not open the window: ") + SDL_GetError());
         return;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    // Without a display (the offscreen driver of CI and --screenshot runs) there is nothing for
+    // a GPU to show: draw in software, which also keeps the GL stack out of the process.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool offscreen = driver != nullptr && std::string_view(driver) == "offscreen";
+    if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!offscreen) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
         platform::Log::Error(std::string("Could not create a renderer: ") + SDL_GetError());
