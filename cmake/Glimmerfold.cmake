@@ -28,11 +28,9 @@ function(gf_test_suite dir)
   if(NOT sources)
     return()
   endif()
-  add_executable(tests_${dir} ${sources})
+  add_executable(tests_${dir} ${sources} ${CMAKE_SOURCE_DIR}/tests/TestProcessDefaults.cpp)
   target_link_libraries(tests_${dir} PRIVATE gf_test_support GTest::gtest_main)
   target_compile_definitions(tests_${dir} PRIVATE
     GF_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GF_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(tests_${dir}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
+  gtest_discover_tests(tests_${dir} DISCOVERY_TIMEOUT 60)
 endfunction()
