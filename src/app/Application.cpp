@@ -13,6 +13,8 @@
 #include "engine/Time.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SqlitePreferenceStore.h"
 
 namespace app {
 namespace {
@@ -46,6 +48,7 @@ Application::Application(Options options, engine::SceneBuilder scene1)
 
 Application::~Application() {
     world_.reset();
+    platform::PlayerPrefs::Install(nullptr);
     platform::Log::CloseFile();
 }
 
@@ -64,6 +67,8 @@ int Application::Run(std::ostream& out) {
         return 1;
     }
     platform::Log::OpenFile(options_.dataDir);
+    platform::PlayerPrefs::Install(platform::SqlitePreferenceStore::OpenInDataDir(options_.dataDir));
+    Scene1Settings::headlessPlayer = options_.headless;
     if (options_.seed) engine::Random::InitState(*options_.seed);
     platform::DeviceInfo::SetPlatform(options_.platform);
     if (!options_.headless) {
@@ -81,6 +86,7 @@ int Application::Run(std::ostream& out) {
     RunStats stats;
     stats.frames = loop.Run([this] { return ShouldStop(); });
     world_->DeliverApplicationQuit();
+    platform::PlayerPrefs::Save();
 
     stats.gameSeconds = engine::Time::GameTime();
     stats.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "core/GameCore.h"
+#include "core/Generator.h"
+#include "core/GeneratorManager.h"
+#include "core/PlayerData.h"
+
 namespace app {
 namespace {
 
@@ -20,8 +25,20 @@ nlohmann::json MakeRunSummary(const RunStats& stats) {
     return summary;
 }
 
-void AddGameSummary(nlohmann::json& /*summary*/) {
-    // Still to be completed: cash, gems, tap level and miners from the game core once it runs.
+void AddGameSummary(nlohmann::json& summary) {
+    const GameCore* core = GameCore::instance;
+    const PlayerData* player = core != nullptr ? core->GetPlayerData() : nullptr;
+    if (player == nullptr || !core->genMan) {
+        return;
+    }
+    long long miners = 0;
+    for (const auto& generator : core->genMan->generators()) {
+        miners += generator->generatorsOwned;
+    }
+    summary["cash"] = player->cash;
+    summary["gems"] = player->gems;
+    summary["tapLevel"] = player->tapLevel;
+    summary["miners"] = miners;
 }
 
 }  // namespace app

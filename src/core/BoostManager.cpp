@@ -8,15 +8,13 @@
 #include "engine/audio/Audio.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/RandomGiftManager.h"
+#include "util/AudioIDs.h"
 
 BoostManager* BoostManager::instance = nullptr;
 engine::Event<> BoostManager::TapBoostStarted;
 engine::Event<> BoostManager::TapBoostEnded;
 
 namespace {
-
-// Still to be completed: AudioIDs::productionUpgradeBoost once the sound id table exists.
-constexpr const char* kProductionBoostSound = "ProductionUpgradeBoost";
 
 bool IsTimed(BoostManager::BoostType type) {
     using Type = BoostManager::BoostType;
@@ -110,7 +108,7 @@ void BoostManager::ActivateBoost(BoostType boostType, const std::vector<double>&
 void BoostManager::ActivateProduction(const std::vector<double>& values, int level, bool continueOldBoost,
                                       bool activateFromPurchase) {
     if (!continueOldBoost) {
-        engine::Audio::Play(kProductionBoostSound);
+        engine::Audio::Play(AudioIDs::productionUpgradeBoost);
         // Still to be completed: the character's GeneratorBoost reaction (CharacterHandler).
     }
     if (currentProdBoost) {

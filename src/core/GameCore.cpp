@@ -18,7 +18,9 @@
 #include "core/PlayerPrefKeys.h"
 #include "core/PrestigeManager.h"
 #include "core/TapUpgrades.h"
+#include "core/LargeNumberConverter.h"
 #include "engine/Input.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Camera.h"
@@ -31,8 +33,10 @@
 #include "norvane/NvkConfiguration.h"
 #include "norvane/PrivacyConsentHandler.h"
 #include "persistence/AntiCheatTime.h"
+#include "persistence/GrabEventHandler.h"
 #include "persistence/PlayFabHandler.h"
 #include "persistence/SaveGameManager.h"
+#include "persistence/UpdatePrompt.h"
 #include "persistence/VyNetwork.h"
 #include "persistence/VyTime.h"
 #include "platform/DeviceInfo.h"
@@ -54,6 +58,8 @@
 #include "traffic/VehiclesManager.h"
 #include "ui/GameUIManager.h"
 #include "ui/TutorialManager.h"
+#include "util/AudioIDs.h"
+#include "util/IPhoneXResize.h"
 
 GameCore* GameCore::instance = nullptr;
 bool GameCore::reloadScene = false;
@@ -75,7 +81,6 @@ constexpr int kAdBoostsPerDay = 6;
 constexpr double kRemoveAdsBoostProgress = 10;
 constexpr float kWorldCameraSize = 10.2f;
 constexpr float kLargeScreenWorldCameraSize = 12.1f;
-constexpr float kLargeScreenRatio = 2.0f;
 constexpr std::array<const char*, 4> kDailyEngagementKeys{
     Keys::DAILY_ENGAGEMENT_ADBOOST_TRACKED, Keys::DAILY_ENGAGEMENT_DOUBLE_OFFLINE_TRACKED,
     Keys::DAILY_ENGAGEMENT_DOUBLE_WHEEL_TRACKED, Keys::DAILY_ENGAGEMENT_MESSAGE_TRACKED};
@@ -89,37 +94,14 @@ bool QuestTypeIs(const QuestManager* quests, std::initializer_list<const char*> 
     return std::any_of(types.begin(), types.end(), [&type](const char* t) { return type == t; });
 }
 
-// The miner manager gains its offline-income calculation with the local save's work; until
-// then a start has no offline income to add.
-template <typename Miners>
-void HandleIdleTimeOf(Miners& miners, const std::string& storedOfflineTime) {
-    if constexpr (requires { miners.HandleIdleTime(storedOfflineTime); }) {
-        miners.HandleIdleTime(storedOfflineTime);
-    } else {
-        // Still to be completed: GeneratorManager::HandleIdleTime (the offline income).
-        static_cast<void>(miners);
-        static_cast<void>(storedOfflineTime);
-    }
-}
-
-bool IsLargeScreen() {
-    // Still to be completed: IPhoneXResize::IsLargeScreen with its developer switch, once the
-    // tall-screen adapters exist; the ratio rule is the same.
-    const double width = platform::DeviceInfo::ScreenWidth();
-    const double height = platform::DeviceInfo::ScreenHeight();
-    if (width <= 0 || height <= 0) {
-        return false;
-    }
-    return std::max(width, height) / std::min(width, height) >= kLargeScreenRatio;
-}
-
 }  // namespace
 
+// The device list comes with the cloud copy, so the shorter periods only reach game cores made
+// after it arrived (after a scene reload).
 GameCore::GameCore() : sgm(std::make_unique<SaveGameManager>()) {
-    // Still to be completed: 30 s and 10 s for a cross-device player (PlayFabHandler::
-    // IsCrossDevicePlayer, from the cloud copy's device list) once the backend client exists.
-    autoSaveAfterSeconds = 120;
-    minDelayBetweenSaves = 15;
+    const bool crossDevice = PlayFabHandler::IsCrossDevicePlayer();
+    autoSaveAfterSeconds = crossDevice ? 30.0f : 120.0f;
+    minDelayBetweenSaves = crossDevice ? 10.0f : 15.0f;
 }
 
 GameCore::~GameCore() {
@@ -173,7 +155,7 @@ void GameCore::ApplyDeveloperKeys() {
 }
 
 void GameCore::Start() {
-    // Still to be completed: play AudioIDs::gameplayLoop once the sound id table exists.
+    engine::Audio::PlayMusic(AudioIDs::gameplayLoop);
     engine::Audio::SetCategoryVolume("Music", GlobalSettings::IsMusicOn() ? 1.0f : 0.0f);
     engine::Audio::SetCategoryVolume("SFX", GlobalSettings::IsSfxOn() ? 1.0f : 0.0f);
 }
@@ -293,19 +275,34 @@ void GameCore::RunOfflineIncomeOnServerTime() {
                                       });
 }
 
-// The required-version check belongs with the backend client. Until it exists no update is
-// ever required; when it comes, a failed title-data read must also count as "no update
-// required", so that a failure never leaves the game without its follow-up.
 engine::Coroutine GameCore::ForcedUpdateCheckStep() {
-    co_await engine::WaitForFrame();
-    // Still to be completed: ask the backend for "RequiredVersion"; when it is newer than this
-    // build, show the update prompt instead of the follow-up.
-    StartFollowUp();
+    const std::weak_ptr<GameCore> self = WeakSelf<GameCore>();
+    const auto followUp = [self] {
+        if (const std::shared_ptr<GameCore> core = self.lock()) {
+            core->StartFollowUp();
+        }
+    };
+    // A failed title-data read counts as "no update required": the game must never be left
+    // without its follow-up.
+    co_await UpdatePrompt::GetRequiredVersion(
+        followUp,
+        [](const std::string& requiredVersion) {
+            if (UpdatePrompt* prompt = engine::SceneManager::FindObjectOfType<UpdatePrompt>()) {
+                prompt->Show(requiredVersion);
+            } else {
+                platform::Log::Warning("Update to " + requiredVersion + " required, but the scene has no update prompt");
+            }
+        },
+        followUp);
 }
 
 void GameCore::StartFollowUp() {
-    // Still to be completed: PlayFabHandler::HideSplash and the polling of server-granted
-    // rewards (GrabEventHandler), with the backend client.
+    if (PlayFabHandler::instance != nullptr) {
+        PlayFabHandler::instance->HideSplash();
+    }
+    if (grabEventHandler != nullptr) {
+        grabEventHandler->Init();
+    }
     if (IsLoggedIn()) {
         UpdateLeaderboard();
     }
@@ -330,7 +327,7 @@ void GameCore::ReturnTimeLoaded() {
 engine::Coroutine GameCore::OfflineIncomeStep() {
     co_await engine::WaitForSeconds(kOfflineStepDelay);
     RefreshDailyBonuses();
-    HandleIdleTimeOf(*genMan, PlayerPrefs::GetString(Keys::PLAYER_OFFLINE_TIME));
+    genMan->HandleIdleTime(PlayerPrefs::GetString(Keys::PLAYER_OFFLINE_TIME));
     if (playerData && playerData->secondsGone >= kOfflineMessageMinSeconds && playerData->offlineCoins > 0) {
         MessageManager::ShowMessage(HomeMessageType::OfflineCoins);
     }
@@ -581,13 +578,26 @@ bool GameCore::TryShowVehicleUpgrade() {
 }
 
 void GameCore::UpdateLeaderboard() {
-    // Still to be completed: submit LargeNumberConverter::ConvertNumberToShortInt (lifetimeCash)
-    // to PlayFabHandler::LifetimeEarningMain, then read the leaderboard around the player.
+    PlayFabHandler* backend = PlayFabHandler::instance;
+    if (backend == nullptr || !playerData) {
+        return;
+    }
+    const int score = LargeNumberConverter::ConvertNumberToShortInt(playerData->lifetimeCash);
+    const std::weak_ptr<GameCore> self = attached_ ? WeakSelf<GameCore>() : std::weak_ptr<GameCore>();
+    backend->UpdateLeaderboard(PlayFabHandler::LifetimeEarningMain, score, [self] {
+        if (self.expired() || PlayFabHandler::instance == nullptr) {
+            return;
+        }
+        // Still to be completed: the leaderboard screen shows the rows around the player.
+        PlayFabHandler::instance->GetLeaderboardAroundPlayer(
+            PlayFabHandler::LifetimeEarningMain, [](const PlayFabHandler::Board&) {},
+            [](const platform::BackendError&) {});
+    });
 }
 
 void GameCore::AdjustCameraSize() {
     if (worldCamera != nullptr) {
-        worldCamera->SetOrthographicSize(IsLargeScreen() ? kLargeScreenWorldCameraSize : kWorldCameraSize);
+        worldCamera->SetOrthographicSize(IPhoneXResize::IsLargeScreen() ? kLargeScreenWorldCameraSize : kWorldCameraSize);
     }
 }
 

@@ -34,6 +34,7 @@
 #include "traffic/VehiclesManager.h"
 #include "ui/GameUIManager.h"
 #include "ui/TutorialManager.h"
+#include "util/AudioIDs.h"
 
 namespace {
 
@@ -46,9 +47,6 @@ constexpr float kLeaderboardDueNow = 120.0f;
 constexpr std::array<int, 5> kResetMilestones{5, 10, 15, 20, 25};
 constexpr std::array<const char*, 6> kDailyGemsTypes{"25", "50", "75", "100", "150", "200"};
 constexpr int kLastLevelWithFreeGemsPopup = 4;
-// Still to be completed: AudioIDs::casinoWinSmall and AudioIDs::casinoWin once the sound table exists.
-constexpr const char* kCasinoWinSmallSound = "CasinoWinSmall";
-constexpr const char* kCasinoWinSound = "CasinoWin";
 
 const char* DailyGemsReachedEvent(std::size_t level) {
     using Adjust = Norvane::Analytics::AnalyticsHandlerAdjust;
@@ -512,7 +510,7 @@ void GameCore::UnboxEvent(int reward) {
     // which then shows the new event's reward type, values and level.
     randomGiftMan->CreateNextEvent(0, reward);
     const int level = randomGiftMan->actEvent ? randomGiftMan->actEvent->GetLevel() : 0;
-    engine::Audio::Play(level < 2 ? kCasinoWinSmallSound : kCasinoWinSound);
+    engine::Audio::Play(level < 2 ? AudioIDs::casinoWinSmall : AudioIDs::casinoWin);
 }
 
 void GameCore::GetEventReward() {

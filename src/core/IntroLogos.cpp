@@ -2,6 +2,7 @@
 
 #include "core/GameCore.h"
 #include "engine/GameObject.h"
+#include "persistence/PlayFabHandler.h"
 #include "platform/Log.h"
 #include "util/ColorTool.h"
 #include "util/VyTween.h"
@@ -74,8 +75,10 @@ engine::Coroutine IntroLogos::StartPoint(float delay) {
     }
     if (!core->gameInitialized) {
         platform::Log::Info("loading not done. Showing splash screen.");
-        // Still to be completed: PlayFabHandler::ShowSplash with its spinner, once the backend
-        // handler has the splash; the game core starts the game when its initialisation ends.
+        // The game core starts the game itself as soon as its initialisation ends.
+        if (PlayFabHandler::instance != nullptr) {
+            PlayFabHandler::instance->ShowSplash(true);
+        }
         co_return;
     }
     if (!core->gameStarted) {
