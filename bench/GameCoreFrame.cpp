@@ -1,0 +1,50 @@
+// One frame of the started game core with all 42 miners owned: the production slice sums every
+// miner anew each 0.1 s, the other timers run at their own pace, so the average over many
+// frames is the per-frame cost of the income loop.
+#include <benchmark/benchmark.h>
+
+#include "core/BoostManager.h"
+#include "core/GameCore.h"
+#include "core/Generator.h"
+#include "core/GeneratorManager.h"
+#include "core/IntroLogos.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessBackend.h"
+#include "platform/Log.h"
+#include "support/ScopedPreferenceStore.h"
+#include "ui/TutorialManager.h"
+
+namespace {
+
+void BM_GameCoreFrameAllMinersOwned(benchmark::State& state) {
+    platform::Log::SetQuiet(true);
+    testing_support::ScopedPreferenceStore store;
+    engine::Engine world;
+    engine::GameObject& object = engine::GameObject::Create("GameCore");
+    object.SetActive(false);
+    GameCore& core = object.AddComponent<GameCore>();
+    object.AddComponent<BoostManager>();
+    core.tutorialManager = &object.AddComponent<TutorialManager>();
+    object.SetActive(true);
+    IntroLogos::wasShown = true;
+    core.PreStartInitalization();
+    world.RunFrame(0.0f);
+    for (const auto& generator : core.genMan->generators()) {
+        generator->BuyGenerator(25);
+    }
+
+    for (auto _ : state) {
+        core.AdvanceFrame(engine::HeadlessBackend::kStepSeconds);
+        // Keep the run awake, as a player touching the screen would.
+        core.ResetSleepModeTimer();
+        benchmark::DoNotOptimize(core.GetCash());
+    }
+    state.SetLabel("42 miners, 25 each");
+    IntroLogos::wasShown = false;
+}
+
+}  // namespace
+
+BENCHMARK(BM_GameCoreFrameAllMinersOwned)->Unit(benchmark::kNanosecond);
+BENCHMARK_MAIN();
