@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+// A coins-per-tap amount with its size name: the one-line holder without a name, the two-line
+// holder with one.
+class CoinProductionLabel : public engine::ComponentOf<CoinProductionLabel> {
+public:
+    void SetProduction(double production);
+
+    engine::ui::Text* productionText1 = nullptr;
+    engine::ui::Text* productionText2 = nullptr;
+    engine::ui::Text* productionName = nullptr;
+    engine::GameObject* productuionHolder1 = nullptr;
+    engine::GameObject* productuionHolder2 = nullptr;
+};
+
+// The same for a cash amount, with "$" before the number and no unit.
+class CashProductionLabel : public engine::ComponentOf<CashProductionLabel> {
+public:
+    void SetProduction(double production);
+
+    engine::ui::Text* productionText1 = nullptr;
+    engine::ui::Text* productionText2 = nullptr;
+    engine::ui::Text* productionName = nullptr;
+    engine::GameObject* productuionHolder1 = nullptr;
+    engine::GameObject* productuionHolder2 = nullptr;
+};
