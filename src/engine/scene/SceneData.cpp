@@ -1,0 +1,635 @@
+#include "engine/scene/SceneData.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/ui/UiObject.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+
+namespace engine::scene {
+
+// One load: the documents it read (kept alive while their component data waits), the
+// components whose properties are still to be set, and the top-level objects to activate.
+class Loader {
+public:
+    Loader(ComponentRegistry& registry, LoadReport& report) : registry_(registry), report_(report) {}
+
+    void LoadDocument(const nlohmann::json& document, const std::filesystem::path& baseDirectory, const std::string& origin);
+    void LoadFile(const std::filesystem::path& file);
+    void Finish();
+
+    void Error(const std::string& message) {
+        platform::Log::Error("Scene data: " + message);
+        report_.errors.push_back(message);
+    }
+    BoundHandler Bind(const nlohmann::json& binding, const std::string& where);
+
+private:
+    struct Pending {
+        std::weak_ptr<Component> component;
+        const ComponentRegistry::Entry* entry = nullptr;
+        const nlohmann::json* data = nullptr;
+        GameObject* object = nullptr;
+        std::string where;
+    };
+
+    GameObject& CreateObject(const nlohmann::json& data, GameObject* parent, bool topLevel, const std::string& origin);
+    void ApplyRect(const nlohmann::json& data, GameObject& object, const std::string& where);
+    void ApplyTransform(const nlohmann::json& data, GameObject& object, const std::string& where);
+    void AddComponents(const nlohmann::json& list, GameObject& object, const std::string& where);
+
+    ComponentRegistry& registry_;
+    LoadReport& report_;
+    std::vector<std::unique_ptr<nlohmann::json>> documents_;
+    std::vector<Pending> pending_;
+    std::vector<std::pair<GameObject*, bool>> topLevel_;
+    std::set<std::filesystem::path> open_;
+};
+
+namespace {
+
+std::optional<float> AsFloat(const nlohmann::json& value) {
+    if (!value.is_number()) return std::nullopt;
+    return value.get<float>();
+}
+
+std::optional<Vector2> AsVec2(const nlohmann::json& value) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return std::nullopt;
+    return Vector2{value[0].get<float>(), value[1].get<float>()};
+}
+
+std::optional<Vector3> AsVec3(const nlohmann::json& value) {
+    if (!value.is_array() || value.size() < 2 || value.size() > 3) return std::nullopt;
+    for (const auto& part : value) {
+        if (!part.is_number()) return std::nullopt;
+    }
+    return Vector3{value[0].get<float>(), value[1].get<float>(), value.size() == 3 ? value[2].get<float>() : 0.0f};
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<Color> ParseHexColor(std::string_view text) {
+    if (text.empty() || text.front() != '#') return std::nullopt;
+    text.remove_prefix(1);
+    if (text.size() != 6 && text.size() != 8) return std::nullopt;
+    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    for (std::size_t i = 0; i < text.size() / 2; ++i) {
+        const int high = HexDigit(text[i * 2]);
+        const int low = HexDigit(text[i * 2 + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
+    }
+    return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::optional<Color> AsColor(const nlohmann::json& value) {
+    if (value.is_string()) return ParseHexColor(value.get<std::string>());
+    if (!value.is_array() || value.size() < 3 || value.size() > 4) return std::nullopt;
+    for (const auto& part : value) {
+        if (!part.is_number()) return std::nullopt;
+    }
+    return Color{value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
+                 value.size() == 4 ? value[3].get<float>() : 1.0f};
+}
+
+GameObject* ChildNamed(const GameObject& parent, std::string_view name) {
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+        GameObject& child = parent.Child(i);
+        if (child.Name() == name && !child.IsDestroyed()) return &child;
+    }
+    return nullptr;
+}
+
+GameObject* RootNamed(std::string_view name) {
+    Engine& world = Engine::Current();
+    for (Scene* scene : {&world.ActiveScene(), &world.PersistentScene()}) {
+        for (GameObject* root : scene->RootObjects()) {
+            if (root->Name() == name && !root->IsDestroyed()) return root;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        parts.push_back(path.substr(0, slash));
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return parts;
+}
+
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false, /*ignore_comments=*/true);
+    if (parsed.is_discarded()) {
+        error = file.string() + " is not valid JSON";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::filesystem::path& ExplicitAssetsDirectory() {
+    static std::filesystem::path directory;
+    return directory;
+}
+
+std::filesystem::path ExecutableDirectory() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : exe.parent_path();
+}
+
+}  // namespace
+
+// ---- Properties ---------------------------------------------------------------------------
+
+const nlohmann::json* Properties::Find(std::string_view key) const {
+    if (!data_.is_object()) return nullptr;
+    const auto it = data_.find(key);
+    return it == data_.end() ? nullptr : &*it;
+}
+
+bool Properties::Has(std::string_view key) const { return Find(key) != nullptr; }
+
+void Properties::Error(const std::string& message) const { loader_.Error(PathOf(self_) + ": " + message); }
+
+void Properties::MissingComponent(std::string_view key, const std::string& objectName) const {
+    Error("\"" + std::string(key) + "\" names " + objectName + ", which lacks the component it needs");
+}
+
+std::optional<bool> Properties::Bool(std::string_view key) const {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr) return std::nullopt;
+    if (!value->is_boolean()) {
+        Error("\"" + std::string(key) + "\" should be true or false");
+        return std::nullopt;
+    }
+    return value->get<bool>();
+}
+
+std::optional<int> Properties::Int(std::string_view key) const {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr) return std::nullopt;
+    if (!value->is_number_integer()) {
+        Error("\"" + std::string(key) + "\" should be a whole number");
+        return std::nullopt;
+    }
+    return value->get<int>();
+}
+
+std::optional<float> Properties::Float(std::string_view key) const {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr) return std::nullopt;
+    const auto number = AsFloat(*value);
+    if (!number) Error("\"" + std::string(key) + "\" should be a number");
+    return number;
+}
+
+std::optional<double> Properties::Double(std::string_view key) const {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr) return std::nullopt;
+    if (!value->is_number()) {
+        Error("\"" + std::string(key) + "\" should be a number");
+        return std::nullopt;
+    }
+    return value->get<double>();
+}
+
+std::optional<std::string> Properties::String(std::string_view key) const {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr) return std::nullopt;
+    if (!value->is_string()) {
+        Error("\"" + std::string(key) + "\" should be a text");
+        return std::nullopt;
+    }
+    return value->get<std::string>();
+}
+
+std::vector<std::string> Properties::Strings(std::string_view key) const {
+    std::vector<std::string> out;
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr) return out;
+    if (!value->is_array()) {
+        Error("\"" + std::string(key) + "\" should be a list of texts");
+        return out;
+    }
+    for (const auto& item : *value) {
+        if (item.is_string()) {
+            out.push_back(item.get<std::string>());
+        } else {
+            Error("\"" + std::string(key) + "\" should hold only texts");
+        }
+    }
+    return out;
+}
+
+std::vector<float> Properties::Floats(std::string_view key) const {
+    std::vector<float> out;
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr) return out;
+    if (!value->is_array()) {
+        Error("\"" + std::string(key) + "\" should be a list of numbers");
+        return out;
+    }
+    for (const auto& item : *value) {
+        if (const auto number = AsFloat(item)) {
+            out.push_back(*number);
+        } else {
+            Error("\"" + std::string(key) + "\" should hold only numbers");
+        }
+    }
+    return out;
+}
+
+std::optional<Vector2> Properties::Vec2(std::string_view key) const {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr) return std::nullopt;
+    const auto vector = AsVec2(*value);
+    if (!vector) Error("\"" + std::string(key) + "\" should be [x, y]");
+    return vector;
+}
+
+std::optional<Vector3> Properties::Vec3(std::string_view key) const {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr) return std::nullopt;
+    const auto vector = AsVec3(*value);
+    if (!vector) Error("\"" + std::string(key) + "\" should be [x, y] or [x, y, z]");
+    return vector;
+}
+
+std::optional<Color> Properties::ColorOf(std::string_view key) const {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr) return std::nullopt;
+    const auto color = AsColor(*value);
+    if (!color) Error("\"" + std::string(key) + "\" should be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+    return color;
+}
+
+std::optional<int> Properties::Enum(std::string_view key, const std::vector<std::string_view>& names) const {
+    const auto text = String(key);
+    if (!text) return std::nullopt;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == *text) return static_cast<int>(i);
+    }
+    Error("\"" + std::string(key) + "\" has the unknown value \"" + *text + "\"");
+    return std::nullopt;
+}
+
+GameObject* Properties::Object(std::string_view key) const {
+    const auto path = String(key);
+    if (!path) return nullptr;
+    GameObject* object = ResolvePath(*path, &self_);
+    if (object == nullptr) Error("\"" + std::string(key) + "\" names no object: " + *path);
+    return object;
+}
+
+std::vector<GameObject*> Properties::Objects(std::string_view key) const {
+    std::vector<GameObject*> out;
+    for (const std::string& path : Strings(key)) {
+        GameObject* object = ResolvePath(path, &self_);
+        if (object == nullptr) {
+            Error("\"" + std::string(key) + "\" names no object: " + path);
+            continue;
+        }
+        out.push_back(object);
+    }
+    return out;
+}
+
+std::vector<BoundHandler> Properties::Handlers(std::string_view key) const {
+    std::vector<BoundHandler> out;
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr) return out;
+    const std::string where = PathOf(self_) + " \"" + std::string(key) + "\"";
+    if (value->is_object()) {
+        if (auto handler = loader_.Bind(*value, where)) out.push_back(std::move(handler));
+        return out;
+    }
+    if (!value->is_array()) {
+        Error("\"" + std::string(key) + "\" should be a binding or a list of bindings");
+        return out;
+    }
+    for (const auto& binding : *value) {
+        if (auto handler = loader_.Bind(binding, where)) out.push_back(std::move(handler));
+    }
+    return out;
+}
+
+// ---- Registry -----------------------------------------------------------------------------
+
+ComponentRegistry& ComponentRegistry::Shared() {
+    static ComponentRegistry registry = [] {
+        ComponentRegistry made;
+        RegisterEngineComponents(made);
+        return made;
+    }();
+    return registry;
+}
+
+const ComponentRegistry::Entry* ComponentRegistry::FindType(const std::string& type) const {
+    const auto it = types_.find(type);
+    return it == types_.end() ? nullptr : &it->second;
+}
+
+const ComponentRegistry::Handler* ComponentRegistry::FindHandler(const std::string& qualifiedMethod) const {
+    const auto it = handlers_.find(qualifiedMethod);
+    return it == handlers_.end() ? nullptr : &it->second;
+}
+
+// ---- Loader -------------------------------------------------------------------------------
+
+BoundHandler Loader::Bind(const nlohmann::json& binding, const std::string& where) {
+    if (!binding.is_object()) {
+        Error(where + ": a binding should be {\"target\": path, \"method\": \"Type.Method\"}");
+        return {};
+    }
+    const std::string targetPath = platform::Json::GetOr<std::string>(binding, "target", "");
+    const std::string method = platform::Json::GetOr<std::string>(binding, "method", "");
+    const std::string argument = platform::Json::GetOr<std::string>(binding, "argument", "");
+    const auto dot = method.find('.');
+    if (targetPath.empty() || dot == std::string::npos) {
+        Error(where + ": a binding needs a \"target\" path and a \"method\" of the form Type.Method");
+        return {};
+    }
+    const ComponentRegistry::Handler* handler = registry_.FindHandler(method);
+    if (handler == nullptr) {
+        Error(where + ": no handler is registered as " + method);
+        return {};
+    }
+    const ComponentRegistry::Entry* type = registry_.FindType(method.substr(0, dot));
+    GameObject* target = ResolvePath(targetPath, nullptr);
+    if (type == nullptr || target == nullptr) {
+        Error(where + ": " + method + " has no target at " + targetPath);
+        return {};
+    }
+    Component* component = type->find(*target);
+    if (component == nullptr) {
+        Error(where + ": " + targetPath + " has no " + method.substr(0, dot));
+        return {};
+    }
+    std::weak_ptr<Component> weak = component->WeakSelf<Component>();
+    const ComponentRegistry::Handler call = *handler;
+    return [weak, call, argument] {
+        if (const auto live = weak.lock(); live && !live->IsDestroyed()) call(*live, argument);
+    };
+}
+
+GameObject& Loader::CreateObject(const nlohmann::json& data, GameObject* parent, bool topLevel, const std::string& origin) {
+    std::string name = platform::Json::GetOr<std::string>(data, "name", "");
+    if (name.empty()) {
+        Error(origin + ": an object without a \"name\"");
+        name = "GameObject";
+    }
+    const bool active = platform::Json::GetOr<bool>(data, "active", true);
+    GameObject& object = GameObject::Create(name, parent);
+    // Inactive before any component exists, so that nothing awakes before its fields are set.
+    if (topLevel) {
+        object.SetActive(false);
+        topLevel_.emplace_back(&object, active);
+        if (parent == nullptr) report_.roots.push_back(&object);
+    } else if (!active) {
+        object.SetActive(false);
+    }
+    const std::string where = origin + ": " + PathOf(object);
+    ApplyRect(data, object, where);
+    ApplyTransform(data, object, where);
+    if (const nlohmann::json* components = platform::Json::Find(data, "components")) {
+        AddComponents(*components, object, where);
+    }
+    if (const nlohmann::json* children = platform::Json::Find(data, "children")) {
+        if (!children->is_array()) {
+            Error(where + ": \"children\" should be a list");
+        } else {
+            for (const auto& child : *children) CreateObject(child, &object, false, origin);
+        }
+    }
+    return object;
+}
+
+void Loader::ApplyRect(const nlohmann::json& data, GameObject& object, const std::string& where) {
+    RectTransform& rect = ui::RectOf(object);
+    auto vec2 = [&](const nlohmann::json& holder, const char* key) -> std::optional<Vector2> {
+        const nlohmann::json* value = platform::Json::Find(holder, key);
+        if (value == nullptr) return std::nullopt;
+        const auto vector = AsVec2(*value);
+        if (!vector) Error(where + ": \"" + key + "\" should be [x, y]");
+        return vector;
+    };
+    const nlohmann::json* rectData = platform::Json::Find(data, "rect");
+    if (rectData == nullptr) return;
+    if (!rectData->is_object()) {
+        Error(where + ": \"rect\" should be an object");
+        return;
+    }
+    if (const nlohmann::json* stretch = platform::Json::Find(*rectData, "stretch")) {
+        if (stretch->is_boolean() && stretch->get<bool>()) {
+            ui::Stretch(rect);
+        } else if (stretch->is_array() && stretch->size() == 4) {
+            const float l = AsFloat((*stretch)[0]).value_or(0), r = AsFloat((*stretch)[1]).value_or(0);
+            const float t = AsFloat((*stretch)[2]).value_or(0), b = AsFloat((*stretch)[3]).value_or(0);
+            ui::Stretch(rect, l, r, t, b);
+        } else if (!stretch->is_boolean()) {
+            Error(where + ": \"stretch\" should be true or [left, right, top, bottom]");
+        }
+    }
+    if (const auto anchor = vec2(*rectData, "anchor")) {
+        rect.SetAnchors(*anchor, *anchor);
+        rect.SetPivot(*anchor);
+    }
+    if (const auto min = vec2(*rectData, "anchorMin")) rect.SetAnchorMin(*min);
+    if (const auto max = vec2(*rectData, "anchorMax")) rect.SetAnchorMax(*max);
+    if (const auto pivot = vec2(*rectData, "pivot")) rect.SetPivot(*pivot);
+    if (const auto sizeDelta = vec2(*rectData, "sizeDelta")) rect.SetSizeDelta(*sizeDelta);
+    if (const auto size = vec2(*rectData, "size")) rect.SetSize(*size);
+    if (const auto pos = vec2(*rectData, "pos")) rect.SetAnchoredPosition(*pos);
+}
+
+void Loader::ApplyTransform(const nlohmann::json& data, GameObject& object, const std::string& where) {
+    const nlohmann::json* transform = platform::Json::Find(data, "transform");
+    if (transform == nullptr) return;
+    if (!transform->is_object()) {
+        Error(where + ": \"transform\" should be an object");
+        return;
+    }
+    auto vec3 = [&](const char* key) -> std::optional<Vector3> {
+        const nlohmann::json* value = platform::Json::Find(*transform, key);
+        if (value == nullptr) return std::nullopt;
+        const auto vector = AsVec3(*value);
+        if (!vector) Error(where + ": \"" + key + "\" should be [x, y] or [x, y, z]");
+        return vector;
+    };
+    if (const auto position = vec3("localPosition")) object.transform().SetLocalPosition(*position);
+    if (const auto scale = vec3("scale")) {
+        const bool flat = platform::Json::Find(*transform, "scale")->size() == 2;
+        object.transform().SetLocalScale({scale->x, scale->y, flat ? 1.0f : scale->z});
+    }
+    if (const nlohmann::json* rotation = platform::Json::Find(*transform, "rotation")) {
+        if (const auto degrees = AsFloat(*rotation)) {
+            object.transform().SetLocalEulerAngles({0.0f, 0.0f, *degrees});
+        } else {
+            Error(where + ": \"rotation\" should be a number of degrees");
+        }
+    }
+}
+
+void Loader::AddComponents(const nlohmann::json& list, GameObject& object, const std::string& where) {
+    if (!list.is_array()) {
+        Error(where + ": \"components\" should be a list");
+        return;
+    }
+    for (const auto& data : list) {
+        const std::string type = platform::Json::GetOr<std::string>(data, "type", "");
+        const ComponentRegistry::Entry* entry = registry_.FindType(type);
+        if (entry == nullptr) {
+            Error(where + ": unknown component type \"" + type + "\"");
+            continue;
+        }
+        Component& component = entry->add(object);
+        pending_.push_back({component.WeakSelf<Component>(), entry, &data, &object, where});
+    }
+}
+
+void Loader::LoadFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(file, error);
+    if (!open_.insert(canonical).second) {
+        Error(file.string() + " is listed twice or includes itself");
+        return;
+    }
+    std::string readError;
+    auto parsed = ReadJsonFile(file, readError);
+    if (!parsed) {
+        Error(readError);
+        return;
+    }
+    documents_.push_back(std::make_unique<nlohmann::json>(std::move(*parsed)));
+    LoadDocument(*documents_.back(), file.parent_path(), file.filename().string());
+}
+
+void Loader::LoadDocument(const nlohmann::json& document, const std::filesystem::path& baseDirectory,
+                          const std::string& origin) {
+    if (!document.is_object()) {
+        Error(origin + ": the document should be an object");
+        return;
+    }
+    GameObject* parent = nullptr;
+    if (const auto parentPath = platform::Json::Get<std::string>(document, "parent")) {
+        parent = ResolvePath(*parentPath, nullptr);
+        if (parent == nullptr) {
+            Error(origin + ": the parent " + *parentPath + " does not exist");
+            return;
+        }
+    }
+    if (const nlohmann::json* objects = platform::Json::Find(document, "objects")) {
+        if (!objects->is_array()) {
+            Error(origin + ": \"objects\" should be a list");
+        } else {
+            for (const auto& data : *objects) CreateObject(data, parent, true, origin);
+        }
+    }
+    if (const nlohmann::json* parts = platform::Json::Find(document, "parts")) {
+        if (!parts->is_array()) {
+            Error(origin + ": \"parts\" should be a list of file names");
+            return;
+        }
+        for (const auto& part : *parts) {
+            if (!part.is_string()) {
+                Error(origin + ": \"parts\" should hold only file names");
+                continue;
+            }
+            LoadFile(baseDirectory / part.get<std::string>());
+        }
+    }
+}
+
+void Loader::Finish() {
+    for (const Pending& pending : pending_) {
+        const auto component = pending.component.lock();
+        if (!component || !pending.entry->setter) continue;
+        const Properties properties(*pending.data, *pending.object, *this);
+        pending.entry->setter(*component, properties);
+    }
+    pending_.clear();
+    for (auto& [object, active] : topLevel_) {
+        if (active && !object->IsDestroyed()) object->SetActive(true);
+    }
+}
+
+// ---- Entry points -------------------------------------------------------------------------
+
+LoadReport LoadSceneFile(const std::filesystem::path& file, ComponentRegistry& registry) {
+    LoadReport report;
+    Loader loader(registry, report);
+    loader.LoadFile(file);
+    loader.Finish();
+    return report;
+}
+
+LoadReport LoadSceneData(const nlohmann::json& data, const std::filesystem::path& baseDirectory, ComponentRegistry& registry) {
+    LoadReport report;
+    Loader loader(registry, report);
+    loader.LoadDocument(data, baseDirectory, "scene data");
+    loader.Finish();
+    return report;
+}
+
+GameObject* ResolvePath(std::string_view path, const GameObject* from) {
+    const std::vector<std::string_view> parts = SplitPath(path);
+    if (parts.empty()) return nullptr;
+    GameObject* current = nullptr;
+    std::size_t index = 0;
+    if (parts[0] == "." || parts[0] == "..") {
+        if (from == nullptr) return nullptr;
+        current = const_cast<GameObject*>(from);
+    } else {
+        current = RootNamed(parts[0]);
+        index = 1;
+    }
+    for (; current != nullptr && index < parts.size(); ++index) {
+        const std::string_view part = parts[index];
+        if (part == "." || part.empty()) continue;
+        current = part == ".." ? current->Parent() : ChildNamed(*current, part);
+    }
+    return current;
+}
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.Name();
+    for (const GameObject* parent = object.Parent(); parent != nullptr; parent = parent->Parent()) {
+        path = parent->Name() + "/" + path;
+    }
+    return path;
+}
+
+std::filesystem::path AssetsDirectory() {
+    if (!ExplicitAssetsDirectory().empty()) return ExplicitAssetsDirectory();
+    std::error_code error;
+    for (std::filesystem::path dir = ExecutableDirectory(); !dir.empty(); dir = dir.parent_path()) {
+        if (std::filesystem::is_directory(dir / "assets", error)) return dir / "assets";
+        if (dir == dir.parent_path()) break;
+    }
+    return std::filesystem::current_path(error) / "assets";
+}
+
+void SetAssetsDirectory(std::filesystem::path directory) { ExplicitAssetsDirectory() = std::move(directory); }
+
+}  // namespace engine::scene

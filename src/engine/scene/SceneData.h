@@ -1,0 +1,185 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+// Scenes as designer data: JSON files describe objects (name, active flag, rectangle,
+// transform, children) and their components by type name with properties. A registry maps the
+// type names to factories and property setters; game code registers its own components the
+// same way as the engine's widgets. The file format is documented in assets/README.md.
+namespace engine::scene {
+
+class Loader;
+
+// A handler bound from data ("onClick"): safe to call after its target was destroyed (then it
+// does nothing).
+using BoundHandler = std::function<void()>;
+
+// The properties of one component entry, with references resolved against the loaded scene.
+// Every read is optional: a missing property leaves the component's default. A property of the
+// wrong shape, or a reference that names nothing, is reported as a load error.
+class Properties {
+public:
+    Properties(const nlohmann::json& data, GameObject& self, Loader& loader) : data_(data), self_(self), loader_(loader) {}
+
+    const nlohmann::json& Data() const { return data_; }
+    GameObject& Self() const { return self_; }
+    bool Has(std::string_view key) const;
+
+    std::optional<bool> Bool(std::string_view key) const;
+    std::optional<int> Int(std::string_view key) const;
+    std::optional<float> Float(std::string_view key) const;
+    std::optional<double> Double(std::string_view key) const;
+    std::optional<std::string> String(std::string_view key) const;
+    std::vector<std::string> Strings(std::string_view key) const;
+    std::vector<float> Floats(std::string_view key) const;
+    std::optional<Vector2> Vec2(std::string_view key) const;
+    std::optional<Vector3> Vec3(std::string_view key) const;
+    std::optional<Color> ColorOf(std::string_view key) const;
+    // One of the names, by its index in the list; an unknown name is an error.
+    std::optional<int> Enum(std::string_view key, const std::vector<std::string_view>& names) const;
+
+    // An object named by path (see ResolvePath); nullptr (and an error) when it names nothing.
+    GameObject* Object(std::string_view key) const;
+    std::vector<GameObject*> Objects(std::string_view key) const;
+    // The component of type T on the referenced object.
+    template <typename T>
+    T* ComponentRef(std::string_view key) const {
+        GameObject* object = Object(key);
+        if (object == nullptr) return nullptr;
+        T* found = object->GetComponent<T>();
+        if (found == nullptr) MissingComponent(key, object->Name());
+        return found;
+    }
+    template <typename T>
+    std::vector<T*> ComponentRefs(std::string_view key) const {
+        std::vector<T*> found;
+        for (GameObject* object : Objects(key)) {
+            T* component = object->GetComponent<T>();
+            if (component == nullptr) {
+                MissingComponent(key, object->Name());
+                continue;
+            }
+            found.push_back(component);
+        }
+        return found;
+    }
+    // The handlers of a binding or a list of bindings: {"target": path, "method": "Type.Method",
+    // "argument": text}.
+    std::vector<BoundHandler> Handlers(std::string_view key) const;
+
+    void Error(const std::string& message) const;
+
+private:
+    const nlohmann::json* Find(std::string_view key) const;
+    void MissingComponent(std::string_view key, const std::string& objectName) const;
+
+    const nlohmann::json& data_;
+    GameObject& self_;
+    Loader& loader_;
+};
+
+// Component types by name, and the handler methods that buttons may be bound to.
+class ComponentRegistry {
+public:
+    using Setter = std::function<void(Component&, const Properties&)>;
+    using Handler = std::function<void(Component&, const std::string& argument)>;
+
+    // The registry the application uses; it starts with the engine's widgets.
+    static ComponentRegistry& Shared();
+    // An empty registry (tests); RegisterEngineComponents adds the widgets.
+    ComponentRegistry() = default;
+
+    // setter reads the component's properties; it runs once every object of the load exists.
+    template <typename T>
+    void Register(const std::string& type, std::function<void(T&, const Properties&)> setter = {}) {
+        Entry entry;
+        entry.add = [](GameObject& object) -> Component& { return object.AddComponent<T>(); };
+        entry.find = [](const GameObject& object) -> Component* { return object.GetComponent<T>(); };
+        if (setter) {
+            entry.setter = [setter](Component& component, const Properties& properties) {
+                setter(static_cast<T&>(component), properties);
+            };
+        }
+        types_[type] = std::move(entry);
+    }
+
+    // "Type.Method" with the binding's argument (empty when the data gives none).
+    template <typename T>
+    void RegisterHandler(const std::string& type, const std::string& method,
+                         std::function<void(T&, const std::string& argument)> handler) {
+        handlers_[type + "." + method] = [handler](Component& component, const std::string& argument) {
+            handler(static_cast<T&>(component), argument);
+        };
+    }
+    template <typename T>
+    void RegisterHandler(const std::string& type, const std::string& method, std::function<void(T&)> handler) {
+        handlers_[type + "." + method] = [handler](Component& component, const std::string&) {
+            handler(static_cast<T&>(component));
+        };
+    }
+
+    bool Knows(const std::string& type) const { return types_.count(type) != 0; }
+    bool KnowsHandler(const std::string& qualifiedMethod) const { return handlers_.count(qualifiedMethod) != 0; }
+
+private:
+    friend class Loader;
+    friend class Properties;
+
+    struct Entry {
+        std::function<Component&(GameObject&)> add;
+        std::function<Component*(const GameObject&)> find;
+        Setter setter;
+    };
+
+    const Entry* FindType(const std::string& type) const;
+    const Handler* FindHandler(const std::string& qualifiedMethod) const;
+
+    std::map<std::string, Entry> types_;
+    std::map<std::string, Handler> handlers_;
+};
+
+// Registers the engine's widgets (Image, Text, Button, Canvas, CanvasScaler, CanvasGroup, Mask,
+// ScrollRect, the layout groups, LayoutElement, ContentSizeFitter, Camera).
+void RegisterEngineComponents(ComponentRegistry& registry);
+
+// What a load made and what went wrong; errors are logged too.
+struct LoadReport {
+    std::vector<GameObject*> roots;  // the top-level objects the load created
+    std::vector<std::string> errors;
+    bool Ok() const { return errors.empty(); }
+};
+
+// Loads a scene file (and the part files it lists) into the active scene. Every object of the
+// load is created first, then the properties are set (so references may point forward), and
+// only then do the top-level objects become active: components awake with their fields set.
+LoadReport LoadSceneFile(const std::filesystem::path& file, ComponentRegistry& registry = ComponentRegistry::Shared());
+// The same from parsed data; part files are looked up in baseDirectory.
+LoadReport LoadSceneData(const nlohmann::json& data, const std::filesystem::path& baseDirectory,
+                         ComponentRegistry& registry = ComponentRegistry::Shared());
+
+// Finds an object by path: "Root/Child/Grandchild" from a root of the loaded scenes; relative to
+// `from` with "." (itself), "./Child" or "../Sibling". Inactive objects are found too.
+GameObject* ResolvePath(std::string_view path, const GameObject* from = nullptr);
+// The path of an object from its root ("Canvas/Home/Coin").
+std::string PathOf(const GameObject& object);
+
+// The folder of the designer data: set explicitly, else the first "assets" folder found in the
+// executable's folder or one of its parents, else "assets" in the working directory.
+std::filesystem::path AssetsDirectory();
+void SetAssetsDirectory(std::filesystem::path directory);
+
+}  // namespace engine::scene

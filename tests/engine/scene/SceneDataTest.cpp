@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/scene/SceneData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::scene::ComponentRegistry;
+using engine::scene::Properties;
+
+// A game-side component: a reference to another component, a number, and handlers.
+class Counter : public engine::ComponentOf<Counter> {
+public:
+    engine::ui::Text* label = nullptr;
+    int step = 1;
+    int value = 0;
+    int labelSeenAtAwake = -1;  // whether the reference was set when Awake ran
+    std::vector<std::string> arguments;
+
+    void Add() { value += step; }
+    void Named(const std::string& argument) { arguments.push_back(argument); }
+
+protected:
+    void Awake() override { labelSeenAtAwake = label != nullptr ? 1 : 0; }
+};
+
+class SceneDataTest : public ::testing::Test {
+protected:
+    SceneDataTest() {
+        engine::ui::Screen::SetSize(540, 960);
+        engine::scene::RegisterEngineComponents(registry);
+        registry.Register<Counter>("Counter", [](Counter& c, const Properties& p) {
+            c.label = p.ComponentRef<engine::ui::Text>("label");
+            c.step = p.Int("step").value_or(c.step);
+        });
+        registry.RegisterHandler<Counter>("Counter", "Add", [](Counter& c) { c.Add(); });
+        registry.RegisterHandler<Counter>("Counter", "Named",
+                                          [](Counter& c, const std::string& argument) { c.Named(argument); });
+    }
+
+    engine::scene::LoadReport Load(const std::string& text) {
+        return engine::scene::LoadSceneData(nlohmann::json::parse(text), dir.Path(), registry);
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir.Path() / name) << text; }
+
+    testing_support::TempDir dir;
+    ComponentRegistry registry;
+    engine::Engine world;
+};
+
+TEST_F(SceneDataTest, BuildsObjectsRectanglesAndWidgetsFromData) {
+    const auto report = Load(R"({"objects": [{
+        "name": "Canvas", "components": [{"type": "Canvas"}],
+        "children": [
+          {"name": "Panel", "rect": {"anchor": [0.5, 1], "pos": [0, -20], "size": [300, 100]},
+           "components": [{"type": "Image", "sprite": "panel", "color": "#FF000080"}],
+           "children": [{"name": "Label", "active": false, "rect": {"stretch": [10, 10, 5, 5]},
+                         "components": [{"type": "Text", "text": "<b>Hi</b>", "fontSize": 40,
+                                         "alignment": "MiddleCenter"}]}]}
+        ]}]})");
+    ASSERT_TRUE(report.Ok()) << report.errors.front();
+    ASSERT_EQ(report.roots.size(), 1u);
+
+    GameObject* panel = engine::scene::ResolvePath("Canvas/Panel");
+    ASSERT_NE(panel, nullptr);
+    const auto* rect = panel->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(rect->Pivot(), (engine::Vector2{0.5f, 1.0f}));
+    EXPECT_EQ(rect->AnchoredPosition(), (engine::Vector2{0.0f, -20.0f}));
+    EXPECT_EQ(rect->Size(), (engine::Vector2{300.0f, 100.0f}));
+    const auto* image = panel->GetComponent<engine::ui::Image>();
+    EXPECT_EQ(image->GetSprite().id, "panel");
+    EXPECT_NEAR(image->GetColor().a, 128.0f / 255.0f, 1e-6);
+
+    GameObject* label = engine::scene::ResolvePath("./Label", panel);
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->ActiveSelf());
+    EXPECT_EQ(label->GetComponent<engine::RectTransform>()->Size(), (engine::Vector2{280.0f, 90.0f}));
+    EXPECT_EQ(label->GetComponent<engine::ui::Text>()->VisibleText(), "Hi");
+    EXPECT_EQ(engine::scene::ResolvePath("..", label), panel);
+    EXPECT_EQ(engine::scene::PathOf(*label), "Canvas/Panel/Label");
+}
+
+TEST_F(SceneDataTest, ReferencesMayPointForwardAndAreSetBeforeAwake) {
+    const auto report = Load(R"({"objects": [
+        {"name": "Logic", "components": [{"type": "Counter", "label": "Later/Label", "step": 5}]},
+        {"name": "Later", "children": [{"name": "Label", "components": [{"type": "Text"}]}]}]})");
+    ASSERT_TRUE(report.Ok()) << report.errors.front();
+    auto* counter = engine::scene::ResolvePath("Logic")->GetComponent<Counter>();
+    EXPECT_EQ(counter->label, engine::scene::ResolvePath("Later/Label")->GetComponent<engine::ui::Text>());
+    EXPECT_EQ(counter->step, 5);
+    EXPECT_EQ(counter->labelSeenAtAwake, 1);
+}
+
+TEST_F(SceneDataTest, ButtonBindingsCallRegisteredHandlersWithTheirArgument) {
+    const auto report = Load(R"({"objects": [
+        {"name": "Logic", "components": [{"type": "Counter"}]},
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+          {"name": "Plus", "components": [{"type": "Image"}, {"type": "Button",
+             "onClick": [{"target": "Logic", "method": "Counter.Add"},
+                         {"target": "Logic", "method": "Counter.Named", "argument": "GEN"}]}]}]}]})");
+    ASSERT_TRUE(report.Ok()) << report.errors.front();
+    world.RunFrame(1.0f / 60.0f);
+    ASSERT_TRUE(engine::ui::Button::FindActive("Plus")->Press());
+    const auto* counter = engine::scene::ResolvePath("Logic")->GetComponent<Counter>();
+    EXPECT_EQ(counter->value, 1);
+    EXPECT_EQ(counter->arguments, std::vector<std::string>{"GEN"});
+}
+
+TEST_F(SceneDataTest, ABindingToADestroyedTargetDoesNothing) {
+    ASSERT_TRUE(Load(R"({"objects": [
+        {"name": "Logic", "components": [{"type": "Counter"}]},
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+          {"name": "Plus", "components": [{"type": "Image"},
+             {"type": "Button", "onClick": {"target": "Logic", "method": "Counter.Add"}}]}]}]})")
+                    .Ok());
+    GameObject::DestroyImmediate(*engine::scene::ResolvePath("Logic"));
+    EXPECT_TRUE(engine::ui::Button::FindActive("Plus")->Press());  // no crash, nothing to call
+}
+
+TEST_F(SceneDataTest, PartFilesLoadUnderTheirParentInListedOrder) {
+    Write("a.json", R"({"parent": "Root/Layer", "objects": [{"name": "First"}]})");
+    Write("b.json", R"({"parent": "Root/Layer", "objects": [{"name": "Second"}]})");
+    Write("scene.json", R"({"objects": [{"name": "Root", "children": [{"name": "Layer"}]}],
+                            "parts": ["a.json", "b.json"]})");
+    const auto report = engine::scene::LoadSceneFile(dir.Path() / "scene.json", registry);
+    ASSERT_TRUE(report.Ok()) << report.errors.front();
+    GameObject* layer = engine::scene::ResolvePath("Root/Layer");
+    ASSERT_EQ(layer->ChildCount(), 2u);
+    EXPECT_EQ(layer->Child(0).Name(), "First");
+    EXPECT_EQ(layer->Child(1).Name(), "Second");
+    EXPECT_TRUE(layer->Child(1).ActiveInHierarchy());
+}
+
+TEST_F(SceneDataTest, MistakesInTheDataAreReportedNotFatal) {
+    testing_support::LogCapture log;
+    struct Case {
+        const char* data;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "unknown component type \"Nope\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Counter", "label": "Missing"}]}]})", "names no object"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Counter", "label": "A"}]}]})", "lacks the component"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Counter", "step": "x"}]}]})", "whole number"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Image", "color": "red"}]}]})", "#RRGGBB"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Button",
+             "onClick": {"target": "A", "method": "Counter.Missing"}}]}]})", "no handler is registered"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Button",
+             "onClick": {"target": "A", "method": "Counter.Add"}}]}]})", "has no Counter"},
+        {R"({"parent": "Nowhere", "objects": [{"name": "A"}]})", "does not exist"},
+        {R"({"parts": ["missing.json"]})", "cannot read"},
+    };
+    for (const Case& c : cases) {
+        const auto report = Load(c.data);
+        ASSERT_FALSE(report.Ok()) << c.data;
+        EXPECT_NE(report.errors.front().find(c.expected), std::string::npos) << report.errors.front();
+        for (GameObject* root : report.roots) GameObject::DestroyImmediate(*root);
+    }
+}
+
+}  // namespace
