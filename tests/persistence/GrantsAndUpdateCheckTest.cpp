@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/PlayerPrefKeys.h"
 #include "persistence/BackendHandlerWorld.h"
 #include "persistence/GrabEventHandler.h"
@@ -76,7 +79,9 @@ TEST_F(GrantTest, AGrantWhoseDeletionFailsIsPaidOnlyOnce) {
     ASSERT_TRUE(Pump([&] { return !KeyInCloud(); }));
     EXPECT_EQ(world.calls.gems, 25);
 
-    // A new grant of the same content is a new grant.
+    // A new grant of the same content is a new grant (grants are told apart by their write
+    // time, which the service keeps to the second).
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     live.Admin({"grant", handler->playFabID, R"({"gems":25})"});
     engine.DeliverApplicationPause(true);
     engine.DeliverApplicationPause(false);
