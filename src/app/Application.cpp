@@ -71,6 +71,7 @@ int Application::Run(std::ostream& out) {
     Scene1Settings::headlessPlayer = options_.headless;
     if (options_.seed) engine::Random::InitState(*options_.seed);
     platform::DeviceInfo::SetPlatform(options_.platform);
+    backend_ = EmbeddedBackend::Connect(options_);
     if (!options_.headless) {
         platform::Log::Warning("The game window is not available yet; running headless");
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/EmbeddedBackend.h"
 #include "app/Scene1.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -35,6 +36,7 @@ private:
 
     Options options_;
     engine::SceneBuilder scene1_;
+    std::unique_ptr<EmbeddedBackend> backend_;  // outlives the world, whose handler uses it
     std::unique_ptr<engine::Engine> world_;
 };
 
