@@ -156,7 +156,7 @@ TEST(DailyRefresh, RunsOncePerCalendarDayOfTheTrustedClock) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameCoreWorld world;
-        world.clock->now = c.now;
+        world.clock->SetDeviceUtc(c.now);
         GameCore& core = world.StartedCore();
         if (c.stored) {
             PlayerPrefs::SetString(PlayerPrefKeys::DAILY_BONUS_RECEIVED_TIME, VyTime::Serialize(*c.stored));

@@ -19,6 +19,7 @@
 #include "shop/GlobalAdHelper.h"
 #include "support/AudioRecorder.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 #include "support/ScopedPreferenceStore.h"
 #include "ui/GameUIManager.h"
 #include "ui/TutorialManager.h"
@@ -29,14 +30,7 @@ using platform::DateTime;
 using platform::TimeSpan;
 
 // The device clock at a date the test sets, in a zone without offset.
-class FixedDeviceClock : public platform::IClock {
-public:
-    DateTime UtcNow() const override { return now.SpecifyKind(platform::DateTimeKind::Utc); }
-    DateTime LocalNow() const override { return now.SpecifyKind(platform::DateTimeKind::Local); }
-    TimeSpan Uptime() const override { return TimeSpan::FromHours(1); }
-
-    DateTime now = DateTime(2024, 3, 5, 12, 0, 0);
-};
+using FixedDeviceClock = testing_support::ManualClock;
 
 // A logged-in backend that only counts cloud uploads.
 class CountingBackend : public PlayFabHandler {
@@ -55,7 +49,7 @@ public:
 // fixed device clock. The engine is declared last, so it is torn down first.
 class GameCoreWorld {
 public:
-    GameCoreWorld() : clock(std::make_shared<FixedDeviceClock>()) {
+    GameCoreWorld() : clock(std::make_shared<FixedDeviceClock>(DateTime(2024, 3, 5, 12, 0, 0))) {
         ResetStatics();
         VyTime::SetClock(clock);
         VyTime::localTimeZone = TimeZoneInfo{TimeSpan::Zero(), "UTC"};

@@ -10,36 +10,14 @@
 #include "persistence/VyTime.h"
 #include "platform/Clock.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 
 namespace persistence_test {
 
 using platform::DateTime;
 using platform::TimeSpan;
 
-// The device's clocks as a test sets them: a UTC reading, the zone's offset in force (daylight
-// saving included) and the uptime. Advancing moves all three like real time; setting the date
-// moves only the device clock, like a player changing it.
-class FakeDeviceClock : public platform::IClock {
-public:
-    explicit FakeDeviceClock(DateTime utc = DateTime(2024, 3, 5, 7, 8, 9)) : utc_(utc) {}
-
-    DateTime UtcNow() const override { return utc_.SpecifyKind(platform::DateTimeKind::Utc); }
-    DateTime LocalNow() const override { return (utc_ + zoneOffset_).SpecifyKind(platform::DateTimeKind::Local); }
-    TimeSpan Uptime() const override { return uptime_; }
-
-    void Advance(TimeSpan by) {
-        utc_ = utc_ + by;
-        uptime_ += by;
-    }
-    void AdvanceSeconds(double seconds) { Advance(TimeSpan::FromSeconds(seconds)); }
-    void SetDeviceUtc(DateTime utc) { utc_ = utc; }
-    void SetZoneOffset(TimeSpan offset) { zoneOffset_ = offset; }
-
-private:
-    DateTime utc_;
-    TimeSpan zoneOffset_;
-    TimeSpan uptime_ = TimeSpan::FromHours(1);
-};
+using FakeDeviceClock = testing_support::ManualClock;
 
 // A backend handler whose server-time requests wait until the test answers them.
 class FakeBackend : public PlayFabHandler {

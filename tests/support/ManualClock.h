@@ -1,45 +1,37 @@
 #pragma once
 
-#include <chrono>
-#include <memory>
-
-#include "engine/WallClock.h"
+#include "platform/Clock.h"
+#include "platform/DateTime.h"
+#include "platform/TimeSpan.h"
 
 namespace testing_support {
 
-// A wall clock that moves only when the test moves it; a ScopedWallClock puts one behind
-// engine::WallClock for the lifetime of a test.
-class ManualClock : public engine::IWallClock {
+// The device's clocks as a test sets them: a UTC reading, the zone's offset in force (daylight
+// saving included) and the uptime. Advancing moves all three like real time; setting the date
+// moves only the device clock, like a player changing it.
+class ManualClock : public platform::IClock {
 public:
-    explicit ManualClock(engine::WallTime start = engine::WallTime{} + std::chrono::hours(24 * 365 * 50))
-        : now_(start) {}
-    engine::WallTime Now() const override { return now_; }
-    void Set(engine::WallTime time) { now_ = time; }
-    template <typename Rep, typename Period>
-    void Advance(std::chrono::duration<Rep, Period> by) {
-        now_ += std::chrono::duration_cast<engine::WallTime::duration>(by);
+    using DateTime = platform::DateTime;
+    using TimeSpan = platform::TimeSpan;
+
+    explicit ManualClock(DateTime utc = DateTime(2024, 3, 5, 7, 8, 9)) : utc_(utc) {}
+
+    DateTime UtcNow() const override { return utc_.SpecifyKind(platform::DateTimeKind::Utc); }
+    DateTime LocalNow() const override { return (utc_ + zoneOffset_).SpecifyKind(platform::DateTimeKind::Local); }
+    TimeSpan Uptime() const override { return uptime_; }
+
+    void Advance(TimeSpan by) {
+        utc_ = utc_ + by;
+        uptime_ += by;
     }
+    void AdvanceSeconds(double seconds) { Advance(TimeSpan::FromSeconds(seconds)); }
+    void SetDeviceUtc(DateTime utc) { utc_ = utc; }
+    void SetZoneOffset(TimeSpan offset) { zoneOffset_ = offset; }
 
 private:
-    engine::WallTime now_;
-};
-
-// Installs a ManualClock for the lifetime of a test and restores the system clock after.
-class ScopedWallClock {
-public:
-    explicit ScopedWallClock(engine::WallTime start = ManualClock().Now())
-        : clock_(std::make_shared<ManualClock>(start)) {
-        engine::WallClock::Install(clock_);
-    }
-    ~ScopedWallClock() { engine::WallClock::Install(nullptr); }
-    ScopedWallClock(const ScopedWallClock&) = delete;
-    ScopedWallClock& operator=(const ScopedWallClock&) = delete;
-
-    ManualClock& operator*() { return *clock_; }
-    ManualClock* operator->() { return clock_.get(); }
-
-private:
-    std::shared_ptr<ManualClock> clock_;
+    DateTime utc_;
+    TimeSpan zoneOffset_;
+    TimeSpan uptime_ = TimeSpan::FromHours(1);
 };
 
 }  // namespace testing_support
