@@ -4,7 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "core/AddCashOverlay.h"
+#include "core/AddGemsOverlay.h"
 #include "core/BoostManager.h"
+#include "core/BoostUIHandler.h"
+#include "core/ProductionBoostOverlay.h"
+#include "core/TapSpeedPopup.h"
+#include "ui/TapValuePopup.h"
 #include "core/GameCore.h"
 #include "core/GeneratorManager.h"
 #include "platform/PlayerPrefs.h"
@@ -20,6 +26,9 @@ void Finish(Type type) {
 }
 
 GameCore* Core() { return GameCore::instance; }
+
+// The boost displays, when the scene has them.
+BoostUIHandler* Ui() { return BoostManager::instance != nullptr ? BoostManager::instance->uiHandler : nullptr; }
 
 }  // namespace
 
@@ -52,8 +61,9 @@ void BoostInstantCash::Init(const std::vector<double>& values) {
 void BoostInstantCash::Activate(bool /*activateFromPurchase*/) {
     if (GameCore* core = Core()) {
         const double cash = core->GetCashForCoins(coins, -1, false);
-        // Still to be completed: the cash gain display shows cash at this level (AddCashOverlay).
-        static_cast<void>(cash);
+        if (BoostUIHandler* ui = Ui(); ui != nullptr && ui->addCashOverlay != nullptr) {
+            ui->addCashOverlay->Show(cash, level);
+        }
         core->AddCoins(coins, false);
     }
     Finish(Type::InstantCash);
@@ -64,15 +74,18 @@ void BoostTapValue::Init(const std::vector<double>& values) {
     time = ClampToFloat(values[1]);
 }
 
-void BoostTapValue::Activate(bool /*activateFromPurchase*/) {
-    // Still to be completed: the tap-value popup (TapValuePopup::Show with multiplier, time,
-    // level and activateFromPurchase), whose start button begins the countdown and the count.
+void BoostTapValue::Activate(bool activateFromPurchase) {
+    if (BoostUIHandler* ui = Ui(); ui != nullptr && ui->tapValuePopup != nullptr) {
+        ui->tapValuePopup->Show(multiplier, time, level, activateFromPurchase);
+    }
 }
 
 void BoostGems::Init(const std::vector<double>& values) { gems = TruncateToInt(values[0]); }
 
 void BoostGems::Activate(bool /*activateFromPurchase*/) {
-    // Still to be completed: the gem gain display (AddGemsOverlay::Show with gems and level).
+    if (BoostUIHandler* ui = Ui(); ui != nullptr && ui->addGemsOverlay != nullptr) {
+        ui->addGemsOverlay->Show(gems, level);
+    }
     if (GameCore* core = Core()) {
         core->AddGems(gems);
     }
@@ -85,7 +98,9 @@ void BoostTapSpeed::Init(const std::vector<double>& values) {
 }
 
 void BoostTapSpeed::Activate(bool /*activateFromPurchase*/) {
-    // Still to be completed: the tap-speed popup (TapSpeedPopup::Show with multiplier and time).
+    if (BoostUIHandler* ui = Ui(); ui != nullptr && ui->tapSpeedPopup != nullptr) {
+        ui->tapSpeedPopup->Show(multiplier, time);
+    }
 }
 
 void BoostProduction::Init(const std::vector<double>& values) {
@@ -96,14 +111,17 @@ void BoostProduction::Init(const std::vector<double>& values) {
 }
 
 void BoostProduction::Activate(bool /*activateFromPurchase*/) {
-    // Still to be completed: the production banner (ProductionBoostOverlay::Show with multiplier,
-    // time and level), which then counts the time down.
+    if (BoostUIHandler* ui = Ui(); ui != nullptr && ui->productionBoostOverlay != nullptr) {
+        ui->productionBoostOverlay->Show(multiplier, time, level);
+    }
 }
 
 void BoostExactCash::Init(const std::vector<double>& values) { cash = values[0]; }
 
 void BoostExactCash::Activate(bool /*activateFromPurchase*/) {
-    // Still to be completed: the cash gain display shows cash at this level (AddCashOverlay).
+    if (BoostUIHandler* ui = Ui(); ui != nullptr && ui->addCashOverlay != nullptr) {
+        ui->addCashOverlay->Show(cash, level);
+    }
     if (GameCore* core = Core()) {
         core->AddCash(cash);
     }

@@ -1,12 +1,152 @@
 #pragma once
 
-// Still to be completed: the Miners tab. For now only whether it is open and the request for
-// the delayed refresh of its upgrade view after the last miner was upgraded.
-class GeneratorsPopUpUIManager {
-public:
-    bool IsActive() const { return isActive; }
-    void RefreshUpgradeViewWithDelay(int gerneratorVersion) { lastUpgradeViewRefreshVersion = gerneratorVersion; }
+#include <array>
+#include <string>
+#include <vector>
 
+#include "engine/Component.h"
+#include "engine/Coroutine.h"
+#include "engine/Event.h"
+#include "engine/ui/Sprite.h"
+
+class Generator;
+class GeneratorAddonButtonsUI;
+class GeneratorManager;
+class GeneratorUI;
+class HomeUIManager;
+class OfflineIncomeInfoPopup;
+class PurchaseCompletePopup;
+class ShopItem;
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+enum class GeneratorUiTabState { Miners = 0, Offline = 1, Addons = 2, Upgrades = 3 };
+
+using GeneratorUITabSwitchEvent = engine::Event<GeneratorUiTabState>;
+
+// The Miners tab: one row per miner in a scroll view and four sub-tabs that change what every
+// row shows (buy miners with cash, offline levels with gems, add-ons, version upgrades). The
+// rows take the presses; this screen pays and buys.
+//
+// It also works as a plain object (the economy without a scene): then it only records whether
+// it is open and the upgrade-view refresh it was asked for.
+class GeneratorsPopUpUIManager : public engine::ComponentOf<GeneratorsPopUpUIManager> {
+public:
+    static GeneratorUITabSwitchEvent OnTabSwitched;
+    inline static const std::array<std::string, 4> BuyAmounts{"1", "10", "100", "MAX"};
+
+    void Init();
+    void Show();
+    void Hide(bool skipSafe, bool closingOnlyThis);
+    void CloseButtonPressed();
+    bool IsActive() const { return isActive; }
+
+    void ShowTab(GeneratorUiTabState tab);
+    void ShowUpgradeMinersVersion();
+    void MinersTabPressed();
+    void BuyMinersButtonPressed();
+    void BoostWithDiamondsButtonPressed();
+    void AddonsTabPressed();
+    void UpgradeMinersButtonPressed();
+    void InfoButtonPressed();
+    void SwitchBuyAmount();
+    int GetBuyAmountIndex() const { return BuyAmountIndex; }
+    // The chosen amount as a count for this miner ("MAX": the most the cash pays for, at least 1).
+    int ChosenAmount(const Generator& generator) const;
+
+    void BuyButtonPressed(int id);
+    void BuyGemButtonPressed(int id);
+    void MakePermanentButtonPressed();
+    void ProductPurchased();
+    void PermaOfflinePurchased();
+
+    void RefreshGeneratorUIs();
+    void SetCoinSprite(const engine::ui::Sprite& sprite);
+    void ScrollToLastOwnedGenerator();
+    void RefreshUpgradeViewWithDelay(int gerneratorVersion);
+    engine::Coroutine RefreshRefreshUpgradeViewDeferredStep(int gerneratorVersion);
+    bool LastMinerIsCurrentlyPurchased() const;
+    bool LastMinerHasBeenPurchased() const;
+
+    void DisableAllButtons(bool activateOfflineTab);
+    void EnableAllButtons();
+    void EnableOfflineCoinsButton();
+
+    void ShowMinersTab();
+    void ShowOfflineTab();
+    void RefreshUpgradeView();
+    void TabSwitched(GeneratorUiTabState newState);
+    void UpdateTabButtons(GeneratorUiTabState newState);
+    void UpdateBottomButtons(GeneratorUiTabState newState);
+    // Activates each row's holder exactly while a corner of it lies on the screen.
+    void RefreshVisibility();
+
+    GeneratorUiTabState CurrentTabState() const { return currentTabState; }
+
+    // Scene references.
+    std::vector<GeneratorUI*> genUIs;
+    engine::ui::Image* background_gen = nullptr;
+    engine::ui::Sprite background_sprite_basic;
+    engine::ui::Sprite background_sprite_boost;
+    engine::ui::Sprite background_sprite_addons;
+    engine::ui::Sprite background_sprite_upgrade;
+    engine::GameObject* infoButton = nullptr;
+    engine::GameObject* buttonBuyAmount = nullptr;
+    engine::GameObject* buttonBoostMakePermanent = nullptr;
+    engine::ui::Text* textBuyAmount = nullptr;
+    HomeUIManager* homeUI = nullptr;
+    engine::GameObject* activeState = nullptr;
+    engine::GameObject* navIcon = nullptr;
+    engine::GameObject* contentHolder = nullptr;
+    std::array<engine::ui::Sprite, 5> offlineLevelSprites;
+    std::array<engine::ui::Sprite, 2> offlineLevelBackgroundSprites;
+    std::vector<engine::ui::Sprite> assignedAddonSprites;
+    std::vector<engine::ui::Button*> buttons;
+    std::array<engine::GameObject*, 4> tabButtonsActive{};
+    std::array<engine::GameObject*, 4> tabButtonsInactive{};
+    engine::GameObject* offlineCoinsTutorialArrow = nullptr;
+    std::vector<engine::ui::Sprite> iconSprites;
+    std::vector<engine::ui::Sprite> iconSprites_v2;
+    std::vector<engine::ui::Sprite> iconSprites_v3;
+    std::vector<engine::ui::Sprite> iconSprites_v4;
+    std::vector<engine::ui::Sprite> iconSprites_v5;
+    OfflineIncomeInfoPopup* offlineIncomeInfoPopup = nullptr;
+    PurchaseCompletePopup* purchaseCompletePopup = nullptr;
+    ShopItem* permaOfflineShopItem = nullptr;
+    engine::GameObject* BuyMinersButtons = nullptr;
+    engine::GameObject* OfflineMinersButtons = nullptr;
+    GeneratorAddonButtonsUI* AddonButtonsUI = nullptr;
+
+    bool PendingCharacterReaction = false;
+    GeneratorUiTabState currentTabState = GeneratorUiTabState::Miners;
+    GeneratorManager* genMan = nullptr;
+    std::vector<Generator*> generators;
+    int BuyAmountIndex = 0;
+    engine::CoroutineHandle refreshGeneratorVisibility;
+
+    // Open (shown and not hidden since); the miner badge reads it.
     bool isActive = false;
     int lastUpgradeViewRefreshVersion = 0;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void SetBackground(const engine::ui::Sprite& sprite);
+    void SetBuyAmountText();
+    void HideAllOfflineOverlays();
+    void CheckNotification();
+    void ScrollContentTo(float y);
+    void ScrollToNewestBuyableRow();
+    void MaybeShowFirstUpgradeTip();
+    engine::Coroutine VisibilityStep();
+    engine::Coroutine ElasticNextFrame();
+    engine::Coroutine PurchaseConfirmationStep();
 };

@@ -18,8 +18,10 @@
 #include "platform/PlayerPrefs.h"
 #include "ui/BuyButton.h"
 #include "ui/GameUIManager.h"
+#include "ui/HomeUIManager.h"
 #include "ui/NavUI.h"
 #include "ui/NewCoinUnlockOverlay.h"
+#include "ui/TabUIState.h"
 #include "ui/TutorialManager.h"
 #include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
@@ -80,8 +82,10 @@ void TapUpgradeUIManager::SetBadge(bool enabled) {
     }
 }
 
-void TapUpgradeUIManager::ToggleHomeFader(bool /*show*/) {
-    // Still to be completed: the home screen's half fader (HomeUIManager::ToggleFader).
+void TapUpgradeUIManager::ToggleHomeFader(bool show) {
+    if (homeUI != nullptr) {
+        homeUI->ToggleFader(show, false);
+    }
 }
 
 void TapUpgradeUIManager::SetCoinValueLabels() {
@@ -115,7 +119,7 @@ void TapUpgradeUIManager::Show() {
     currentCoinsPerTap1 = targetCoinsPerTap1 = TapUpgrades::GetCoinsPerTap();
     currentCoinsPerTap2 = targetCoinsPerTap2 = targetCoinsPerTap1 + TapUpgrades::GetAdditionalCoinsPerNextTapLevel();
     ShowProductionLabels();
-    // Still to be completed: TabUIState::OpenedTab (Crypto).
+    TabUIState::OpenedTab(TabType::Crypto);
 }
 
 void TapUpgradeUIManager::RefreshTapUI() {
@@ -231,7 +235,7 @@ void TapUpgradeUIManager::Hide(bool skipSafe) {
     if (!skipSafe && Core() != nullptr) {
         Core()->SaveGame(true, false);
     }
-    // Still to be completed: TabUIState::ClosedTab (Crypto).
+    TabUIState::ClosedTab(TabType::Crypto);
 }
 
 void TapUpgradeUIManager::CloseButtonPressed() {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Component.h"
+
+class AddCashOverlay;
+class AddGemsOverlay;
+class ProductionBoostOverlay;
+class TapSpeedOverlay;
+class TapSpeedPopup;
+class TapValueOverlay;
+class TapValuePopup;
+
+namespace engine {
+class GameObject;
+}
+
+// Holds the boost popups, banners and gain displays so the boost kinds can reach them through
+// BoostManager::uiHandler. At creation it closes and hides all of them but the cash display,
+// whose lines come and go on their own.
+class BoostUIHandler : public engine::ComponentOf<BoostUIHandler> {
+public:
+    void ShowGiftFiestaOverlay(int carCount, int level);
+    void ShowInstantCash(double cash, int level);
+    void ShowAddGems(int gems, int level);
+    void ShowProductionBoostOverlay(int value, float timeInSeconds, int level);
+    void ShowTapSpeedPopup(int value, float timeInSeconds);
+    void ShowTapValuePopup(int value, float timeInSeconds, int level, bool diableDecline);
+
+    TapValuePopup* tapValuePopup = nullptr;
+    TapValueOverlay* tapValueOverlay = nullptr;
+    // Still to be completed: the gift-fiesta banner's own component; until then its object.
+    engine::GameObject* giftFiestaOverlay = nullptr;
+    AddCashOverlay* addCashOverlay = nullptr;
+    AddGemsOverlay* addGemsOverlay = nullptr;
+    TapSpeedPopup* tapSpeedPopup = nullptr;
+    TapSpeedOverlay* tapSpeedOverlay = nullptr;
+    ProductionBoostOverlay* productionBoostOverlay = nullptr;
+
+protected:
+    void Awake() override;
+};

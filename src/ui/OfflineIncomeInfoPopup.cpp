@@ -1,0 +1,52 @@
+#include "ui/OfflineIncomeInfoPopup.h"
+
+#include "core/GameCore.h"
+#include "core/PlayerData.h"
+#include "engine/Input.h"
+#include "engine/audio/Audio.h"
+#include "ui/GeneratorsPopUpUIManager.h"
+#include "ui/UiRefs.h"
+#include "util/AudioIDs.h"
+
+namespace {
+bool OwnsPermaOffline() {
+    const GameCore* core = GameCore::instance;
+    return core != nullptr && core->playerData && core->playerData->permaBoostOfflineLevel != 0;
+}
+}  // namespace
+
+void OfflineIncomeInfoPopup::Show() {
+    StandardPopup::Show();
+    ui_refs::SetActive(buyButton, !OwnsPermaOffline());
+}
+
+void OfflineIncomeInfoPopup::LateUpdate() {
+    if (engine::Input::BackKeyHeld()) {
+        Hide();
+    }
+}
+
+void OfflineIncomeInfoPopup::OnBuyButtonPressed() {
+    engine::Audio::Play(AudioIDs::click);
+    // Still to be completed: the store service sells "PermaOfflineLevels" (GlobalStoreHelper::Init
+    // with ProductPurchased, then GlobalStoreHelper::PurchaseItem).
+}
+
+void OfflineIncomeInfoPopup::ProductPurchased() {
+    if (ui_refs::IsAttached(*this) && gameObject().ActiveInHierarchy()) {
+        StartCoroutine(ConfirmationStep());
+    }
+}
+
+engine::Coroutine OfflineIncomeInfoPopup::ConfirmationStep() {
+    for (int frame = 0; frame < 4; ++frame) {
+        co_await engine::WaitForFrame();
+    }
+    // Still to be completed: the shop's purchase-complete popup, filled with the shop row
+    // (PurchaseCompletePopup::SetItem, then Show).
+    ui_refs::SetActive(buyButton, false);
+    if (generatorsPopUpUIManager != nullptr && ui_refs::IsAttached(*generatorsPopUpUIManager) &&
+        generatorsPopUpUIManager->gameObject().ActiveSelf()) {
+        generatorsPopUpUIManager->PermaOfflinePurchased();
+    }
+}
