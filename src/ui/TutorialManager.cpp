@@ -35,9 +35,19 @@ void TutorialManager::Init() {
     hasSeenAdBoostTutorial = platform::PlayerPrefs::GetInt(Keys::PlayerHasSeenAdBoostTutorial) == 1;
 }
 
+void TutorialManager::SkipAdBoostTutorial() {
+    platform::PlayerPrefs::SetInt(Keys::PlayerHasSeenAdBoostTutorial, 1);
+    hasSeenAdBoostTutorial = true;
+}
+
 bool TutorialManager::CanGetTapBoost() const { return LevelAtLeast(noTapBoosUntilLevel); }
 
 bool TutorialManager::CanGetGiftFiesta() const { return LevelAtLeast(noGiftFiestaUntilLevel); }
+
+bool TutorialManager::CanGetHype() const {
+    const PlayerData* player = GameCore::instance != nullptr ? GameCore::instance->GetPlayerData() : nullptr;
+    return player != nullptr && player->level >= prestigeTabFromPlayerLevel;
+}
 
 bool TutorialManager::CanGetFreeSpinNotification() const { return LevelAtLeast(freeSpinNotificationFromLevel); }
 

@@ -21,13 +21,18 @@ public:
     // The level gates of the features (player level counted from 0).
     bool CanGetTapBoost() const;
     bool CanGetGiftFiesta() const;
+    bool CanGetHype() const;
     bool CanGetFreeSpinNotification() const;
     bool CanGetDailyRewardNotification() const;
+
+    // Marks the ad-boost tip as seen without showing it (the boost already runs).
+    void SkipAdBoostTutorial();
 
     bool playerCanGetGifts = true;
     bool hasSeenAdBoostTutorial = false;
     int noTapBoosUntilLevel = 3;
     int noGiftFiestaUntilLevel = 3;
+    int prestigeTabFromPlayerLevel = 6;
     int freeSpinNotificationFromLevel = 3;
     int dailyRewardNotificationFromLevel = 2;
 };

@@ -47,6 +47,7 @@ private:
     LoadReport& report_;
     std::vector<std::unique_ptr<nlohmann::json>> documents_;
     std::vector<Pending> pending_;
+    std::vector<std::pair<const nlohmann::json*, std::string>> configure_;
     std::vector<std::pair<GameObject*, bool>> topLevel_;
     std::set<std::filesystem::path> open_;
 };
@@ -546,6 +547,13 @@ void Loader::LoadDocument(const nlohmann::json& document, const std::filesystem:
             for (const auto& data : *objects) CreateObject(data, parent, true, origin);
         }
     }
+    if (const nlohmann::json* configure = platform::Json::Find(document, "configure")) {
+        if (!configure->is_array()) {
+            Error(origin + ": \"configure\" should be a list");
+        } else {
+            for (const auto& entry : *configure) configure_.emplace_back(&entry, origin);
+        }
+    }
     if (const nlohmann::json* parts = platform::Json::Find(document, "parts")) {
         if (!parts->is_array()) {
             Error(origin + ": \"parts\" should be a list of file names");
@@ -569,6 +577,20 @@ void Loader::Finish() {
         pending.entry->setter(*component, properties);
     }
     pending_.clear();
+    // Entries of one file that set fields of a component another file made.
+    for (const auto& [data, origin] : configure_) {
+        const std::string targetPath = platform::Json::GetOr<std::string>(*data, "target", "");
+        const std::string type = platform::Json::GetOr<std::string>(*data, "type", "");
+        const ComponentRegistry::Entry* entry = registry_.FindType(type);
+        GameObject* target = ResolvePath(targetPath, nullptr);
+        Component* component = entry != nullptr && target != nullptr ? entry->find(*target) : nullptr;
+        if (component == nullptr) {
+            Error(origin + ": \"configure\" finds no " + type + " at " + targetPath);
+            continue;
+        }
+        if (entry->setter) entry->setter(*component, Properties(*data, *target, *this));
+    }
+    configure_.clear();
     for (auto& [object, active] : topLevel_) {
         if (active && !object->IsDestroyed()) object->SetActive(true);
     }

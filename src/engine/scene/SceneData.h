@@ -92,6 +92,16 @@ private:
     Loader& loader_;
 };
 
+// Reads a reference property into a field only when the data names it, so that several entries
+// (a component and later "configure" entries of other files) may each set part of the fields.
+template <typename T>
+void ReadRef(const Properties& properties, std::string_view key, T*& field) {
+    if (properties.Has(key)) field = properties.ComponentRef<T>(key);
+}
+inline void ReadObject(const Properties& properties, std::string_view key, GameObject*& field) {
+    if (properties.Has(key)) field = properties.Object(key);
+}
+
 // Component types by name, and the handler methods that buttons may be bound to.
 class ComponentRegistry {
 public:

@@ -1,0 +1,52 @@
+#include "ui/HomeUIManager.h"
+
+#include "core/TapArea.h"
+#include "engine/ui/Button.h"
+#include "rewards/MessageManager.h"
+#include "ui/UiRefs.h"
+
+void HomeUIManager::ToggleFader(bool show, bool fullFader) {
+    ui_refs::SetActive(fullFader ? popupFader_full : popupFader_half, show);
+}
+
+void HomeUIManager::Show() {
+    SetButtonsEnabled(true);
+    MessageManager::Show();
+    ui_refs::SetActive(questProgressUI, true);
+}
+
+void HomeUIManager::Hide() {
+    SetButtonsEnabled(false);
+    MessageManager::Hide();
+    ui_refs::SetActive(questProgressUI, false);
+}
+
+void HomeUIManager::SetButtonsEnabled(bool enable) {
+    ui_refs::SetActive(optionsButton, enable);
+    ui_refs::SetActive(optionsButtonInactive, !enable);
+    ui_refs::SetActive(buyGemsButton, enable);
+    ui_refs::SetActive(buyGemsButtonInactive, !enable);
+    if (characterButton != nullptr) characterButton->SetInteractable(enable);
+    if (adBoostButton != nullptr) adBoostButton->SetInteractable(enable);
+}
+
+void HomeUIManager::SetQuestProgressText(const std::string& /*progress*/, const std::string& /*percentage*/, bool /*done*/) {
+    // Still to be completed: forwards to the quest progress widget once the quest screens exist.
+}
+
+void HomeUIManager::SetCoinSprite(const engine::ui::Sprite& sprite) {
+    if (tapArea != nullptr) tapArea->SetCoinSprite(sprite);
+}
+
+void HomeUIManager::ShowAchievementInfoText(const std::string& /*achText*/, int /*level*/, int /*maxLevel*/,
+                                            const engine::ui::Sprite& /*icon*/) {
+    // Still to be completed: the achievement banner of the achievements feature.
+}
+
+void HomeUIManager::ShowOfflinePopup() {
+    // Still to be completed: ReceiveOfflineCoinsUI::OnShowButtonPressed once the offline earnings
+    // popup exists; until then its object is shown as it is.
+    ui_refs::SetActive(offlineCoinUI, true);
+}
+
+bool HomeUIManager::IsOfflinePopupVisible() const { return offlineCoinUI != nullptr && offlineCoinUI->ActiveInHierarchy(); }

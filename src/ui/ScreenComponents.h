@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine::scene {
+class ComponentRegistry;
+}
+
+// Registers the game's screen components with the scene-data registry: the hub, the home screen
+// and top bar, the coin, the navigation bar and the popups, then the miners and Crypto screens'.
+void RegisterScreenComponents(engine::scene::ComponentRegistry& registry);
+
+// The miners, Crypto and boost screens' components (MinersScreenComponents.cpp).
+void RegisterMinersScreenComponents(engine::scene::ComponentRegistry& registry);
