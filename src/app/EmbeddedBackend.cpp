@@ -74,6 +74,9 @@ std::unique_ptr<EmbeddedBackend> EmbeddedBackend::Connect(const Options& options
         reach.port = hostAndPort->second;
     }
     connection->probe_ = std::make_shared<platform::ReachabilityProbe>(reach);
+    // The login at the first frame asks whether the backend is reachable; a phone knows at once,
+    // our probe only after its first try, so that try is made here.
+    connection->probe_->ReportOutcome(platform::ReachabilityProbe::TcpConnect(reach.host, reach.port, reach.timeout));
     VyNetwork::SetReachabilitySource([probe = connection->probe_] { return probe->IsReachable(); });
     platform::Log::Info("Backend: " + connection->url_);
     return connection;

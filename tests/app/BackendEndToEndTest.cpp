@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Keychain.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kBinaryDir = GF_BINARY_DIR;
+const std::string kSharedDevice = "0123456789abcdef0123456789abcdef";
+// Enough game seconds for the logos, the first autosave with its upload and the score upload;
+// a headless run covers them in a few real seconds.
+const std::string kGameSeconds = "400";
+
+pid_t Spawn(const std::vector<std::string>& args, const fs::path& output) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    return failed == 0 ? pid : -1;
+}
+
+int Wait(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int FreePort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+bool Accepts(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return ok;
+}
+
+// A separate glimmerfold-backend on a free port over its own database, stopped at the end.
+class SeparateBackend {
+public:
+    explicit SeparateBackend(const fs::path& dir) : db_(dir / "backend.db"), port_(FreePort()) {
+        pid_ = Spawn({(kBinaryDir / "glimmerfold-backend").string(), "--host", "127.0.0.1", "--port",
+                      std::to_string(port_), "--db", db_.string()},
+                     dir / "backend.out");
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (pid_ > 0 && !Accepts(port_) && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    ~SeparateBackend() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            Wait(pid_);
+        }
+    }
+    SeparateBackend(const SeparateBackend&) = delete;
+    SeparateBackend& operator=(const SeparateBackend&) = delete;
+
+    bool Running() const { return pid_ > 0 && Accepts(port_); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+    std::string Admin(std::vector<std::string> args, const fs::path& scratch) const {
+        const fs::path out = scratch / "admin.out";
+        fs::remove(out);
+        args.insert(args.begin(), {(kBinaryDir / "glimmerfold-backend").string(), "admin", "--db", db_.string()});
+        Wait(Spawn(args, out));
+        return ReadFile(out);
+    }
+    // The player ids the operator's list shows.
+    std::vector<std::string> Players(const fs::path& scratch) const {
+        std::vector<std::string> ids;
+        std::istringstream lines(Admin({"players"}, scratch));
+        std::string line;
+        std::getline(lines, line);  // header
+        while (std::getline(lines, line)) {
+            if (!line.empty()) ids.push_back(line.substr(0, line.find('\t')));
+        }
+        return ids;
+    }
+
+private:
+    fs::path db_;
+    int port_;
+    pid_t pid_ = -1;
+};
+
+// One game process over its data directory, to its end; answers the lines it logged this run.
+std::string RunGame(const fs::path& dataDir, const std::string& backendUrl) {
+    fs::create_directories(dataDir);
+    const std::string before = ReadFile(dataDir / "log.txt");
+    const pid_t pid = Spawn({(kBinaryDir / "glimmerfold").string(), "--headless", "--seed", "7", "--backend", backendUrl,
+                             "--data-dir", dataDir.string(), "--seconds", kGameSeconds},
+                            dataDir / "run.out");
+    EXPECT_EQ(Wait(pid), 0) << ReadFile(dataDir / "run.out");
+    return ReadFile(dataDir / "log.txt").substr(before.size());
+}
+
+// Two installs that log in with one device id, as one player's reinstall or second phone would.
+void ShareDeviceId(const fs::path& dataDir) {
+    fs::create_directories(dataDir);
+    platform::Keychain::InDataDir(dataDir).Set("deviceID", kSharedDevice);
+}
+
+TEST(BackendEndToEndTest, AGameAgainstASeparateBackendShowsUpWithItsCloudCopyAndScore) {
+    testing_support::TempDir dir;
+    SeparateBackend service(dir.Path());
+    ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
+    const std::string log = RunGame(dir / "game", service.Url());
+    EXPECT_NE(log.find("PlayFab login success"), std::string::npos) << log;
+    EXPECT_EQ(log.find(kSharedDevice), std::string::npos);
+
+    const std::vector<std::string> players = service.Players(dir.Path());
+    ASSERT_EQ(players.size(), 1u);
+    const nlohmann::json player = nlohmann::json::parse(service.Admin({"get", players[0]}, dir.Path()), nullptr, false);
+    ASSERT_TRUE(player.is_object());
+    EXPECT_TRUE(player["data"].contains("data")) << player.dump(2);
+    EXPECT_TRUE(player["data"].contains("LAST_TIME_SAVED"));
+    EXPECT_TRUE(player["data"].contains("DeviceList"));
+    EXPECT_TRUE(player["statistics"].contains("LifetimeEarningAndroid")) << player.dump(2);
+}
+
+TEST(BackendEndToEndTest, TwoInstallsOfOnePlayerFollowTheConflictRule) {
+    testing_support::TempDir dir;
+    SeparateBackend service(dir.Path());
+    ASSERT_TRUE(service.Running());
+    ShareDeviceId(dir / "phone");
+    ShareDeviceId(dir / "tablet");
+
+    // The phone starts the account and uploads its copy.
+    const std::string phoneFirst = RunGame(dir / "phone", service.Url());
+    EXPECT_EQ(phoneFirst.find("PlayFab New Game"), std::string::npos) << phoneFirst;
+    ASSERT_EQ(service.Players(dir.Path()).size(), 1u);
+
+    // The tablet never synced: it takes the phone's copy without asking, then uploads its own.
+    const std::string tablet = RunGame(dir / "tablet", service.Url());
+    EXPECT_NE(tablet.find("PlayFab New Game"), std::string::npos) << tablet;
+    EXPECT_EQ(service.Players(dir.Path()).size(), 1u);
+
+    // Back on the phone, the tablet's later copy is newer and saved after the phone's: taken.
+    const std::string phoneAgain = RunGame(dir / "phone", service.Url());
+    EXPECT_NE(phoneAgain.find("LOCAL ID: "), std::string::npos) << phoneAgain;
+    EXPECT_EQ(phoneAgain.find("PlayFab Same Device"), std::string::npos);
+    EXPECT_NE(phoneAgain.find("Overwrite: "), std::string::npos);
+}
+
+}  // namespace
