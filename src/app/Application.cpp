@@ -68,7 +68,6 @@ int Application::Run(std::ostream& out) {
     }
     platform::Log::OpenFile(options_.dataDir);
     platform::PlayerPrefs::Install(platform::SqlitePreferenceStore::OpenInDataDir(options_.dataDir));
-    Scene1Settings::headlessPlayer = options_.headless;
     if (options_.seed) engine::Random::InitState(*options_.seed);
     platform::DeviceInfo::SetPlatform(options_.platform);
     backend_ = EmbeddedBackend::Connect(options_);

@@ -1,6 +1,5 @@
 #include "app/Scene1.h"
 
-#include "app/HeadlessPlayer.h"
 #include "core/BoostManager.h"
 #include "core/GameCore.h"
 #include "core/IntroLogos.h"
@@ -62,9 +61,6 @@ void BuildGameCore() {
     core.worldCamera = &worldCamera;
     // Still to be completed: the screen hub (gameUI) with its windows.
     object.AddComponent<BoostManager>();
-    if (Scene1Settings::headlessPlayer) {
-        object.AddComponent<HeadlessPlayer>();
-    }
 }
 
 }  // namespace
