@@ -147,6 +147,31 @@ TEST_F(BackendHandlerTest, UploadsTheWholeCopyOnlyAfterTheReadWasDecided) {
     EXPECT_EQ(PlayerPrefs::GetString(PlayerPrefKeys::QUEST_TYPE), "has#hash");
 }
 
+TEST_F(BackendHandlerTest, AFailedReadStartsTheGameFromLocalDataWithoutUploadingIt) {
+    WriteCloud(3, "03/05/2024 11:00:00", "GEMS" + kSection + "777#");
+    routing->failWhen = [](const platform::HttpRequest& r) { return r.url.ends_with("/data/get"); };
+    Start(true);
+    ASSERT_TRUE(Pump([&] { return world.calls.preStart > 0; }));
+    EXPECT_TRUE(handler->isLoggedIn);
+    EXPECT_FALSE(handler->isGettingUserData);
+    // The local copy was never compared with the cloud's: it must not replace it.
+    handler->SaveDataToCloud();
+    Settle();
+    EXPECT_EQ(routing->CountTo("/data/update"), 0);
+    EXPECT_EQ(ReadCloud()["dataVersion"], 3);
+}
+
+TEST_F(BackendHandlerTest, AProgressResetKeepsTheFreshLocalStateAndMergesNoDevice) {
+    WriteCloud(3, "03/05/2024 11:00:00", "GEMS" + kSection + "777#");
+    PlayerPrefs::SetInt("DeleteAllAtStart", 1);
+    Start(true);
+    ASSERT_TRUE(LoggedInAndDecided());
+    EXPECT_EQ(PlayerPrefs::GetInt("DeleteAllAtStart"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(PlayerPrefKeys::GEMS), 0);
+    EXPECT_TRUE(handler->dataReady);
+    EXPECT_FALSE(PlayFabHandler::deviceIDLoginList.has_value());
+}
+
 TEST_F(BackendHandlerTest, NoUploadWhileAConflictWaits) {
     WriteCloud(7, "03/05/2024 11:00:00", "GEMS" + kSection + "777#");
     PlayerPrefs::SetInt(PlayerPrefKeys::LocalSaveFileID, 4);
