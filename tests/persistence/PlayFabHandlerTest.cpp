@@ -172,6 +172,20 @@ TEST_F(BackendHandlerTest, AProgressResetKeepsTheFreshLocalStateAndMergesNoDevic
     EXPECT_FALSE(PlayFabHandler::deviceIDLoginList.has_value());
 }
 
+TEST_F(BackendHandlerTest, TheSplashCoversTheLoginUntilTheGameHidesIt) {
+    Start(false);
+    auto cover = handler->splash.lock();
+    auto spinner = handler->splashSpinner.lock();
+    ASSERT_TRUE(cover && spinner);
+    EXPECT_TRUE(cover->ActiveSelf());
+    EXPECT_FALSE(spinner->ActiveSelf());
+    EXPECT_TRUE(PlayFabHandler::splashActive);
+    handler->HideSplash();
+    EXPECT_FALSE(cover->ActiveSelf());
+    EXPECT_TRUE(spinner->ActiveSelf());  // ready for the next time
+    EXPECT_FALSE(PlayFabHandler::splashActive);
+}
+
 TEST_F(BackendHandlerTest, NoUploadWhileAConflictWaits) {
     WriteCloud(7, "03/05/2024 11:00:00", "GEMS" + kSection + "777#");
     PlayerPrefs::SetInt(PlayerPrefKeys::LocalSaveFileID, 4);
