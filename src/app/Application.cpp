@@ -10,6 +10,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Random.h"
+#include "engine/sdl/SdlWindowBackend.h"
 #include "engine/Time.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
@@ -71,8 +72,14 @@ int Application::Run(std::ostream& out) {
     if (options_.seed) engine::Random::InitState(*options_.seed);
     platform::DeviceInfo::SetPlatform(options_.platform);
     backend_ = EmbeddedBackend::Connect(options_);
+    // The window comes first, so that the scene's canvases are sized to it from the start.
+    std::unique_ptr<engine::sdl::SdlWindowBackend> window;
     if (!options_.headless) {
-        platform::Log::Warning("The game window is not available yet; running headless");
+        window = std::make_unique<engine::sdl::SdlWindowBackend>();
+        if (!window->Ok()) {
+            platform::Log::Warning("No game window could be opened; running headless");
+            window.reset();
+        }
     }
 
     g_quitRequested.store(false);
@@ -81,10 +88,12 @@ int Application::Run(std::ostream& out) {
 
     world_->RegisterScene("scene1", scene1_);
     world_->LoadScene("scene1");
-    engine::HeadlessBackend backend;
+    engine::HeadlessBackend headless;
+    engine::IFrameBackend& backend = window ? static_cast<engine::IFrameBackend&>(*window) : headless;
     engine::FrameLoop loop(*world_, backend);
     RunStats stats;
     stats.frames = loop.Run([this] { return ShouldStop(); });
+    if (window && !options_.screenshot.empty()) window->SaveScreenshot(options_.screenshot);
     world_->DeliverApplicationQuit();
     platform::PlayerPrefs::Save();
 

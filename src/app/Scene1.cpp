@@ -5,6 +5,7 @@
 #include "core/IntroLogos.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/scene/SceneData.h"
 #include "engine/ui/Camera.h"
 #include "norvane/NvkConfiguration.h"
 #include "persistence/GrabEventHandler.h"
@@ -12,6 +13,9 @@
 #include "persistence/UpdatePrompt.h"
 #include "persistence/VyNetwork.h"
 #include "persistence/VyTime.h"
+#include "core/TapArea.h"
+#include "ui/GameUIManager.h"
+#include "ui/ScreenComponents.h"
 #include "ui/TutorialManager.h"
 
 namespace app {
@@ -59,8 +63,27 @@ void BuildGameCore() {
     core.tutorialManager = &object.AddComponent<TutorialManager>();
     core.grabEventHandler = &object.AddComponent<GrabEventHandler>();
     core.worldCamera = &worldCamera;
-    // Still to be completed: the screen hub (gameUI) with its windows.
     object.AddComponent<BoostManager>();
+}
+
+// The screens are designer data (assets/scene1); the game core reaches them through the hub.
+void BuildScreens() {
+    static const bool registered = [] {
+        RegisterScreenComponents(engine::scene::ComponentRegistry::Shared());
+        return true;
+    }();
+    (void)registered;
+    engine::scene::LoadSceneFile(engine::scene::AssetsDirectory() / "scene1" / "scene.json");
+    engine::GameObject* coreObject = engine::scene::ResolvePath("GameCore");
+    GameCore* core = coreObject != nullptr ? coreObject->GetComponent<GameCore>() : nullptr;
+    if (core == nullptr) return;
+    if (engine::GameObject* hub = engine::scene::ResolvePath("GameUI")) core->gameUI = hub->GetComponent<GameUIManager>();
+    if (engine::GameObject* coin = engine::scene::ResolvePath("Canvas/HomeLayer/Home/TapArea")) {
+        core->tapArea = coin->GetComponent<TapArea>();
+    }
+    if (engine::GameObject* camera = engine::scene::ResolvePath("UICamera")) {
+        core->uiCamera = camera->GetComponent<engine::ui::Camera>();
+    }
 }
 
 }  // namespace
@@ -70,6 +93,7 @@ void BuildScene1(engine::Scene& /*scene*/) {
     BuildPersistentServices();
     BuildIntroLogos();
     BuildGameCore();
+    BuildScreens();
 }
 
 }  // namespace app

@@ -4,9 +4,11 @@
 #include <set>
 #include <sstream>
 #include <system_error>
+#include <tuple>
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiObject.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -48,6 +50,7 @@ private:
     std::vector<std::unique_ptr<nlohmann::json>> documents_;
     std::vector<Pending> pending_;
     std::vector<std::pair<const nlohmann::json*, std::string>> configure_;
+    std::vector<std::tuple<GameObject*, const nlohmann::json*, std::string>> placements_;
     std::vector<std::pair<GameObject*, bool>> topLevel_;
     std::set<std::filesystem::path> open_;
 };
@@ -411,8 +414,8 @@ GameObject& Loader::CreateObject(const nlohmann::json& data, GameObject* parent,
         object.SetActive(false);
     }
     const std::string where = origin + ": " + PathOf(object);
-    ApplyRect(data, object, where);
-    ApplyTransform(data, object, where);
+    ui::RectOf(object);
+    placements_.emplace_back(&object, &data, where);
     if (const nlohmann::json* components = platform::Json::Find(data, "components")) {
         AddComponents(*components, object, where);
     }
@@ -591,6 +594,18 @@ void Loader::Finish() {
         if (entry->setter) entry->setter(*component, Properties(*data, *target, *this));
     }
     configure_.clear();
+    // Rectangles last, parents first: an anchored position is kept as a local position, so the
+    // root canvases take the screen's size before anything is placed in them.
+    for (auto& [object, active] : topLevel_) {
+        if (auto* canvas = object->GetComponent<ui::Canvas>(); canvas != nullptr && object->Parent() == nullptr) {
+            canvas->Refresh(true);
+        }
+    }
+    for (const auto& [object, data, where] : placements_) {
+        ApplyRect(*data, *object, where);
+        ApplyTransform(*data, *object, where);
+    }
+    placements_.clear();
     for (auto& [object, active] : topLevel_) {
         if (active && !object->IsDestroyed()) object->SetActive(true);
     }
