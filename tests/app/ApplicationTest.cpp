@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -85,14 +87,22 @@ TEST(Application, WithoutAWindowItWarnsAndRunsHeadless) {
     app::Options options = HeadlessOptions(dir.Path());
     options.headless = false;
     options.seconds = 0.5;
+    // A video driver that does not exist: no window can open.
+    const std::string previous = std::getenv("SDL_VIDEODRIVER") != nullptr ? std::getenv("SDL_VIDEODRIVER") : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     Probe probe;
     const nlohmann::json summary = RunToSummary(options, probe);
+    if (previous.empty()) {
+        unsetenv("SDL_VIDEODRIVER");
+    } else {
+        setenv("SDL_VIDEODRIVER", previous.c_str(), 1);
+    }
     EXPECT_EQ(summary["frames"], 30);
-    EXPECT_TRUE(log.Contains("window is not available yet"));
+    EXPECT_TRUE(log.Contains("No game window could be opened"));
 
     std::ifstream file(dir / "log.txt");
     const std::string logged((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_NE(logged.find("window is not available yet"), std::string::npos);
+    EXPECT_NE(logged.find("No game window could be opened"), std::string::npos);
 }
 
 TEST(Application, WithoutSecondsItRunsUntilInterrupted) {

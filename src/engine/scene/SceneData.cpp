@@ -369,25 +369,38 @@ BoundHandler Loader::Bind(const nlohmann::json& binding, const std::string& wher
     const std::string targetPath = platform::Json::GetOr<std::string>(binding, "target", "");
     const std::string method = platform::Json::GetOr<std::string>(binding, "method", "");
     const std::string argument = platform::Json::GetOr<std::string>(binding, "argument", "");
-    const auto dot = method.find('.');
-    if (targetPath.empty() || dot == std::string::npos) {
-        Error(where + ": a binding needs a \"target\" path and a \"method\" of the form Type.Method");
+    if (targetPath.empty() || method.empty()) {
+        Error(where + ": a binding needs a \"target\" path and a \"method\" (Type.Method, or Method of a component on the target)");
         return {};
     }
-    const ComponentRegistry::Handler* handler = registry_.FindHandler(method);
-    if (handler == nullptr) {
-        Error(where + ": no handler is registered as " + method);
-        return {};
-    }
-    const ComponentRegistry::Entry* type = registry_.FindType(method.substr(0, dot));
     GameObject* target = ResolvePath(targetPath, nullptr);
-    if (type == nullptr || target == nullptr) {
+    if (target == nullptr) {
         Error(where + ": " + method + " has no target at " + targetPath);
         return {};
     }
-    Component* component = type->find(*target);
+    // A bare method name is looked up among the handlers of the components on the target.
+    std::string qualified = method;
+    if (method.find('.') == std::string::npos) {
+        for (const auto& [name, unused] : registry_.handlers_) {
+            const auto dot = name.rfind('.');
+            if (name.substr(dot + 1) != method) continue;
+            const ComponentRegistry::Entry* type = registry_.FindType(name.substr(0, dot));
+            if (type != nullptr && type->find(*target) != nullptr) {
+                qualified = name;
+                break;
+            }
+        }
+    }
+    const auto dot = qualified.find('.');
+    const ComponentRegistry::Handler* handler = dot == std::string::npos ? nullptr : registry_.FindHandler(qualified);
+    if (handler == nullptr) {
+        Error(where + ": no handler is registered as " + method + " for " + targetPath);
+        return {};
+    }
+    const ComponentRegistry::Entry* type = registry_.FindType(qualified.substr(0, dot));
+    Component* component = type != nullptr ? type->find(*target) : nullptr;
     if (component == nullptr) {
-        Error(where + ": " + targetPath + " has no " + method.substr(0, dot));
+        Error(where + ": " + targetPath + " has no " + qualified.substr(0, dot));
         return {};
     }
     std::weak_ptr<Component> weak = component->WeakSelf<Component>();

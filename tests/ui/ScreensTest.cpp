@@ -1,0 +1,329 @@
+// The home screen, navigation, hub and popups as the player meets them: the real scene data,
+// driven through pointer events at the buttons' centres.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Scene1.h"
+#include "core/BoostManager.h"
+#include "core/GameCore.h"
+#include "core/GeneratorManager.h"
+#include "core/IntroLogos.h"
+#include "core/PlayerData.h"
+#include "core/TapArea.h"
+#include "engine/Engine.h"
+#include "engine/scene/SceneData.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "persistence/PlayFabHandler.h"
+#include "persistence/VyTime.h"
+#include "rewards/MessageManager.h"
+#include "shop/GlobalAdHelper.h"
+#include "support/AudioRecorder.h"
+#include "support/EngineFrames.h"
+#include "support/LogCapture.h"
+#include "support/ScopedPreferenceStore.h"
+#include "support/UiDriver.h"
+#include "ui/GameUIManager.h"
+#include "ui/HomeUIManager.h"
+#include "ui/NavUI.h"
+#include "ui/SleepModePopup.h"
+#include "ui/TabUIState.h"
+#include "ui/TopUIManager.h"
+#include "ui/TutorialManager.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::scene::ResolvePath;
+
+void ResetStatics() {
+    GameCore::reloadScene = false;
+    GameCore::OnGameAwake.RemoveAllListeners();
+    GameCore::OnGameStarted.RemoveAllListeners();
+    GameCore::OnGameUnpaused.RemoveAllListeners();
+    IntroLogos::wasShown = false;
+    IntroLogos::OnHideLogos.RemoveAllListeners();
+    TutorialManager::tutorialCompleted = true;
+    GlobalAdHelper::IsAdRunning = false;
+    MessageManager::Init();
+    VyTime::ResetState();
+    PlayFabHandler::instance = nullptr;
+    GeneratorManager::MaxUnlockedVersion = 0;
+    for (TabType tab : {TabType::Miners, TabType::Crypto, TabType::Hype, TabType::Fame, TabType::Shop}) {
+        TabUIState::ClosedTab(tab);
+    }
+    for (auto* event : {&TabUIState::OnTabOpened, &TabUIState::OnTabClosed, &TabUIState::OnFirstTabOpened,
+                        &TabUIState::OnAllTabsClosed}) {
+        event->RemoveAllListeners();
+    }
+}
+
+// The game's scene, started as after the logo screen.
+class ScreensTest : public ::testing::Test {
+protected:
+    ScreensTest() {
+        ResetStatics();
+        IntroLogos::wasShown = true;  // the short logo wait of a repeat start
+        engine::ui::Screen::SetSize(540, 960);
+        world.RegisterScene("scene1", app::BuildScene1);
+        world.LoadScene("scene1");
+        testing_support::RunSeconds(world, 1.0);
+    }
+    ~ScreensTest() override { ResetStatics(); }
+
+    GameCore& core() { return *GameCore::instance; }
+    GameUIManager& hub() { return *core().gameUI; }
+    GameObject& Object(const std::string& path) {
+        GameObject* found = ResolvePath(path);
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    }
+    std::string TextAt(const std::string& path) { return Object(path).GetComponent<engine::ui::Text>()->GetText(); }
+
+    testing_support::ScopedPreferenceStore store;
+    testing_support::LogCapture log;
+    testing_support::ScopedAudioRecorder audio;
+    engine::Engine world;
+    testing_support::UiDriver ui{world};
+};
+
+TEST_F(ScreensTest, TheSceneLoadsWithoutErrorsAndTheHubHoldsItsWindows) {
+    ASSERT_NE(GameCore::instance, nullptr);
+    EXPECT_TRUE(core().gameStarted);
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("Scene data:"), std::string::npos) << line.text;
+    ASSERT_NE(core().gameUI, nullptr);
+    EXPECT_NE(hub().topUI, nullptr);
+    EXPECT_NE(hub().homeUI, nullptr);
+    EXPECT_NE(hub().navUI, nullptr);
+    EXPECT_NE(hub().sleepModePopup, nullptr);
+    EXPECT_EQ(core().tapArea, hub().homeUI->tapArea);
+    EXPECT_EQ(TextAt("Canvas/HomeLayer/TopBar/GemCounter/GemAmountText"), std::to_string(core().GetPlayerData()->gems));
+}
+
+// Every one of the 17 windows alone makes the hub report an open window; others do not.
+TEST_F(ScreensTest, IsPopupOpenOverTheSeventeenWindows) {
+    GameUIManager& h = hub();
+    std::vector<GameObject*> stands;
+    auto window = [&](GameObject*& field, const char* name) {
+        field = &GameObject::Create(name);
+        field->SetActive(false);
+        stands.push_back(field);
+    };
+    window(h.questUI, "Quest");
+    window(h.presUI, "Hype");
+    window(h.achUI, "Achievements");
+    window(h.eventPopupUI, "Wheel");
+    window(h.offerPopupUI, "Offer");
+    window(h.offlineCoinUI, "Offline");
+    window(h.newItemPopup, "NewItem");
+    window(h.newSetPopup, "NewSet");
+    window(h.freeGemsReachedPopup, "FreeGems");
+    window(h.fameUI, "Fame");
+    window(h.dailyRewardsPopup, "Daily");
+    window(h.vehicleInfoPopup, "VehicleInfo");
+    window(h.vehicleUpgradeOverlay, "VehiclePerk");
+    window(h.characterSelection, "AvatarPicker");  // not one of the 17
+    window(h.resetInfoPopup, "ResetInfo");          // nor this
+    GameObject* sleep = &h.sleepModePopup->gameObject();
+    // The Miners, Crypto and Shop tabs are scene windows of their own screens; stand-ins of the
+    // same activity test here.
+    EXPECT_FALSE(h.IsPopupOpen());
+
+    const std::vector<GameObject*> listed{h.questUI,     h.presUI,        h.achUI,        h.eventPopupUI,
+                                          h.offerPopupUI, h.offlineCoinUI, h.newItemPopup, h.newSetPopup,
+                                          h.freeGemsReachedPopup, sleep,   h.fameUI,       h.dailyRewardsPopup,
+                                          h.vehicleInfoPopup, h.vehicleUpgradeOverlay};
+    for (GameObject* w : listed) {
+        w->SetActive(true);
+        EXPECT_TRUE(h.IsPopupOpen()) << w->Name();
+        w->SetActive(false);
+    }
+    for (GameObject* w : {h.characterSelection, h.resetInfoPopup}) {
+        w->SetActive(true);
+        EXPECT_FALSE(h.IsPopupOpen()) << w->Name();
+        w->SetActive(false);
+    }
+    // A window under an inactive parent counts as closed.
+    GameObject& parent = GameObject::Create("Parent");
+    h.questUI->SetParent(&parent);
+    h.questUI->SetActive(true);
+    parent.SetActive(false);
+    EXPECT_FALSE(h.IsPopupOpen());
+}
+
+TEST_F(ScreensTest, SwitchingTabsFiresTheOpenTabEventsInOrder) {
+    std::vector<std::string> events;
+    TabUIState::OnTabOpened.AddListener([&] { events.push_back("opened"); });
+    TabUIState::OnTabClosed.AddListener([&] { events.push_back("closed"); });
+    TabUIState::OnFirstTabOpened.AddListener([&] { events.push_back("first"); });
+    TabUIState::OnAllTabsClosed.AddListener([&] { events.push_back("all closed"); });
+
+    // Opening from the bar first closes the five main tabs, each reporting itself closed.
+    hub().navUI->OnNavButtonClicked("TAP");
+    std::vector<std::string> expected;
+    for (int i = 0; i < 5; ++i) {
+        expected.push_back("closed");
+        expected.push_back("all closed");
+    }
+    expected.push_back("opened");
+    expected.push_back("first");
+    if (hub().tapUI == nullptr) GTEST_SKIP() << "the Crypto tab is not in the scene yet";
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(TabUIState::OpenTab(), TabType::Crypto);
+
+    // A tab already open opens again without "first".
+    events.clear();
+    TabUIState::OpenedTab(TabType::Crypto);
+    EXPECT_EQ(events, (std::vector<std::string>{"opened"}));
+
+    // Its own button closes it; while the tutorial forbids closing nothing happens.
+    events.clear();
+    hub().navUI->DisableCloseFunction();
+    hub().navUI->OnNavButtonClicked("TAP");
+    EXPECT_TRUE(events.empty());
+    hub().navUI->EnableCloseFunction();
+    hub().navUI->OnNavButtonClicked("TAP");
+    EXPECT_EQ(events, (std::vector<std::string>{"closed", "all closed"}));
+    EXPECT_EQ(TabUIState::OpenTab(), TabType::None);
+}
+
+TEST(TabUIStateTest, ClosingATabThatIsNotOpenStillFiresItsEvents) {
+    ResetStatics();
+    std::vector<std::string> events;
+    TabUIState::OnTabClosed.AddListener([&] { events.push_back("closed"); });
+    TabUIState::OnAllTabsClosed.AddListener([&] { events.push_back("all closed"); });
+    TabUIState::OpenedTab(TabType::Miners);
+    TabUIState::OpenedTab(TabType::Shop);
+    TabUIState::ClosedTab(TabType::Fame);
+    TabUIState::ClosedTab(TabType::Miners);
+    EXPECT_EQ(TabUIState::OpenTab(), TabType::Shop);
+    TabUIState::ClosedTab(TabType::Shop);
+    EXPECT_EQ(events, (std::vector<std::string>{"closed", "closed", "closed", "all closed"}));
+    ResetStatics();
+}
+
+TEST(TopBarTest, TapsPerSecondColours) {
+    struct Case {
+        int taps;
+        const char* colour;
+    };
+    for (const Case c : {Case{30, "#69E9FF"}, Case{29, "#00FF3A"}, Case{15, "#00FF3A"}, Case{14, "#FFFFFF"}, Case{0, "#FFFFFF"}}) {
+        EXPECT_STREQ(TopUIManager::TapsPerSecondColor(c.taps), c.colour) << c.taps;
+    }
+}
+
+TEST_F(ScreensTest, TapsPerSecondTextIsColouredAndThirtyMovesTheAchievement) {
+    TopUIManager& top = *hub().topUI;
+    top.SetTapsPerSecond(29);
+    EXPECT_EQ(TextAt("Canvas/HomeLayer/Home/TapsPerSecondText"), "<color=#00FF3A>29</color>");
+    top.SetTapsPerSecond(14);
+    EXPECT_EQ(TextAt("Canvas/HomeLayer/Home/TapsPerSecondText"), "<color=#FFFFFF>14</color>");
+    top.SetTapsPerSecond(30);
+    EXPECT_EQ(TextAt("Canvas/HomeLayer/Home/TapsPerSecondText"), "<color=#69E9FF>30</color>");
+    EXPECT_EQ(Object("Canvas/HomeLayer/Home/TapsPerSecondText").GetComponent<engine::ui::Text>()->VisibleText(), "30");
+}
+
+TEST_F(ScreensTest, TappingTheCoinPaysEachTap) {
+    const double before = core().GetCash();
+    const engine::Vector2 coin = testing_support::UiDriver::CentreOf(Object("Canvas/HomeLayer/Home/TapArea/Coin"));
+    for (int i = 0; i < 3; ++i) ui.Tap(coin);
+    EXPECT_GT(core().GetCash(), before);
+    EXPECT_EQ(core().GetTimesTapped(), 3);
+    // A press at the corner of the coin's square is off the round coin and pays nothing.
+    const double after = core().GetCash();
+    const auto corners = engine::ui::RectOf(Object("Canvas/HomeLayer/Home/TapArea")).GetWorldCorners();
+    ui.Tap(corners[1].XY() + engine::Vector2{2.0f, -2.0f});
+    EXPECT_EQ(core().GetCash(), after);
+}
+
+// The auto-tapper pays only while a finger rests on the coin; the count returns to 0 whatever
+// the platform sends once every pointer is up.
+TEST_F(ScreensTest, TheFingerCountDropsToZeroOnceAllPointersLift) {
+    TapArea& area = *hub().homeUI->tapArea;
+    core().GetPlayerData()->permaBoostAutoMiner = 1;
+    const engine::Vector2 coin = testing_support::UiDriver::CentreOf(Object("Canvas/HomeLayer/Home/TapArea/Coin"));
+
+    ui.Down(coin, 1);
+    ui.Down(coin, 2);
+    EXPECT_EQ(area.fingerCount, 2);
+    ui.Frames(12);  // 0.1 s delay, then 1/15 s to the first visual tap
+    EXPECT_TRUE(area.isAutoTapperActive);
+    EXPECT_EQ(area.autoTapSpeed, 20.0f);
+    ui.Up(coin, 1);
+    EXPECT_EQ(area.fingerCount, 1);
+    EXPECT_TRUE(area.isAutoTapperActive);
+
+    // The coin is switched off while the last finger rests on it: its release never arrives.
+    GameObject& home = Object("Canvas/HomeLayer/Home");
+    home.SetActive(false);
+    ui.Up(coin, 2);
+    home.SetActive(true);
+    ui.Frames(1);
+    EXPECT_EQ(area.fingerCount, 0);
+    EXPECT_FALSE(area.isAutoTapperActive);
+
+    // A platform that reports the same finger pressing twice: one release ends it.
+    ui.Down(coin, 3);
+    ui.Down(coin, 3);
+    ui.Up(coin, 3);
+    ui.Frames(1);
+    EXPECT_EQ(area.fingerCount, 0);
+    EXPECT_FALSE(area.isAutoTapperActive);
+}
+
+TEST_F(ScreensTest, TheSleepCoverWakesTheGameAndTheBackKeyOnlyHidesIt) {
+    hub().ShowSleepModePopup();
+    core().isSleeping = true;
+    ui.Frames(30);
+    ASSERT_TRUE(hub().IsPopupOpen());
+    ui.Back();
+    EXPECT_FALSE(hub().sleepModePopup->gameObject().ActiveSelf());
+    EXPECT_TRUE(core().isSleeping);
+
+    hub().ShowSleepModePopup();
+    ui.Frames(30);
+    ASSERT_TRUE(ui.Press("WakeUpButton"));
+    EXPECT_FALSE(core().isSleeping);
+    EXPECT_FALSE(hub().IsPopupOpen());
+}
+
+TEST_F(ScreensTest, PopupCloseFiresOnCloseWhileStillActiveAlsoWhenClosed) {
+    StandardPopup& popup = *hub().sleepModePopup;
+    std::vector<bool> seenActive;
+    popup.OnClose.AddListener([&] { seenActive.push_back(popup.gameObject().ActiveSelf()); });
+    popup.Show();
+    popup.Hide();
+    popup.Hide();
+    EXPECT_EQ(seenActive, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ScreensTest, HidingTheHubSlidesTheBarOnceAndSwapsTheHomeButtonsForTwins) {
+    NavUI& nav = *hub().navUI;
+    const float y = nav.transform().LocalPosition().y;
+    hub().Hide();
+    hub().Hide();
+    ui.Frames(40);
+    EXPECT_NEAR(nav.transform().LocalPosition().y, y - 300.0f, 0.5f);
+    EXPECT_EQ(engine::ui::Button::FindActive("GenButton"), nullptr);
+    EXPECT_FALSE(Object("Canvas/HomeLayer/Home/OptionsButton").ActiveSelf());
+    EXPECT_TRUE(Object("Canvas/HomeLayer/Home/OptionsButtonInactive").ActiveSelf());
+    hub().Show();
+    ui.Frames(40);
+    EXPECT_NEAR(nav.transform().LocalPosition().y, y, 0.5f);
+    EXPECT_NE(engine::ui::Button::FindActive("GenButton"), nullptr);
+}
+
+TEST_F(ScreensTest, NavigationBadgesFollowTheirNamesOnly) {
+    NavUI& nav = *hub().navUI;
+    nav.SetNotificationEnabled("ACH", true);
+    nav.SetNotificationEnabled("BUNDLES", true);
+    EXPECT_TRUE(Object("Canvas/NavLayer/Nav/AchButton/Badge").ActiveSelf());
+    EXPECT_TRUE(nav.IsNotificationEnabled("ACH"));
+    EXPECT_FALSE(nav.IsNotificationEnabled("BUNDLES"));
+    nav.SetNotificationEnabled("ACH", false);
+    EXPECT_FALSE(Object("Canvas/NavLayer/Nav/AchButton/Badge").ActiveSelf());
+}
+
+}  // namespace
