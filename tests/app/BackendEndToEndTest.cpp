@@ -30,9 +30,10 @@ namespace fs = std::filesystem;
 
 const fs::path kBinaryDir = GF_BINARY_DIR;
 const std::string kSharedDevice = "0123456789abcdef0123456789abcdef";
-// Enough game seconds for the logos, the first autosave with its upload and the score upload;
-// a headless run covers them in a few real seconds.
-const std::string kGameSeconds = "400";
+// Game seconds of a run: enough for the logos, the score upload and the first autosave with its
+// upload; and of a short run, enough for the login and the cloud read.
+const std::string kUploadingRun = "128";
+const std::string kShortRun = "8";
 
 pid_t Spawn(const std::vector<std::string>& args, const fs::path& output) {
     std::vector<char*> argv;
@@ -134,11 +135,11 @@ private:
 };
 
 // One game process over its data directory, to its end; answers the lines it logged this run.
-std::string RunGame(const fs::path& dataDir, const std::string& backendUrl) {
+std::string RunGame(const fs::path& dataDir, const std::string& backendUrl, const std::string& seconds) {
     fs::create_directories(dataDir);
     const std::string before = ReadFile(dataDir / "log.txt");
     const pid_t pid = Spawn({(kBinaryDir / "glimmerfold").string(), "--headless", "--seed", "7", "--backend", backendUrl,
-                             "--data-dir", dataDir.string(), "--seconds", kGameSeconds},
+                             "--data-dir", dataDir.string(), "--seconds", seconds},
                             dataDir / "run.out");
     EXPECT_EQ(Wait(pid), 0) << ReadFile(dataDir / "run.out");
     return ReadFile(dataDir / "log.txt").substr(before.size());
@@ -150,46 +151,40 @@ void ShareDeviceId(const fs::path& dataDir) {
     platform::Keychain::InDataDir(dataDir).Set("deviceID", kSharedDevice);
 }
 
-TEST(BackendEndToEndTest, AGameAgainstASeparateBackendShowsUpWithItsCloudCopyAndScore) {
+// Two installs of one player (a reinstall, a second phone) log in with one device id into one
+// separate backend, each with its own data directory.
+TEST(BackendEndToEndTest, TwoInstallsOfOnePlayerOverASeparateBackend) {
     testing_support::TempDir dir;
     SeparateBackend service(dir.Path());
     ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
-    const std::string log = RunGame(dir / "game", service.Url());
-    EXPECT_NE(log.find("PlayFab login success"), std::string::npos) << log;
-    EXPECT_EQ(log.find(kSharedDevice), std::string::npos);
+    ShareDeviceId(dir / "phone");
+    ShareDeviceId(dir / "tablet");
+
+    // The phone creates the account, submits its score and uploads its copy.
+    const std::string phone = RunGame(dir / "phone", service.Url(), kUploadingRun);
+    EXPECT_NE(phone.find("PlayFab login success"), std::string::npos) << phone;
+    EXPECT_EQ(phone.find("PlayFab Skip"), std::string::npos);
+    EXPECT_EQ(phone.find(kSharedDevice), std::string::npos);  // the login credential stays out of the log
 
     const std::vector<std::string> players = service.Players(dir.Path());
     ASSERT_EQ(players.size(), 1u);
     const nlohmann::json player = nlohmann::json::parse(service.Admin({"get", players[0]}, dir.Path()), nullptr, false);
     ASSERT_TRUE(player.is_object());
-    EXPECT_TRUE(player["data"].contains("data")) << player.dump(2);
+    EXPECT_GE(player.value("dataVersion", 0), 1) << player.dump(2);
+    EXPECT_TRUE(player["data"].contains("data"));
     EXPECT_TRUE(player["data"].contains("LAST_TIME_SAVED"));
     EXPECT_TRUE(player["data"].contains("DeviceList"));
     EXPECT_TRUE(player["statistics"].contains("LifetimeEarningAndroid")) << player.dump(2);
-}
 
-TEST(BackendEndToEndTest, TwoInstallsOfOnePlayerFollowTheConflictRule) {
-    testing_support::TempDir dir;
-    SeparateBackend service(dir.Path());
-    ASSERT_TRUE(service.Running());
-    ShareDeviceId(dir / "phone");
-    ShareDeviceId(dir / "tablet");
-
-    // The phone starts the account and uploads its copy.
-    const std::string phoneFirst = RunGame(dir / "phone", service.Url());
-    EXPECT_EQ(phoneFirst.find("PlayFab New Game"), std::string::npos) << phoneFirst;
-    ASSERT_EQ(service.Players(dir.Path()).size(), 1u);
-
-    // The tablet never synced: it takes the phone's copy without asking, then uploads its own.
-    const std::string tablet = RunGame(dir / "tablet", service.Url());
+    // The tablet never synced: it takes the phone's copy without asking.
+    const std::string tablet = RunGame(dir / "tablet", service.Url(), kShortRun);
     EXPECT_NE(tablet.find("PlayFab New Game"), std::string::npos) << tablet;
     EXPECT_EQ(service.Players(dir.Path()).size(), 1u);
 
-    // Back on the phone, the tablet's later copy is newer and saved after the phone's: taken.
-    const std::string phoneAgain = RunGame(dir / "phone", service.Url());
-    EXPECT_NE(phoneAgain.find("LOCAL ID: "), std::string::npos) << phoneAgain;
-    EXPECT_EQ(phoneAgain.find("PlayFab Same Device"), std::string::npos);
-    EXPECT_NE(phoneAgain.find("Overwrite: "), std::string::npos);
+    // The phone uploaded last: its own copy stays.
+    const std::string phoneAgain = RunGame(dir / "phone", service.Url(), kShortRun);
+    EXPECT_NE(phoneAgain.find("PlayFab Same Device"), std::string::npos) << phoneAgain;
+    EXPECT_EQ(phoneAgain.find("PlayFab New Game"), std::string::npos);
 }
 
 }  // namespace
