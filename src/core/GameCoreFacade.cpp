@@ -177,8 +177,10 @@ void GameCore::AddTapLevel(int amount) {
         return;
     }
     playerData->AddTapLevel(amount);
-    // Still to be completed: the Crypto tab shows the new level with a full bar and the coin
-    // sprite follows.
+    if (gameUI != nullptr) {
+        gameUI->SetTapLevel(playerData->tapLevel, false, true);
+        gameUI->RefreshCoinSprite();
+    }
     AddToAchievement(AchievementKeys::TAP_UPGRADE, amount);
 }
 

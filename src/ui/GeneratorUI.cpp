@@ -20,6 +20,7 @@
 #include "platform/TextFormat.h"
 #include "rewards/QuestManager.h"
 #include "ui/BuyButton.h"
+#include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/OfflineLevelDot.h"
 #include "ui/TutorialManager.h"
@@ -511,8 +512,9 @@ void GeneratorUI::BuyGemButtonPressed() {
     }
     const double gems = Core() != nullptr ? Core()->GetGems() : 0.0;
     if (gems < MyGenerator->offlineLevelCosts) {
-        // Still to be completed: the not-enough-gems popup (GameUIManager::ShowNotEnoughGemsPopup
-        // with all three flags false).
+        if (Core() != nullptr && Core()->gameUI != nullptr) {
+            Core()->gameUI->ShowNotEnoughGemsPopup(false, false, false);
+        }
         return;
     }
     ShowSuperchargeAnim();

@@ -87,6 +87,9 @@ void GeneratorsPopUpUIManager::SetBuyAmountText() {
 
 void GeneratorsPopUpUIManager::Init() {
     platform::Log::Info("INIT GENERATORS UI");
+    if (genUIs.empty() && rowBuilder) {
+        rowBuilder();
+    }
     currentTabState = GeneratorUiTabState::Miners;
     GameCore* core = Core();
     genMan = core != nullptr ? core->genMan.get() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,10 @@ public:
     std::vector<Generator*> generators;
     int BuyAmountIndex = 0;
     engine::CoroutineHandle refreshGeneratorVisibility;
+
+    // Makes the rows from the scene data's row template the first time the screen is set up
+    // (empty when the scene lists its rows itself).
+    std::function<void()> rowBuilder;
 
     // Open (shown and not hidden since); the miner badge reads it.
     bool isActive = false;

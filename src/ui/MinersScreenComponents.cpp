@@ -1,7 +1,5 @@
 #include "engine/scene/SceneData.h"
+#include "ui/MainScreenData.h"
 #include "ui/ScreenComponents.h"
 
-void RegisterMinersScreenComponents(engine::scene::ComponentRegistry& /*registry*/) {
-    // Still to be completed: the miners screen, miner rows, Crypto tab and boost popups register
-    // their components here.
-}
+void RegisterMinersScreenComponents(engine::scene::ComponentRegistry& registry) { RegisterMainScreenData(registry); }

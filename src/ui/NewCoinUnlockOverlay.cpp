@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Image.h"
 #include "rewards/AchievementManager.h"
+#include "ui/GameUIManager.h"
 #include "ui/TapUpgradeUIManager.h"
 #include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
@@ -48,9 +49,9 @@ void NewCoinUnlockOverlay::OnCloseButtonPressed() {
     engine::Audio::Play(AudioIDs::click);
     GameCore* core = GameCore::instance;
     const int level = core != nullptr ? core->GetTapLevel() : 0;
-    // Still to be completed: through the hub (GameUIManager::SetTapLevel), which also refreshes
-    // the coin pictures.
-    if (tapUI != nullptr) {
+    if (core != nullptr && core->gameUI != nullptr) {
+        core->gameUI->SetTapLevel(level, false, false);
+    } else if (tapUI != nullptr) {
         tapUI->SetTapLevel(level, false, false);
     }
     if (coinImage != nullptr) {

@@ -172,7 +172,9 @@ void TapUpgradeUIManager::SetTapLevel(int newTapLevel, bool initUI, bool display
     ui_refs::SetText(unlockAtText,
                      std::to_string(static_cast<long long>(std::abs(tapLevel - next))) + " TAP LEVELS");
     RefreshTapUI();
-    // Still to be completed: the top bar's coin value (GameUIManager::RefreshCoinValue).
+    if (Core() != nullptr && Core()->gameUI != nullptr) {
+        Core()->gameUI->RefreshCoinValue(CashForOneCoin(CryptoManager::GetCurrentCoinValue()));
+    }
 }
 
 void TapUpgradeUIManager::TrackTapLevels(int fromLevel, int toLevel) {
