@@ -50,12 +50,12 @@ def buy_button(name, rect, caption, bind=None):
         return [
             obj(prefix + "background", stretch(), [image("button", bg_color, False)]),
             obj(prefix + "main_holder", stretch(), children=[
-                label(prefix + "buyAmount", caption, at([0.5, 1], [0, -34], [280, 56]), 34, text_color, bold=True),
-                obj(prefix + "holder1", at([0.5, 0], [0, 58], [280, 100]), children=[
-                    label(prefix + "price1", "$0", at([0.5, 1], [0, -26], [280, 52]), 40, text_color, bold=True),
-                    label(prefix + "priceName", "", at([0.5, 0], [0, 20], [280, 40]), 28, text_color),
+                label(prefix + "buyAmount", caption, at([0.5, 1], [0, -10], [280, 50]), 34, text_color, bold=True),
+                obj(prefix + "holder1", at([0.5, 0], [0, 8], [280, 96]), children=[
+                    label(prefix + "price1", "$0", at([0.5, 1], [0, 0], [280, 52]), 40, text_color, bold=True),
+                    label(prefix + "priceName", "", at([0.5, 0], [0, 4], [280, 40]), 28, text_color),
                 ]),
-                obj(prefix + "holder2", at([0.5, 0], [0, 50], [280, 70]), children=[
+                obj(prefix + "holder2", at([0.5, 0], [0, 14], [280, 70]), children=[
                     label(prefix + "price2", "$0", stretch(), 42, text_color, bold=True),
                 ]),
             ]),
@@ -176,7 +176,7 @@ miners_screen = obj("MinersScreen", stretch(20, 20, 410, 230), [
                  S + "/OfflineMinersButtons/buttonBoostMakePermanent", S + "/tabButtons/OfflineTab", S + "/tabButtons/MinersTab",
                  S + "/tabButtons/AddonsTab", S + "/tabButtons/UpgradesTab"]},
 ], children=[
-    obj("background_gen", stretch(), [image("panel", "#1A2038F0")]),
+    obj("background_gen", stretch(), [image("panel", "#1A2038FF")]),
     label("Title", "MINERS", at([0.5, 1], [0, -20], [600, 80], pivot=[0.5, 1]), 56, "#FFFFFFFF", bold=True),
     obj("CloseButton", at([1, 1], [-16, -16], [90, 90], pivot=[1, 1]), [image("cross", "#FFFFFFFF"), button(S, "CloseButtonPressed")]),
     obj("tabButtons", stretch(), children=[
@@ -260,7 +260,7 @@ for i in range(5):
 
 crypto_screen = obj("CryptoScreen", stretch(20, 20, 410, 230), [{"type": "TapUpgradeUIManager", "newCoinUnlockOverlay": "Canvas/PopupLayer/NewCoinUnlockOverlay",
      "gameUI": "GameUI", "homeUI": "Canvas/HomeLayer/Home", "navIcon": "Canvas/NavLayer/Nav/TapButton/Icon"}], active=False, children=[
-    obj("Background", stretch(), [image("panel", "#1A2038F0")]),
+    obj("Background", stretch(), [image("panel", "#1A2038FF")]),
     label("Title", "CRYPTO", at([0.5, 1], [0, -20], [600, 80], pivot=[0.5, 1]), 56, "#FFFFFFFF", bold=True),
     obj("CloseButton", at([1, 1], [-16, -16], [90, 90], pivot=[1, 1]), [image("cross", "#FFFFFFFF"), button(C, "CloseButtonPressed")]),
     label("tapLevelText", "TAP LEVEL: 0", at([0.5, 1], [0, -100], [900, 60], pivot=[0.5, 1]), 44, "#FFE14DFF", bold=True),
@@ -270,8 +270,8 @@ crypto_screen = obj("CryptoScreen", stretch(20, 20, 410, 230), [{"type": "TapUpg
     obj("cryptoProgressBar", at([0.5, 1], [0, -570], [920, 60], pivot=[0.5, 1]), [image("panel_small", "#10142480", False), {"type": "SegmentedProgressBar"}], children=[
         obj("segments", stretch(), children=segments),
     ]),
-    label("NextCoinIn", "Next coin in", at([0.5, 1], [-150, -640], [420, 50], pivot=[0.5, 1]), 30, "#A0A6BAFF", "MiddleRight"),
-    label("unlockAtText", "5 TAP LEVELS", at([0.5, 1], [170, -640], [420, 50], pivot=[0.5, 1]), 34, "#FFFFFFFF", "MiddleLeft", True),
+    label("NextCoinIn", "Next coin in", at([0.5, 1], [-220, -640], [420, 50], pivot=[0.5, 1]), 30, "#A0A6BAFF", "MiddleRight"),
+    label("unlockAtText", "5 TAP LEVELS", at([0.5, 1], [220, -640], [420, 50], pivot=[0.5, 1]), 34, "#FFFFFFFF", "MiddleLeft", True),
     production_label("currentProduction", "PER TAP NOW", -245),
     production_label("nextProduction", "NEXT LEVEL", 245),
     obj("smallCoins", at([0.5, 1], [0, -765], [60, 60], pivot=[0.5, 1]), children=[

@@ -1,0 +1,93 @@
+// One frame of the started game with the Miners tab open and every one of its 42 rows showing a
+// miner that is owned (rows on screen ease their production and refresh on their own timers,
+// rows off screen are culled at the end of each frame): headless (updates, layout and the draw
+// list, no pixels) and drawn by the SDL2 renderer (software, offscreen).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "app/Scene1.h"
+#include "core/GameCore.h"
+#include "core/Generator.h"
+#include "core/GeneratorManager.h"
+#include "core/IntroLogos.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/sdl/SdlWindowBackend.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiRenderPass.h"
+#include "platform/Log.h"
+#include "support/AudioRecorder.h"
+#include "support/ScopedPreferenceStore.h"
+#include "ui/GameUIManager.h"
+#include "ui/GeneratorsPopUpUIManager.h"
+
+namespace {
+
+constexpr float kStep = engine::HeadlessBackend::kStepSeconds;
+
+// Starts a fresh game in the scene, owns 25 of every miner and opens the Miners tab. False
+// when the game did not start.
+bool StartWithMinersOpen(engine::Engine& world) {
+    world.RegisterScene("scene1", app::BuildScene1);
+    world.LoadScene("scene1");
+    for (int i = 0; i < 6 * 60 && (GameCore::instance == nullptr || !GameCore::instance->gameStarted); ++i) {
+        world.RunFrame(kStep);
+    }
+    GameCore* core = GameCore::instance;
+    if (core == nullptr || !core->gameStarted || core->gameUI == nullptr || core->gameUI->genUI == nullptr) return false;
+    for (const auto& generator : core->genMan->generators()) generator->BuyGenerator(25);
+    core->gameUI->genUI->Show();
+    world.RunFrame(kStep);
+    return true;
+}
+
+void BM_MinersScreenFrameHeadless(benchmark::State& state) {
+    platform::Log::SetQuiet(true);
+    testing_support::ScopedPreferenceStore store;
+    testing_support::ScopedAudioRecorder audio;
+    engine::ui::Screen::SetSize(540, 960);
+    engine::Engine world;
+    if (!StartWithMinersOpen(world)) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    engine::ui::DrawList list;
+    for (auto _ : state) {
+        world.RunFrame(kStep, {}, [&] { engine::ui::BuildDrawList(list); });
+        GameCore::instance->ResetSleepModeTimer();
+        benchmark::DoNotOptimize(list.Size());
+    }
+    state.SetLabel("42 rows, 25 of each miner");
+    IntroLogos::wasShown = false;
+}
+BENCHMARK(BM_MinersScreenFrameHeadless)->Unit(benchmark::kMillisecond);
+
+void BM_MinersScreenFrameRendered(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    platform::Log::SetQuiet(true);
+    testing_support::ScopedPreferenceStore store;
+    testing_support::ScopedAudioRecorder audio;
+    engine::Engine world;
+    engine::sdl::SdlWindowBackend window;
+    if (!window.Ok()) {
+        state.SkipWithError("no SDL window");
+        return;
+    }
+    if (!StartWithMinersOpen(world)) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    world.RunFrame(kStep, {}, [&] { window.Render(); });  // textures made once
+    for (auto _ : state) {
+        world.RunFrame(kStep, {}, [&] { window.Render(); });
+        GameCore::instance->ResetSleepModeTimer();
+    }
+    state.SetLabel("42 rows, 25 of each miner");
+    IntroLogos::wasShown = false;
+}
+BENCHMARK(BM_MinersScreenFrameRendered)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
