@@ -87,9 +87,6 @@ void GeneratorsPopUpUIManager::SetBuyAmountText() {
 
 void GeneratorsPopUpUIManager::Init() {
     platform::Log::Info("INIT GENERATORS UI");
-    if (genUIs.empty() && rowBuilder) {
-        rowBuilder();
-    }
     currentTabState = GeneratorUiTabState::Miners;
     GameCore* core = Core();
     genMan = core != nullptr ? core->genMan.get() : nullptr;
@@ -140,6 +137,12 @@ void GeneratorsPopUpUIManager::CheckNotification() {
 }
 
 void GeneratorsPopUpUIManager::Show() {
+    // The rows are made the first time the tab opens: until then nothing of them can be seen,
+    // and a start that never opens the tab does not pay for 42 rows.
+    if (genUIs.empty() && rowBuilder) {
+        rowBuilder();
+        Init();
+    }
     if (navIcon != nullptr) {
         PopupAnimations::IconAnim(*navIcon);
     }

@@ -132,8 +132,8 @@ public:
     int BuyAmountIndex = 0;
     engine::CoroutineHandle refreshGeneratorVisibility;
 
-    // Makes the rows from the scene data's row template the first time the screen is set up
-    // (empty when the scene lists its rows itself).
+    // Makes the rows from the scene data's row template the first time the tab opens (empty
+    // when the scene lists its rows itself).
     std::function<void()> rowBuilder;
 
     // Open (shown and not hidden since); the miner badge reads it.

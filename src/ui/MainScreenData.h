@@ -12,6 +12,6 @@ class ComponentRegistry;
 // binds them. A few references point outside the component's tree and are given as paths
 // ("homeUI", "tapUI", "boostManager", "generatorsPopUpUIManager").
 //
-// The Miners tab builds its 42 rows from one row template ("rowTemplate", an inactive object):
-// each copy is bound by the same names, so one template lays out every row.
+// The Miners tab builds its 42 rows from one row template ("rowTemplate", an inactive object)
+// when it first opens: each copy is bound by the same names, so one template lays out every row.
 void RegisterMainScreenData(engine::scene::ComponentRegistry& registry);

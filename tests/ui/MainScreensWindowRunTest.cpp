@@ -101,7 +101,7 @@ TEST(MainScreensWindowRun, AMinerAndATapLevelBoughtOnTheirScreensAreStored) {
     EXPECT_TRUE(window.SaveScreenshot(dir / "main_crypto.png"));
     ASSERT_TRUE(Press(ui, "Canvas/TabLayer/CryptoScreen/CloseButton"));
 
-    ui.Frames(30 * 60);
+    for (int i = 0; i < 300; ++i) world.RunFrame(0.1f);  // thirty game seconds
     world.DeliverApplicationQuit();
     EXPECT_EQ(platform::PlayerPrefs::GetInt(PlayerPrefKeys::TAP_LEVEL), 1);
     const std::string miners = platform::PlayerPrefs::GetString(PlayerPrefKeys::GENERATOR_DATA);

@@ -41,6 +41,7 @@ protected:
     MainScreensWorld world;
 };
 
+
 TEST_F(MinersScreenTest, TheSceneLoadsWithOneRowPerMinerBoundToItsMiner) {
     for (const std::string& error : world.report.errors) {
         EXPECT_EQ(error.find("Miners"), std::string::npos) << error;
@@ -48,11 +49,95 @@ TEST_F(MinersScreenTest, TheSceneLoadsWithOneRowPerMinerBoundToItsMiner) {
         EXPECT_EQ(error.find("Boost"), std::string::npos) << error;
     }
     ASSERT_NE(world.minersScreen, nullptr);
+    EXPECT_TRUE(world.minersScreen->genUIs.empty());  // made when the tab first opens
+    Open();
     ASSERT_EQ(world.minersScreen->genUIs.size(), static_cast<std::size_t>(GeneratorManager::GeneratorCount));
     EXPECT_EQ(&world.economy.miner(7), world.Row(7).MyGenerator);
     EXPECT_EQ(world.economy.miner(7).genUI, &world.Row(7));
     EXPECT_EQ(world.Row(0).genName->GetText(), platform::TextFormat::ToUpperInvariant(world.economy.miner(0).name));
     EXPECT_NE(world.Row(0).buyButton, world.Row(1).buyButton);
+
+    // A price of 0 never makes a row buyable.
+    GeneratorUI& row = world.Row(3);
+    for (const double cash : {0.0, 1e9}) {
+        world.SetCash(cash);
+        row.SetPrice(0);
+        EXPECT_FALSE(row.isBuyable) << cash;
+        EXPECT_FALSE(row.buyButton->button->Interactable()) << cash;
+    }
+}
+
+TEST_F(MinersScreenTest, OpeningCullsRowsOffScreenAndTheBackKeyCloses) {
+    Open();
+    world.driver.Frames(1);
+    EXPECT_TRUE(world.Row(0).objectHolder->ActiveSelf());
+    EXPECT_FALSE(world.Row(41).objectHolder->ActiveSelf());
+    world.driver.Back();
+    EXPECT_FALSE(world.minersScreen->IsActive());
+    EXPECT_FALSE(world.ActiveAt("Canvas/TabLayer/MinersScreen"));
+}
+
+TEST_F(MinersScreenTest, StoredBuyAmountsAreClampedAndTheSwitchCyclesBackToOne) {
+    const std::vector<std::pair<int, std::string>> cases{{-4, "BUY 1"}, {0, "BUY 1"}, {3, "BUY MAX"}, {9, "BUY MAX"}};
+    for (const auto& [stored, label] : cases) {
+        platform::PlayerPrefs::SetInt(PlayerPrefKeys::BUY_AMOUNT_MINER, stored);
+        world.minersScreen->Init();
+        EXPECT_EQ(world.minersScreen->textBuyAmount->GetText(), label) << stored;
+        EXPECT_GE(world.minersScreen->BuyAmountIndex, 0);
+        EXPECT_LE(world.minersScreen->BuyAmountIndex, 3);
+    }
+    platform::PlayerPrefs::SetInt(PlayerPrefKeys::BUY_AMOUNT_MINER, 0);
+    world.minersScreen->Init();
+    Open();
+    const std::string switchPath = "Canvas/TabLayer/MinersScreen/BuyMinersButtons/buttonBuyAmount";
+    std::vector<std::string> labels;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(world.PressAt(switchPath));
+        labels.push_back(world.minersScreen->textBuyAmount->GetText());
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"BUY 10", "BUY 100", "BUY MAX", "BUY 1"}));
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(PlayerPrefKeys::BUY_AMOUNT_MINER), 0);
+}
+
+TEST_F(MinersScreenTest, TheFirstUnitOfAMinerAsksForTheCharactersReactionUntilTheTabOpensAgain) {
+    world.SetCash(1e6);
+    Open();
+    ASSERT_TRUE(PressBuy(0));
+    EXPECT_TRUE(world.minersScreen->PendingCharacterReaction);
+    ASSERT_TRUE(PressBuy(0));
+    world.minersScreen->CloseButtonPressed();
+    EXPECT_TRUE(world.minersScreen->PendingCharacterReaction);
+    Open();
+    EXPECT_FALSE(world.minersScreen->PendingCharacterReaction);
+}
+
+TEST_F(MinersScreenTest, TheUpgradesTabShowsWithTheLastMinerAndAnUpgradeIsPaidBeforeItIsMade) {
+    Open();
+    const std::string upgrades = "Canvas/TabLayer/MinersScreen/tabButtons/UpgradesTab";
+    EXPECT_FALSE(world.ActiveAt(upgrades));
+    world.economy.miner(41).generatorsOwned = 1;
+    world.minersScreen->ShowMinersTab();
+    EXPECT_TRUE(world.ActiveAt(upgrades));
+    Generator& last = world.economy.miner(41);
+    world.minersScreen->ShowTab(GeneratorUiTabState::Upgrades);
+    const double price = last.GetCostsForUpgrade(2);
+    ASSERT_GT(price, 0);
+
+    world.SetCash(price / 2);
+    world.minersScreen->BuyButtonPressed(41);
+    EXPECT_EQ(last.version, 1);
+    EXPECT_DOUBLE_EQ(world.economy.player().cash, price / 2);
+
+    world.SetCash(price);
+    world.minersScreen->BuyButtonPressed(41);
+    EXPECT_EQ(last.version, 2);
+    EXPECT_DOUBLE_EQ(world.economy.player().cash, 0.0);
+
+    last.Upgrade(GeneratorManager::MaxVersion);
+    world.SetCash(1e300);
+    world.minersScreen->BuyButtonPressed(41);
+    EXPECT_EQ(last.version, GeneratorManager::MaxVersion);
+    EXPECT_DOUBLE_EQ(world.economy.player().cash, 1e300);
 }
 
 // Each choice buys its amount and pays its price; "MAX" counts what the cash pays for, buys one
@@ -106,64 +191,11 @@ TEST_F(MinersScreenTest, AnAmountNoLongerCoveredAtThePressBuysOneAndARefusedPaym
     EXPECT_DOUBLE_EQ(world.economy.player().cash, miner.GetCostsForNextGenerator() - 1);
 }
 
-TEST_F(MinersScreenTest, APriceOfZeroIsNeverBuyable) {
-    GeneratorUI& row = world.Row(3);
-    for (const double cash : {0.0, 1e9}) {
-        world.SetCash(cash);
-        row.SetPrice(0);
-        EXPECT_FALSE(row.isBuyable) << cash;
-        EXPECT_FALSE(row.buyButton->button->Interactable()) << cash;
-    }
-}
 
-TEST_F(MinersScreenTest, StoredBuyAmountsOutsideTheirRangeAreClamped) {
-    const std::vector<std::pair<int, std::string>> cases{{-4, "BUY 1"}, {0, "BUY 1"}, {3, "BUY MAX"}, {9, "BUY MAX"}};
-    for (const auto& [stored, label] : cases) {
-        platform::PlayerPrefs::SetInt(PlayerPrefKeys::BUY_AMOUNT_MINER, stored);
-        world.minersScreen->Init();
-        EXPECT_EQ(world.minersScreen->textBuyAmount->GetText(), label) << stored;
-        EXPECT_GE(world.minersScreen->BuyAmountIndex, 0);
-        EXPECT_LE(world.minersScreen->BuyAmountIndex, 3);
-    }
-}
 
-TEST_F(MinersScreenTest, TheBuyAmountSwitchCyclesBackToOneAndIsStored) {
-    Open();
-    const std::string switchPath = "Canvas/TabLayer/MinersScreen/BuyMinersButtons/buttonBuyAmount";
-    std::vector<std::string> labels;
-    for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(world.PressAt(switchPath));
-        labels.push_back(world.minersScreen->textBuyAmount->GetText());
-    }
-    EXPECT_EQ(labels, (std::vector<std::string>{"BUY 10", "BUY 100", "BUY MAX", "BUY 1"}));
-    EXPECT_EQ(platform::PlayerPrefs::GetInt(PlayerPrefKeys::BUY_AMOUNT_MINER), 0);
-}
 
-TEST_F(MinersScreenTest, TheFirstUnitOfAMinerAsksForTheCharactersReactionUntilTheTabOpensAgain) {
-    world.SetCash(1e6);
-    Open();
-    ASSERT_TRUE(PressBuy(0));
-    EXPECT_TRUE(world.minersScreen->PendingCharacterReaction);
-    ASSERT_TRUE(PressBuy(0));
-    world.minersScreen->CloseButtonPressed();
-    EXPECT_TRUE(world.minersScreen->PendingCharacterReaction);
-    Open();
-    EXPECT_FALSE(world.minersScreen->PendingCharacterReaction);
-}
 
-TEST_F(MinersScreenTest, RowsOffScreenAreSwitchedOffAtTheEndOfTheFrame) {
-    Open();
-    world.driver.Frames(1);
-    EXPECT_TRUE(world.Row(0).objectHolder->ActiveSelf());
-    EXPECT_FALSE(world.Row(41).objectHolder->ActiveSelf());
-}
 
-TEST_F(MinersScreenTest, TheBackKeyClosesTheTab) {
-    Open();
-    world.driver.Back();
-    EXPECT_FALSE(world.minersScreen->IsActive());
-    EXPECT_FALSE(world.ActiveAt("Canvas/TabLayer/MinersScreen"));
-}
 
 // Offline panel texts by offline level: the share as stored in single precision, written with
 // at most 7 significant digits, and the next level's share and hours.
@@ -184,6 +216,7 @@ TEST_F(MinersScreenTest, OfflineTextsShowTheShareAndHoursOfThisAndTheNextLevel) 
                                   {8, "80% income for 8 hours", "90% income for 9 hours"},
                                   {9, "90% income for 9 hours", "100% income for 10 hours"},
                                   {10, "100% income for 10 hours", "MAXIMUM REACHED!"}};
+    Open();
     Generator& miner = world.economy.miner(0);
     miner.generatorsOwned = 1;
     for (const Case& c : cases) {
@@ -249,39 +282,7 @@ TEST_F(MinersScreenTest, TheGemButtonTurnsIntoTheSuperchargeButtonUnlessTheLevel
     }
 }
 
-TEST_F(MinersScreenTest, TheUpgradesTabShowsOnceTheLastMinerIsOwned) {
-    Open();
-    const std::string upgrades = "Canvas/TabLayer/MinersScreen/tabButtons/UpgradesTab";
-    EXPECT_FALSE(world.ActiveAt(upgrades));
-    world.economy.miner(41).generatorsOwned = 1;
-    world.minersScreen->ShowMinersTab();
-    EXPECT_TRUE(world.ActiveAt(upgrades));
-}
 
-TEST_F(MinersScreenTest, AnUpgradeIsPaidBeforeItIsMadeAndNeverGoesPastTheHighestVersion) {
-    Generator& last = world.economy.miner(41);
-    last.generatorsOwned = 1;
-    Open();
-    world.minersScreen->ShowTab(GeneratorUiTabState::Upgrades);
-    const double price = last.GetCostsForUpgrade(2);
-    ASSERT_GT(price, 0);
-
-    world.SetCash(price / 2);
-    world.minersScreen->BuyButtonPressed(41);
-    EXPECT_EQ(last.version, 1);
-    EXPECT_DOUBLE_EQ(world.economy.player().cash, price / 2);
-
-    world.SetCash(price);
-    world.minersScreen->BuyButtonPressed(41);
-    EXPECT_EQ(last.version, 2);
-    EXPECT_DOUBLE_EQ(world.economy.player().cash, 0.0);
-
-    last.Upgrade(GeneratorManager::MaxVersion);
-    world.SetCash(1e300);
-    world.minersScreen->BuyButtonPressed(41);
-    EXPECT_EQ(last.version, GeneratorManager::MaxVersion);
-    EXPECT_DOUBLE_EQ(world.economy.player().cash, 1e300);
-}
 
 TEST_F(MinersScreenTest, ScrollingToTheLastOwnedMinerStaysAtTheTopWhenTheListIsShorterThanItsView) {
     Open();
