@@ -12,33 +12,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiObject.h"
+#include "support/PngImage.h"
 #include "util/PopupAnimations.h"
 
 namespace {
 
-struct Pixel {
-    int r, g, b;
-};
-
-// A saved PNG read back, addressed in screen coordinates (origin bottom left).
-class Png {
-public:
-    explicit Png(const std::filesystem::path& path) {
-        SDL_Surface* loaded = IMG_Load(path.string().c_str());
-        if (loaded == nullptr) return;
-        surface_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-        SDL_FreeSurface(loaded);
-    }
-    bool Ok() const { return surface_ != nullptr; }
-    Pixel At(int x, int screenY) const {
-        const int row = surface_->h - 1 - screenY;
-        const auto* p = static_cast<const Uint8*>(surface_->pixels) + row * surface_->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-
-private:
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{nullptr, &SDL_FreeSurface};
-};
+using testing_support::Pixel;
+using Png = testing_support::PngImage;
 
 bool IsRed(Pixel p) { return p.r > 200 && p.g < 60 && p.b < 60; }
 

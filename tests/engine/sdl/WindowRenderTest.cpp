@@ -13,6 +13,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
+#include "support/PngImage.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -20,39 +21,8 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-struct Pixel {
-    int r, g, b;
-};
-
-// The saved PNG, read back, addressed in screen coordinates (origin bottom left).
-class Png {
-public:
-    explicit Png(const std::filesystem::path& path) {
-        SDL_Surface* loaded = IMG_Load(path.string().c_str());
-        if (loaded == nullptr) return;
-        surface_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-        SDL_FreeSurface(loaded);
-    }
-    bool Ok() const { return surface_ != nullptr; }
-    int Width() const { return surface_->w; }
-    int Height() const { return surface_->h; }
-    Pixel At(int x, int screenY) const {
-        const int row = surface_->h - 1 - screenY;
-        const auto* p = static_cast<const Uint8*>(surface_->pixels) + row * surface_->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    // Pixels of the screen box that pass the test.
-    int Count(int x0, int y0, int x1, int y1, const std::function<bool(Pixel)>& test) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) n += test(At(x, y)) ? 1 : 0;
-        }
-        return n;
-    }
-
-private:
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{nullptr, &SDL_FreeSurface};
-};
+using testing_support::Pixel;
+using Png = testing_support::PngImage;
 
 engine::GameObject& Placed(const std::string& name, engine::GameObject& parent, Vector2 corner, Vector2 size) {
     engine::GameObject& object = engine::ui::CreateUiObject(name, &parent);
