@@ -264,7 +264,9 @@ void GeneratorsPopUpUIManager::CloseButtonPressed() {
 }
 
 void GeneratorsPopUpUIManager::LateUpdate() {
-    if (isActive && engine::Input::BackKeyHeld()) {
+    // The back key closes the front window only: the tab's own info popup goes first.
+    const bool popupInFront = offlineIncomeInfoPopup != nullptr && offlineIncomeInfoPopup->IsOpen();
+    if (isActive && !popupInFront && engine::Input::BackKeyHeld()) {
         CloseButtonPressed();
     }
 }

@@ -246,7 +246,10 @@ void TapUpgradeUIManager::CloseButtonPressed() {
 }
 
 void TapUpgradeUIManager::LateUpdate() {
-    if (engine::Input::BackKeyHeld()) {
+    // The new-coin overlay in front waits for its own button; the back key leaves both alone.
+    const bool overlayInFront = newCoinUnlockOverlay != nullptr && ui_refs::IsAttached(*newCoinUnlockOverlay) &&
+                                newCoinUnlockOverlay->gameObject().ActiveInHierarchy();
+    if (!overlayInFront && engine::Input::BackKeyHeld()) {
         CloseButtonPressed();
     }
 }

@@ -8,6 +8,8 @@
 #include "core/BoostManager.h"
 #include "core/BoostUIHandler.h"
 #include "core/ProductionBoostOverlay.h"
+#include "core/TapSpeedOverlay.h"
+#include "core/TapSpeedPopup.h"
 #include "core/TapValueOverlay.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -245,6 +247,26 @@ TEST_F(BoostDisplaysTest, OneShotRewardsShowTheirGain) {
     economy.boosts().ActivateBoost(BoostManager::BoostType::Gems, std::vector<double>{5}, 0, false, false);
     EXPECT_EQ(economy.player().gems, gemsBefore + 5);
     EXPECT_EQ(handler->addGemsOverlay->gemAmountText->GetText(), "+ 5 Gems");
+}
+
+TEST_F(BoostDisplaysTest, ATapSpeedBoostIsOfferedAndCountsDownOnceStarted) {
+    GameObject& popupObject = CreateUiObject("TapSpeedPopup", &handler->gameObject());
+    handler->tapSpeedPopup = &popupObject.AddComponent<TapSpeedPopup>();
+    handler->tapSpeedPopup->bodyText = &AddText(popupObject, "bodyText");
+    GameObject& bannerObject = CreateUiObject("TapSpeedBanner", &handler->gameObject());
+    handler->tapSpeedOverlay = &bannerObject.AddComponent<TapSpeedOverlay>();
+    handler->tapSpeedOverlay->body = &AddText(bannerObject, "body");
+    Frames(1);
+
+    economy.boosts().ActivateBoost(BoostManager::BoostType::TapSpeed, std::vector<double>{5, 12.5}, 0, false, false);
+    EXPECT_EQ(handler->tapSpeedPopup->bodyText->GetText(), "Hold finger to tap (+5/sec) for 12.5 seconds");
+    handler->tapSpeedPopup->StartButtonPressed();
+    EXPECT_FALSE(popupObject.ActiveSelf());
+    EXPECT_EQ(handler->tapSpeedOverlay->body->GetText(), "Hold to tap 5 times for 13 seconds");
+    handler->tapSpeedOverlay->time = 0.05f;
+    Frames(2);
+    EXPECT_FALSE(economy.boosts().currentTapSpeedBoost);
+    EXPECT_FALSE(bannerObject.ActiveSelf());
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "engine/ui/UiObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/TextFormat.h"
+#include "ui/OfflineIncomeInfoPopup.h"
 #include "ui/OfflineLevelDot.h"
+#include "util/AudioIDs.h"
 #include "rewards/AchievementManager.h"
 #include "ui/BuyButton.h"
 
@@ -306,6 +308,42 @@ TEST_F(MinersScreenTest, ScrollingToTheLastOwnedMinerMovesALongListDown) {
     auto* scroll = world.Find("Canvas/TabLayer/MinersScreen/ScrollView")->GetComponent<engine::ui::ScrollRect>();
     EXPECT_GT(y, 0.0f);
     EXPECT_LE(y, scroll->ContentSize().y - scroll->ViewportSize().y);
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kInfoPopup = "Canvas/PopupLayer/OfflineInfoPopup";
+
+TEST_F(MinersScreenTest, TheOfflineInfoPopupOffersPermanentLevelsOnlyToPlayersWithoutThem) {
+    Open();
+    ASSERT_TRUE(world.PressAt("Canvas/TabLayer/MinersScreen/tabButtons/OfflineTab"));
+    ASSERT_TRUE(world.PressAt("Canvas/TabLayer/MinersScreen/OfflineMinersButtons/infoButton"));
+    ASSERT_TRUE(MainScreensWorld::ActiveAt(kInfoPopup));
+    EXPECT_TRUE(MainScreensWorld::ActiveAt(kInfoPopup + "/holder/buyButton"));
+
+    world.audio->Clear();
+    world.driver.Back();
+    EXPECT_FALSE(MainScreensWorld::ActiveAt(kInfoPopup));
+    EXPECT_TRUE(world.minersScreen->IsActive());  // the back key closed the popup only
+    for (const std::string& played : world.audio->Played()) EXPECT_NE(played, AudioIDs::click);
+
+    world.economy.player().permaBoostOfflineLevel = 1;
+    ASSERT_TRUE(world.PressAt("Canvas/TabLayer/MinersScreen/OfflineMinersButtons/infoButton"));
+    EXPECT_FALSE(MainScreensWorld::ActiveAt(kInfoPopup + "/holder/buyButton"));
+}
+
+TEST_F(MinersScreenTest, TakingThePermanentLevelsWithTheTabClosedHidesTheOfferAndLeavesTheTab) {
+    auto* popup = MainScreensWorld::Find(kInfoPopup)->GetComponent<OfflineIncomeInfoPopup>();
+    popup->Show();
+    popup->ProductPurchased();
+    world.driver.Frames(3);
+    EXPECT_TRUE(MainScreensWorld::ActiveAt(kInfoPopup + "/holder/buyButton"));
+    world.driver.Frames(2);
+    EXPECT_FALSE(MainScreensWorld::ActiveAt(kInfoPopup + "/holder/buyButton"));
+    EXPECT_FALSE(world.minersScreen->IsActive());
+    EXPECT_TRUE(world.minersScreen->genUIs.empty());
 }
 
 }  // namespace
