@@ -75,12 +75,12 @@ def row_template():
     charge = [obj(f"charge{i}", at([0, 0.5], [18 + i * 25, 0], [30, 30]), [image("star", "#FFE14DFF", False)], active=False) for i in range(10)]
     holder = obj("objectHolder", stretch(), children=[
         obj("backgroundImage", stretch(), [image("panel", "#2B3350FF", False)]),
-        obj("activeHolder", stretch(0, 330, 0, 0), children=[
+        obj("activeHolder", stretch(), children=[
             obj("icon", at([0, 1], [20, -20], [150, 150], pivot=[0, 1]), [image("miner", None, False)], children=[
                 obj("unlockMask", stretch(), [image("miner", "#FFFFFF00", False)]),
             ]),
-            label("genName", "MINER", at([0, 1], [190, -14], [470, 50], pivot=[0, 1]), 36, "#FFFFFFFF", "MiddleLeft", True),
-            obj("infoHolder", stretch(190, 0, 66, 0), children=[
+            label("genName", "MINER", at([0, 1], [190, -14], [480, 50], pivot=[0, 1]), 32, "#FFFFFFFF", "MiddleLeft", True, wrap=False),
+            obj("infoHolder", stretch(190, 330, 66, 0), children=[
                 obj("productuionHolder1", at([0, 1], [0, 0], [470, 90], pivot=[0, 1]), children=[
                     label("productionText1", "0", at([0, 1], [50, 0], [420, 50], pivot=[0, 1]), 40, "#FFE14DFF", "MiddleLeft", True),
                     label("productionName", "/ s", at([0, 1], [50, -48], [420, 36], pivot=[0, 1]), 26, "#FFE14DFF", "MiddleLeft"),
@@ -164,7 +164,7 @@ miners_screen = obj("MinersScreen", stretch(20, 20, 410, 230), [
      "background_sprite_basic": "panel", "background_sprite_boost": "panel", "background_sprite_addons": "panel", "background_sprite_upgrade": "panel",
      "offlineLevelSprites": ["circle", "circle", "ring", "ring", "star"],
      "offlineLevelBackgroundSprites": ["panel_small", "panel_small"],
-     "iconSprites": ["miner"], "iconSprites_v2": ["miner"], "iconSprites_v3": ["miner"], "iconSprites_v4": ["miner"], "iconSprites_v5": ["miner"],
+     "iconSprites": ["miner"] * 42, "iconSprites_v2": ["miner"] * 42, "iconSprites_v3": ["miner"] * 42, "iconSprites_v4": ["miner"] * 42, "iconSprites_v5": ["miner"] * 42,
      "backgroundsModule": ["panel", "panel", "panel", "panel", "panel"],
      "backgroundsFirstOfKind": ["panel", "panel", "panel", "panel", "panel"],
      "backgroundNotByable": "panel", "backgroundLocked": "panel_outline",
@@ -327,10 +327,10 @@ boosts = {"parent": "Canvas/HomeLayer", "parts": ["boost_popups.json"], "objects
     {"type": "BoostUIHandler", "boostManager": "GameCore", "tapValuePopup": P + "/TapValuePopup", "tapValueOverlay": B + "/TapValueBanner",
      "giftFiestaOverlay": B + "/GiftFiestaBanner", "addCashOverlay": B + "/AddCashOverlay", "addGemsOverlay": B + "/AddGemsOverlay",
      "tapSpeedPopup": P + "/TapSpeedPopup", "tapSpeedOverlay": B + "/TapSpeedBanner", "productionBoostOverlay": B + "/ProductionBoostBanner"}], [
-    banner("ProductionBoostBanner", "ProductionBoostOverlay", -420, 1),
-    banner("TapValueBanner", "TapValueOverlay", -530, 2),
-    banner("TapSpeedBanner", "TapSpeedOverlay", -680, 1),
-    obj("GiftFiestaBanner", at([0.5, 1], [0, -790], [1000, 100], pivot=[0.5, 1]), [image("panel_small", "#101424D8", False)], active=False, children=[
+    banner("ProductionBoostBanner", "ProductionBoostOverlay", -1330, 1),
+    banner("TapValueBanner", "TapValueOverlay", -1446, 2),
+    banner("TapSpeedBanner", "TapSpeedOverlay", -1446, 1),
+    obj("GiftFiestaBanner", at([0.5, 1], [0, -1600], [1000, 90], pivot=[0.5, 1]), [image("panel_small", "#101424D8", False)], active=False, children=[
         label("body", "GIFT FIESTA!", stretch(), 38, "#FF3210FF", bold=True),
     ]),
     obj("naviAnimation", at([0.5, 0], [0, 190], [200, 20]), [image("panel_small", "#3FFF00C0", False)], active=False),
