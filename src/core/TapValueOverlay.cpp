@@ -3,11 +3,22 @@
 #include "core/BoostBannerText.h"
 #include "core/BoostManager.h"
 #include "core/GameCore.h"
+#include "core/TapArea.h"
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
 #include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
+
+namespace {
+
+// The home screen's coin, whose fire burns while the banner runs.
+TapArea* CoinTapArea() {
+    GameCore* core = GameCore::instance;
+    return core != nullptr ? dynamic_cast<TapArea*>(core->tapArea) : nullptr;
+}
+
+}  // namespace
 
 std::string TapValueOverlay::BodyText() const {
     return "TAP FAST!\n<color=" + color + ">x" + std::to_string(multiplier) + "</color> for <color=" + color + ">" +
@@ -28,12 +39,15 @@ void TapValueOverlay::Show(int value, float timeInSeconds, int myLevel) {
     if (GameCore::instance != nullptr) {
         GameCore::instance->lastTapValueMultiplier = value;
     }
-    // Still to be completed: the coin's fire effect (TapArea::ShowFireAnimation) once the
-    // coin's tap area offers it.
+    if (TapArea* coin = CoinTapArea()) {
+        coin->ShowFireAnimation();
+    }
 }
 
 void TapValueOverlay::Hide() {
-    // Still to be completed: the coin's fire effect goes out (TapArea::HideFireAnimation).
+    if (TapArea* coin = CoinTapArea()) {
+        coin->HideFireAnimation();
+    }
     if (ui_refs::IsAttached(*this)) {
         gameObject().SetActive(false);
     }
