@@ -5,11 +5,8 @@
 extern "C" {
 
 // The sanitizers read these before any constructor runs. Leaks of the system's video, audio and
-// font libraries are suppressed by name; the full unwind lets those names be found even for
-// drivers loaded at run time.
-const char* __lsan_default_options() {
-    return "suppressions=" GF_SOURCE_DIR "/tests/lsan.supp:fast_unwind_on_malloc=0";
-}
+// font libraries are suppressed by name.
+const char* __lsan_default_options() { return "suppressions=" GF_SOURCE_DIR "/tests/lsan.supp"; }
 
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
