@@ -20,6 +20,14 @@ public:
     static constexpr const char* DOUBLE_OFFLINE = "DOUBLE_OFFLINE";
     static constexpr const char* COLLECT_GEMS = "COLLECT_GEMS";
     static constexpr const char* COMPLETE_QUESTS = "COMPLETE_QUESTS";
+    static constexpr const char* OFFLINE_LEVEL = "OFFLINE_LEVEL";
+    static constexpr const char* OFFLINE_PERCENTAGE = "OFFLINE_PERCENTAGE";
+    static constexpr const char* BUY_PRESTIGE_ITEMS = "BUY_PRESTIGE_ITEMS";
+    static constexpr const char* BUY_PRESTIGE_RESET = "BUY_PRESTIGE_RESET";
+    static constexpr const char* LEADERBOARD_VISITS = "LEADERBOARD_VISITS";
+    static constexpr const char* CHANGE_CHARACTER = "CHANGE_CHARACTER";
+    static constexpr const char* LUCKY_SPIN = "LUCKY_SPIN";
+    static constexpr const char* LIMITED_GAMEPLAY_TAP = "LIMITED_GAMEPLAY_TAP";
 
     // The achievement of miner id: "GEN_" + id.
     static std::string ForGenerator(int id) { return "GEN_" + std::to_string(id); }

@@ -24,6 +24,7 @@
 #include "engine/ui/UiObject.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "rewards/AchievementKeys.h"
 #include "rewards/AchievementManager.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorUI.h"
@@ -44,8 +45,8 @@ namespace {
 constexpr int kLastMiner = GeneratorManager::GeneratorCount - 1;
 // Still to be completed: AchievementKeys::OFFLINE_LEVEL and OFFLINE_PERCENTAGE once the table
 // lists them.
-constexpr const char* kOfflineLevelAchievement = "OFFLINE_LEVEL";
-constexpr const char* kOfflinePercentageAchievement = "OFFLINE_PERCENTAGE";
+constexpr const char* kOfflineLevelAchievement = AchievementKeys::OFFLINE_LEVEL;
+constexpr const char* kOfflinePercentageAchievement = AchievementKeys::OFFLINE_PERCENTAGE;
 
 GameCore* Core() { return GameCore::instance; }
 

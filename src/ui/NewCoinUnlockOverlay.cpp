@@ -5,6 +5,7 @@
 #include "core/GeneratorManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Image.h"
+#include "rewards/AchievementKeys.h"
 #include "rewards/AchievementManager.h"
 #include "ui/GameUIManager.h"
 #include "ui/TapUpgradeUIManager.h"
@@ -14,7 +15,7 @@
 
 namespace {
 // Still to be completed: AchievementKeys::LIMITED_GAMEPLAY_TAP once the table lists it.
-constexpr const char* kLimitedGameplayTap = "LIMITED_GAMEPLAY_TAP";
+constexpr const char* kLimitedGameplayTap = AchievementKeys::LIMITED_GAMEPLAY_TAP;
 }  // namespace
 
 void NewCoinUnlockOverlay::Show() {
