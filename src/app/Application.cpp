@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "util/SoundBank.h"
 
 namespace app {
 namespace {
@@ -86,6 +87,9 @@ int Application::Run(std::ostream& out) {
     const QuitSignals signals;
     const auto wallStart = std::chrono::steady_clock::now();
 
+    // One run is one process: the audio back end learns the sound items here, once, and keeps
+    // them across scene reloads.
+    SoundBank::DefineAll();
     world_->RegisterScene("scene1", scene1_);
     world_->LoadScene("scene1");
     engine::HeadlessBackend headless;

@@ -57,6 +57,10 @@
 #include "traffic/VehiclePerks.h"
 #include "traffic/VehiclesManager.h"
 #include "ui/GameUIManager.h"
+#include "ui/GeneratorsPopUpUIManager.h"
+#include "ui/NavUI.h"
+#include "ui/TapUpgradeUIManager.h"
+#include "ui/TopUIManager.h"
 #include "ui/TutorialManager.h"
 #include "util/AudioIDs.h"
 #include "util/IPhoneXResize.h"
@@ -212,7 +216,7 @@ void GameCore::StartGame() {
         RunOfflineIncomeOnServerTime();
     }
 
-    // Still to be completed: the miners screen scrolls to the last owned miner.
+    ScrollMinersToLastOwned();
     PlayerPrefs::SetInt(kConversationIdKey, -1);
     AdjustCameraSize();
     RefreshAchievementProgress(true, "", true);
@@ -228,11 +232,14 @@ void GameCore::StartGame() {
         ShopUi::instance->ShowDailyBoosterDeal(SaveGameManager::LoadDailyDeal());
     }
     randomGiftMan = std::make_unique<RandomGiftManager>();
-    // Still to be completed: the player-level bar, the navigation's hype button and the small
-    // character's looks refresh here.
+    // Still to be completed: the player-level bar refreshes here.
 
     gameStarted = true;
     reloadScene = false;
+    if (gameUI != nullptr && gameUI->navUI != nullptr) {
+        gameUI->navUI->UpdateHypeButton();
+    }
+    // Still to be completed: the small character's looks refresh here.
 
     if (attached_) {
         StartCoroutine(ForcedUpdateCheckStep());
@@ -428,7 +435,7 @@ void GameCore::RunQuarterSecondRefresh(float deltaTime) {
         return;
     }
     notificationTimer = 0;
-    // Still to be completed: the Crypto tab refreshes its tap-upgrade view.
+    RefreshCryptoTab();
     genMan->CheckNotification();
     RefreshPrestige(false);
     if (!TutorialManager::tutorialCompleted) {
@@ -463,8 +470,13 @@ void GameCore::RunTapsPerSecond(float deltaTime) {
     tapPerSecCounter = 0;
     tapPerSecTimeCounter -= tapsPerSecondUpdateRate;
     tapsPerSecond = static_cast<int>(std::min(rate, static_cast<float>(maxTapsPerSecond)));
-    // Still to be completed: the top bar shows tapsPerSecond and the coin value GetCashForCoins (1).
+    if (TopUIManager* topBar = TopBar()) {
+        topBar->SetTapsPerSecond(tapsPerSecond);
+    }
     UpdateIncomePerSecondsUI();
+    if (TopUIManager* topBar = TopBar()) {
+        topBar->SetCoinValue(GetCashForCoins(1));
+    }
 }
 
 void GameCore::RunLeaderboard(float deltaTime) {
@@ -507,6 +519,26 @@ bool GameCore::AutoTapperHeld() const {
 
 bool GameCore::IsLoggedIn() const {
     return PlayFabHandler::instance != nullptr && PlayFabHandler::instance->IsClientLoggedIn();
+}
+
+TopUIManager* GameCore::TopBar() const { return gameUI != nullptr ? gameUI->topUI : nullptr; }
+
+void GameCore::ShowCashOnTopBar() const {
+    if (TopUIManager* topBar = TopBar(); topBar != nullptr && playerData) {
+        topBar->SetCashAmount(playerData->cash);
+    }
+}
+
+void GameCore::RefreshCryptoTab() const {
+    if (gameUI != nullptr && gameUI->tapUI != nullptr) {
+        gameUI->tapUI->RefreshTapUI();
+    }
+}
+
+void GameCore::ScrollMinersToLastOwned() const {
+    if (gameUI != nullptr && gameUI->genUI != nullptr) {
+        gameUI->genUI->ScrollToLastOwnedGenerator();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

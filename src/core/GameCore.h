@@ -25,6 +25,7 @@ class RandomGiftManager;
 class SaveGameManager;
 class ShopItemManager;
 class SlotManager;
+class TopUIManager;
 class TutorialManager;
 class VehiclesManager;
 struct SavedAchievement;
@@ -237,6 +238,11 @@ private:
     void AddToAchievement(const char* id, double amount);
     bool AutoTapperHeld() const;
     bool IsLoggedIn() const;
+    // The screens run without one another (headless runs, tests), so each may be absent.
+    TopUIManager* TopBar() const;
+    void ShowCashOnTopBar() const;
+    void RefreshCryptoTab() const;
+    void ScrollMinersToLastOwned() const;
     void RunProductionSlice(float deltaTime);
     void RunAutoTapperSlice(float deltaTime);
     void RunQuarterSecondRefresh(float deltaTime);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/BoostManager.h"
+#include "core/BoostUIHandler.h"
 #include "core/CryptoManager.h"
 #include "core/GameCore.h"
 #include "core/Generator.h"
@@ -33,6 +34,7 @@
 #include "shop/ShopUi.h"
 #include "traffic/VehiclesManager.h"
 #include "ui/GameUIManager.h"
+#include "ui/TopUIManager.h"
 #include "ui/TutorialManager.h"
 #include "util/AudioIDs.h"
 
@@ -95,16 +97,21 @@ void GameCore::AddCoins(double coins, bool accountIps) {
     const double cash = GetCashForCoins(coins);
     playerData->AddCash(cash);
     // Still to be completed: WorldProgress::UpdateCash (cash), which may raise the player level,
-    // and the player-level bar and the top bar's cash refresh.
+    // and the player-level bar's refresh.
+    ShowCashOnTopBar();
     if (accountIps) {
         ips += cash;
     }
 }
 
+// Booked cash (boost payouts, offline income) and spent cash show at once: nothing else
+// refreshes the top bar while no miner produces.
 void GameCore::AddCash(double amount) {
-    if (playerData) {
-        playerData->AddCash(amount);
+    if (!playerData) {
+        return;
     }
+    playerData->AddCash(amount);
+    ShowCashOnTopBar();
 }
 
 double GameCore::GetCash() const { return playerData ? playerData->cash : 0.0; }
@@ -115,6 +122,7 @@ bool GameCore::RemoveCash(double costs) {
     }
     if (playerData->cash >= costs) {
         playerData->RemoveCash(costs);
+        ShowCashOnTopBar();
         return true;
     }
     platform::Log::Warning("ERROR: Insufficient funds. Costs: " + platform::TextFormat::RoundTrip(costs) + ", Cash " +
@@ -129,7 +137,9 @@ void GameCore::AddGems(int amount) {
         return;
     }
     playerData->AddGems(amount);
-    // Still to be completed: the top bar's gem counter shows the new count.
+    if (gameUI != nullptr) {
+        gameUI->SetGemAmount(playerData->gems);
+    }
     if (ShopUi::instance != nullptr) {
         ShopUi::instance->RefreshGemAmount();
     }
@@ -146,6 +156,9 @@ bool GameCore::RemoveGems(int costs) {
         return false;
     }
     playerData->RemoveGems(costs);
+    if (gameUI != nullptr) {
+        gameUI->SetGemAmount(playerData->gems);
+    }
     if (ShopUi::instance != nullptr) {
         ShopUi::instance->RefreshGemAmount();
     }
@@ -219,6 +232,11 @@ void GameCore::SaveGame(bool uploadToCloud, bool force) {
     if (!gameStarted || !TutorialManager::tutorialCompleted || !playerData) {
         return;
     }
+    // A reload is pending for a cloud copy already written to the store; this game core's
+    // memory is stale, and saving it would write it back over the copy just taken.
+    if (reloadScene) {
+        return;
+    }
     if (questMan && questMan->currQuest) {
         const IQuest& quest = *questMan->currQuest;
         SaveGameManager::SaveQuest(quest.GetBeginValue(), quest.GetGoalValue(), quest.GetQuestType(),
@@ -286,7 +304,8 @@ void GameCore::ReceiveOfflineCash() {
     PayOfflineCash(1);
     playerData->RefreshOfflineCoins();
     MessageManager::HideMessage(HomeMessageType::OfflineCoins);
-    // Still to be completed: the character's Cash reaction and the Crypto tab's refresh.
+    // Still to be completed: the character's Cash reaction.
+    RefreshCryptoTab();
     genMan->CheckNotification();
     RefreshPrestige(false);
     SaveGame(false, true);
@@ -305,6 +324,7 @@ void GameCore::GetOfflineCashDoubleWithAd(bool updateAchievement) {
     if (updateAchievement) {
         AddToAchievement(AchievementKeys::DOUBLE_OFFLINE, 1);
     }
+    RefreshCryptoTab();
     genMan->CheckNotification();
     RefreshPrestige(false);
     SaveGame(false, true);
@@ -321,6 +341,7 @@ void GameCore::GetOfflineCashTripleWithGems(bool updateAchievement) {
     if (updateAchievement) {
         AddToAchievement(AchievementKeys::DOUBLE_OFFLINE, 1);
     }
+    RefreshCryptoTab();
     genMan->CheckNotification();
     RefreshPrestige(false);
     SaveGame(false, true);
@@ -339,7 +360,10 @@ void GameCore::UpdateIncomePerSecondsUI() {
 }
 
 void GameCore::SetIps() {
-    // Still to be completed: the balancing bot takes ips while it runs, and the top bar shows it.
+    // Still to be completed: the balancing bot takes ips while it runs.
+    if (TopUIManager* topBar = TopBar()) {
+        topBar->SetIncomePerSecond(ips);
+    }
     ips = 0;
 }
 
@@ -367,7 +391,9 @@ double GameCore::GetDailyGemsLeft() const {
 }
 
 void GameCore::RefreshFreeGems() {
-    // Still to be completed: the top bar shows dailyGems.
+    if (TopUIManager* topBar = TopBar(); topBar != nullptr && playerData) {
+        topBar->SetDailyGemText(playerData->dailyGems);
+    }
     if (!MaxFreeGemsReached()) {
         return;
     }
@@ -377,8 +403,8 @@ void GameCore::RefreshFreeGems() {
         Norvane::Analytics::AnalyticsManager::Instance().TrackEvent(DailyGemsReachedEvent(index));
         FirebaseEventCreator::LogEvent("daily_gems_reached", FirebaseEventCreator::Parameter{"type", kDailyGemsTypes[index]});
     }
-    if (level <= kLastLevelWithFreeGemsPopup) {
-        // Still to be completed: GameUIManager::ShowFreeGemsReachedPopupWithDelay.
+    if (level <= kLastLevelWithFreeGemsPopup && gameUI != nullptr) {
+        gameUI->ShowFreeGemsReachedPopupWithDelay();
     }
 }
 
@@ -425,8 +451,9 @@ void GameCore::Reset() {
     // Still to be completed: stop the balancing bot and start it again 3 s later while it runs.
 
     RefreshAchievementProgress(true, "", false);
-    // Still to be completed: scroll the miners screen to the last owned miner, close the hype
-    // screen's locks and show the character's reset reaction.
+    ScrollMinersToLastOwned();
+    // Still to be completed: close the hype screen's locks and show the character's reset
+    // reaction.
     if (randomGiftMan) {
         randomGiftMan->RestartEventTimer();
         randomGiftMan->RestartOfferTimer();
@@ -566,9 +593,10 @@ void GameCore::StartGiftFiesta(int amount, int level) {
     if (randomGiftMan) {
         randomGiftMan->StartGiftFiesta(amount);
     }
-    // Still to be completed: the gift-fiesta banner (BoostUIHandler::ShowGiftFiestaOverlay with
-    // amount and level) and the character's GiftFiesta reaction.
-    static_cast<void>(level);
+    if (BoostManager::instance != nullptr && BoostManager::instance->uiHandler != nullptr) {
+        BoostManager::instance->uiHandler->ShowGiftFiestaOverlay(amount, level);
+    }
+    // Still to be completed: the character's GiftFiesta reaction.
 }
 
 void GameCore::RemoveVehicleFromStreet() {
