@@ -15,6 +15,9 @@
 #include "app/CommandLine.h"
 #include "engine/GameObject.h"
 #include "platform/DeviceInfo.h"
+#include "util/AudioIDs.h"
+#include "util/SoundBank.h"
+#include "support/AudioRecorder.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -113,6 +116,37 @@ TEST(Application, WithoutSecondsItRunsUntilInterrupted) {
     const nlohmann::json summary = RunToSummary(HeadlessOptions(dir.Path()), probe);
     EXPECT_EQ(summary["frames"], 25);
     EXPECT_EQ(probe.quits, 1);
+}
+
+TEST(Application, EverySoundIsDefinedOnceBeforeTheGameStartsItsMusic) {
+    testing_support::LogCapture log;
+    testing_support::TempDir dir;
+    testing_support::ScopedAudioRecorder audio;
+    app::Options options = HeadlessOptions(dir.Path());
+    options.seconds = 0.5;
+    std::ostringstream out;
+    {
+        app::Application application(options);
+        ASSERT_EQ(application.Run(out), 0);
+    }
+
+    std::vector<std::string> defined;
+    std::vector<testing_support::AudioRecorder::Call> afterDefines;
+    for (const auto& call : audio->Calls()) {
+        if (call.op == "Define") {
+            EXPECT_TRUE(afterDefines.empty()) << call.name << " defined after a sound was played";
+            defined.push_back(call.name);
+        } else {
+            afterDefines.push_back(call);
+        }
+    }
+    ASSERT_EQ(defined.size(), SoundBank::Items().size());
+    for (std::size_t i = 0; i < defined.size(); ++i) EXPECT_EQ(defined[i], SoundBank::Items()[i].name);
+    // A fresh install has music and sound on.
+    const std::vector<testing_support::AudioRecorder::Call> firstFrame{
+        {"PlayMusic", AudioIDs::gameplayLoop, 1.0f}, {"SetCategoryVolume", "Music", 1.0f}, {"SetCategoryVolume", "SFX", 1.0f}};
+    ASSERT_GE(afterDefines.size(), firstFrame.size());
+    EXPECT_EQ(std::vector(afterDefines.begin(), afterDefines.begin() + 3), firstFrame);
 }
 
 TEST(Application, UnusableDataDirectoryFails) {
