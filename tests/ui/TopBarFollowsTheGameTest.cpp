@@ -36,6 +36,8 @@ const std::string kCashText = kTopBar + "/CashHolder1/CashAmountText1";
 const std::string kIncomeText = kTopBar + "/IncomePerHolder1/IncomePerSecText1";
 const std::string kCoinValueText = kTopBar + "/CryptoValueHolder/CoinValueText";
 const std::string kTapsText = "Canvas/HomeLayer/Home/TapsPerSecondText";
+const std::string kGemText = kTopBar + "/GemCounter/GemAmountText";
+const std::string kDailyGemsText = kTopBar + "/DailyFreeGemsText";
 
 void ResetStatics() {
     GameCore::reloadScene = false;
@@ -162,6 +164,20 @@ TEST_F(TopBarFollowsTheGame, EachSecondShowsTheTapRateTheIncomeAndTheCoinValue) 
     UntilTheRateIsMeasured();
     EXPECT_EQ(TextAt(kTapsText), "<color=#FFFFFF>0</color>");
     EXPECT_EQ(TextAt(kIncomeText), Dollars(core->GetCashForCoins(production)) + " / s");
+}
+
+TEST_F(TopBarFollowsTheGame, GemsAndTheDailyFreeGemsShowAsTheyChange) {
+    ASSERT_EQ(player().gems, 10);
+    EXPECT_EQ(TextAt(kGemText), "10");
+    core->AddGems(5);
+    EXPECT_EQ(TextAt(kGemText), "15");
+    ASSERT_TRUE(core->RemoveGems(3));
+    EXPECT_EQ(TextAt(kGemText), "12");
+
+    core->CountFreeGems(10);
+    EXPECT_EQ(TextAt(kDailyGemsText), "10 / 25 free daily Gems");
+    core->CountFreeGems(15);
+    EXPECT_EQ(TextAt(kDailyGemsText), "25 / 25 free daily Gems");
 }
 
 }  // namespace
