@@ -4,10 +4,13 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "app/RunSummary.h"
 #include "engine/FrameLoop.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SdlAudio.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Random.h"
 #include "engine/sdl/SdlWindowBackend.h"
@@ -87,6 +90,10 @@ int Application::Run(std::ostream& out) {
     const QuitSignals signals;
     const auto wallStart = std::chrono::steady_clock::now();
 
+    // A run without a window plays into silence rather than opening the sound device (a back end
+    // installed before the run, such as a test's recorder, is kept).
+    std::optional<engine::ScopedAudioBackend> silence;
+    if (!window && !engine::Audio::HasBackend()) silence.emplace(std::make_shared<engine::SilentAudio>());
     // One run is one process: the audio back end learns the sound items here, once, and keeps
     // them across scene reloads.
     SoundBank::DefineAll();

@@ -18,6 +18,8 @@ std::shared_ptr<IAudioBackend> Audio::Install(std::shared_ptr<IAudioBackend> bac
     return std::exchange(Installed(), std::move(backend));
 }
 
+bool Audio::HasBackend() { return Installed() != nullptr; }
+
 IAudioBackend& Audio::Backend() {
     if (!Installed()) Installed() = std::make_shared<SdlAudio>();
     return *Installed();

@@ -22,6 +22,8 @@ public:
     static void FadeInCategory(std::string_view category, float seconds);
     static void Define(const std::string& item, const SoundSpec& sound);
 
+    // Whether a back end was installed (else the device mixer opens on the first sound).
+    static bool HasBackend();
     // Replaces the back end (nullptr: the device mixer again); returns the previous one.
     static std::shared_ptr<IAudioBackend> Install(std::shared_ptr<IAudioBackend> backend);
     static IAudioBackend& Backend();
