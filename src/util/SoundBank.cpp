@@ -4,11 +4,11 @@
 
 namespace {
 
-using engine::SoundSpec;
+using engine::SoundRecipe;
 using engine::Waveform;
 
-SoundSpec Blip(std::vector<float> notes, float seconds, Waveform wave, float slide = 1.0f, float volume = 0.45f) {
-    SoundSpec sound;
+SoundRecipe Blip(std::vector<float> notes, float seconds, Waveform wave, float slide = 1.0f, float volume = 0.45f) {
+    SoundRecipe sound;
     sound.notes = std::move(notes);
     sound.noteSeconds = seconds;
     sound.waveform = wave;
@@ -18,8 +18,8 @@ SoundSpec Blip(std::vector<float> notes, float seconds, Waveform wave, float sli
 }
 
 // A steady hum that loops until the game stops it.
-SoundSpec Loop(std::vector<float> notes, float seconds, Waveform wave, float volume) {
-    SoundSpec sound = Blip(std::move(notes), seconds, wave, 1.0f, volume);
+SoundRecipe Loop(std::vector<float> notes, float seconds, Waveform wave, float volume) {
+    SoundRecipe sound = Blip(std::move(notes), seconds, wave, 1.0f, volume);
     sound.sustain = 0.7f;
     sound.attackSeconds = 0.02f;
     sound.loop = true;
@@ -32,7 +32,7 @@ std::vector<SoundBank::Item> Build() {
     const Waveform square = Waveform::Square;
     const Waveform noise = Waveform::Noise;
 
-    SoundSpec music = Loop({220.0f, 277.18f, 329.63f, 277.18f, 246.94f, 293.66f, 369.99f, 293.66f}, 0.5f, sine, 0.12f);
+    SoundRecipe music = Loop({220.0f, 277.18f, 329.63f, 277.18f, 246.94f, 293.66f, 369.99f, 293.66f}, 0.5f, sine, 0.12f);
     music.sustain = 0.3f;
     music.attackSeconds = 0.08f;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/SoundSpec.h"
+#include "engine/audio/SoundRecipe.h"
 
 // The game's audio items as the audio toolkit synthesises them: a pitch, waveform and envelope
 // of its own for each item named in AudioIDs; engines, sirens and spinning wheels loop until
@@ -12,7 +12,7 @@ class SoundBank {
 public:
     struct Item {
         std::string name;
-        engine::SoundSpec sound;
+        engine::SoundRecipe sound;
     };
 
     static const std::vector<Item>& Items();

@@ -23,7 +23,7 @@ public:
         bool operator==(const Call&) const = default;
     };
 
-    void Define(const std::string& item, const engine::SoundSpec&) override { calls_.push_back({"Define", item}); }
+    void Define(const std::string& item, const engine::SoundRecipe&) override { calls_.push_back({"Define", item}); }
     engine::AudioHandle Play(std::string_view item, float volume, float delay, float start) override {
         calls_.push_back({"Play", std::string(item), volume, delay, start});
         return {static_cast<int>(calls_.size())};

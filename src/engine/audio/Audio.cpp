@@ -43,6 +43,6 @@ void Audio::FadeOutCategory(std::string_view category, float seconds, float dela
 
 void Audio::FadeInCategory(std::string_view category, float seconds) { Backend().FadeInCategory(category, seconds); }
 
-void Audio::Define(const std::string& item, const SoundSpec& sound) { Backend().Define(item, sound); }
+void Audio::Define(const std::string& item, const SoundRecipe& sound) { Backend().Define(item, sound); }
 
 }  // namespace engine

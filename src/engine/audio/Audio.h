@@ -20,7 +20,7 @@ public:
     static void SetCategoryVolume(std::string_view category, float volume);
     static void FadeOutCategory(std::string_view category, float seconds, float delaySeconds = 0.0f);
     static void FadeInCategory(std::string_view category, float seconds);
-    static void Define(const std::string& item, const SoundSpec& sound);
+    static void Define(const std::string& item, const SoundRecipe& sound);
 
     // Whether a back end was installed (else the device mixer opens on the first sound).
     static bool HasBackend();

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/audio/SoundSpec.h"
+#include "engine/audio/SoundRecipe.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ public:
     virtual ~IAudioBackend() = default;
 
     // Gives an item its sound (its category follows from how it is played).
-    virtual void Define(const std::string& item, const SoundSpec& sound) = 0;
+    virtual void Define(const std::string& item, const SoundRecipe& sound) = 0;
     // A one-shot (or an item's loop) in "SFX", after delaySeconds, from startSeconds into it.
     virtual AudioHandle Play(std::string_view item, float volume, float delaySeconds, float startSeconds) = 0;
     // Ends every playing instance of the item.

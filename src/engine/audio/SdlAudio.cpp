@@ -70,7 +70,7 @@ std::optional<AudioCategory> SdlAudio::Category(std::string_view name) const {
     return category;
 }
 
-void SdlAudio::Define(const std::string& item, const SoundSpec& sound) {
+void SdlAudio::Define(const std::string& item, const SoundRecipe& sound) {
     const Lock lock(device_);
     mixer_.Define(item, sound);
 }

@@ -21,7 +21,7 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    void Define(const std::string& item, const SoundSpec& sound) override;
+    void Define(const std::string& item, const SoundRecipe& sound) override;
     AudioHandle Play(std::string_view item, float volume, float delaySeconds, float startSeconds) override;
     void Stop(std::string_view item) override;
     AudioHandle PlayMusic(std::string_view item, float volume, float delaySeconds, float startSeconds) override;
@@ -48,7 +48,7 @@ private:
 // For headless runs: accepts every call and plays nothing.
 class SilentAudio : public IAudioBackend {
 public:
-    void Define(const std::string&, const SoundSpec&) override {}
+    void Define(const std::string&, const SoundRecipe&) override {}
     AudioHandle Play(std::string_view, float, float, float) override { return {}; }
     void Stop(std::string_view) override {}
     AudioHandle PlayMusic(std::string_view, float, float, float) override { return {}; }

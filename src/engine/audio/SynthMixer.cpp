@@ -12,10 +12,10 @@ std::optional<AudioCategory> ParseAudioCategory(std::string_view name) {
     return std::nullopt;
 }
 
-SoundSpec DefaultSoundFor(std::string_view name) {
+SoundRecipe DefaultSoundFor(std::string_view name) {
     std::uint32_t hash = 2166136261u;  // FNV-1a: stable across runs
     for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    SoundSpec sound;
+    SoundRecipe sound;
     sound.notes = {220.0f * std::pow(2.0f, static_cast<float>(hash % 36u) / 12.0f)};
     sound.waveform = static_cast<Waveform>((hash >> 8) % 3u);  // never noise: that is chosen on purpose
     sound.noteSeconds = 0.08f + 0.04f * static_cast<float>((hash >> 12) % 4u);
@@ -83,7 +83,7 @@ float SynthMixer::NextSample(Voice& voice) {
         --voice.delay;
         return 0.0f;
     }
-    const SoundSpec& sound = voice.sound;
+    const SoundRecipe& sound = voice.sound;
     const auto rate = static_cast<double>(sampleRate_);
     const auto noteLength = std::max<std::int64_t>(1, static_cast<std::int64_t>(sound.noteSeconds * rate));
     const auto total = noteLength * static_cast<std::int64_t>(std::max<std::size_t>(1, sound.notes.size()));

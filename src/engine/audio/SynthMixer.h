@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/SoundSpec.h"
+#include "engine/audio/SoundRecipe.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ class SynthMixer {
 public:
     explicit SynthMixer(int sampleRate) : sampleRate_(sampleRate) {}
 
-    void Define(const std::string& item, const SoundSpec& sound) { sounds_[item] = sound; }
+    void Define(const std::string& item, const SoundRecipe& sound) { sounds_[item] = sound; }
     // Returns the voice id (never 0).
     int Play(std::string_view item, AudioCategory category, float volume, float delaySeconds, float startSeconds,
              bool loop);
@@ -45,7 +45,7 @@ private:
     struct Voice {
         int id = 0;
         std::string item;
-        SoundSpec sound;
+        SoundRecipe sound;
         AudioCategory category = AudioCategory::SFX;
         float volume = 1.0f;
         std::int64_t delay = 0;     // samples before it sounds
@@ -68,7 +68,7 @@ private:
     const Level& LevelOf(AudioCategory category) const { return category == AudioCategory::Music ? music_ : sfx_; }
 
     int sampleRate_;
-    std::map<std::string, SoundSpec, std::less<>> sounds_;
+    std::map<std::string, SoundRecipe, std::less<>> sounds_;
     std::vector<Voice> voices_;
     Level music_, sfx_;
     int nextId_ = 0;

@@ -9,7 +9,7 @@
 namespace {
 
 using engine::AudioCategory;
-using engine::SoundSpec;
+using engine::SoundRecipe;
 using engine::SynthMixer;
 
 constexpr int kRate = 8000;
@@ -23,8 +23,8 @@ float Peak(SynthMixer& mixer, float seconds) {
     return peak;
 }
 
-SoundSpec Beep(float seconds, bool loop = false) {
-    SoundSpec sound;
+SoundRecipe Beep(float seconds, bool loop = false) {
+    SoundRecipe sound;
     sound.notes = {440.0f};
     sound.noteSeconds = seconds;
     sound.sustain = 1.0f;  // a steady level makes loudness easy to compare
@@ -99,8 +99,8 @@ TEST(AudioCategories, SoundIsTheSfxCategoryAndOthersAreUnknown) {
 }
 
 TEST(DefaultSounds, DifferentNamesSoundDifferent) {
-    const SoundSpec a = engine::DefaultSoundFor("Click");
-    const SoundSpec b = engine::DefaultSoundFor("CoinTap");
+    const SoundRecipe a = engine::DefaultSoundFor("Click");
+    const SoundRecipe b = engine::DefaultSoundFor("CoinTap");
     EXPECT_EQ(engine::DefaultSoundFor("Click").notes, a.notes);  // stable
     EXPECT_TRUE(a.notes != b.notes || a.waveform != b.waveform || a.noteSeconds != b.noteSeconds);
 }

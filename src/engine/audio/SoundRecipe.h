@@ -10,7 +10,7 @@ enum class Waveform { Sine, Triangle, Square, Noise };
 // A sound the mixer synthesises: a run of notes of one length on one waveform, each with a
 // short attack and a decay to silence, optionally sliding in pitch. A looping sound starts
 // over at its end until it is stopped.
-struct SoundSpec {
+struct SoundRecipe {
     std::vector<float> notes{440.0f};  // Hz, played in turn
     float noteSeconds = 0.15f;
     Waveform waveform = Waveform::Sine;
@@ -25,6 +25,6 @@ struct SoundSpec {
 
 // A sound for a name nobody defined: a short blip whose pitch and shape follow from the name,
 // so that different items still sound different.
-SoundSpec DefaultSoundFor(std::string_view name);
+SoundRecipe DefaultSoundFor(std::string_view name);
 
 }  // namespace engine
