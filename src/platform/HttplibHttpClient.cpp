@@ -100,7 +100,8 @@ void HttplibHttpClient::WorkerLoop() {
 HttpResponse HttplibHttpClient::Perform(const HttpRequest& request) {
     const std::optional<SplitUrl> url = Split(request.url);
     if (!url) {
-        return HttpResponse::NetworkError("Unsupported address: " + request.url);
+        // A query may carry an access key, and error texts end up in logs: report the path only.
+        return HttpResponse::NetworkError("Unsupported address: " + request.url.substr(0, request.url.find('?')));
     }
     httplib::Client client(url->origin);
     if (!client.is_valid()) {

@@ -177,6 +177,16 @@ TEST_F(HttplibHttpClientTest, BadAddressesEndInOneNetworkError) {
     }
 }
 
+TEST_F(HttplibHttpClientTest, AnErrorTextNeverCarriesTheQuery) {
+    HttplibHttpClient client;
+    client.Get("ftp://example.com/check?access_key=s3cret&output=json", Record("ftp"));
+    ASSERT_TRUE(WaitForPending(1));
+    MainThreadQueue::DrainPending();
+    const std::string& error = deliveries_["ftp"].response.error;
+    EXPECT_NE(error.find("ftp://example.com/check"), std::string::npos) << error;
+    EXPECT_EQ(error.find("s3cret"), std::string::npos) << error;
+}
+
 TEST_F(HttplibHttpClientTest, StalledRequestTimesOut) {
     LocalServer server;
     HttplibHttpClient client(HttpClientSettings{std::chrono::milliseconds(200), 1});
