@@ -30,15 +30,16 @@
 #include "core/Unlocks.h"
 #include "norvane/FirebaseEventCreator.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/TextFormat.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementManager.h"
+
+using platform::TextFormat;
 
 namespace {
 
 constexpr int kLimitedGameplayMinerId = 5;
 constexpr int kBulkPurchase = 100;
-
-double RoundHalfEven(double x) { return std::nearbyint(x); }
 
 // A count from a floating expression: not-a-number and anything below 0 count as none, and a
 // count too large for an int (infinite cash) stops at the largest int instead of overflowing.
@@ -160,7 +161,7 @@ double Generator::CalculateModifiedGrowthRate() const {
 
 double Generator::GetCostsForMultiBuyGenerators(int amount) const {
     const double g = CalculateModifiedGrowthRate();
-    return RoundHalfEven(baseCosts * std::pow(g, generatorsOwned) * (std::pow(g, amount) - 1.0) / (g - 1.0) *
+    return TextFormat::RoundHalfEven(baseCosts * std::pow(g, generatorsOwned) * (std::pow(g, amount) - 1.0) / (g - 1.0) *
                          CostFactor());
 }
 

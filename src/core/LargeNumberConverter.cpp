@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/TextFormat.h"
+
+using platform::TextFormat;
+
 namespace {
 
 LargeNumberConverter::nametype currNametype = LargeNumberConverter::nametype::Names;
@@ -22,17 +26,15 @@ struct Shown {
     std::int64_t units = 0;  // small: the rounded whole amount; otherwise the mantissa x 1000
 };
 
-double RoundHalfEven(double x) { return std::nearbyint(x); }
-
 // Rounding the logarithm to six decimals first makes a hair below a power of 1000 count as it.
 int MultiplierFromLogarithm(double positive) {
-    const double r = RoundHalfEven(std::log10(positive) * 1e6) / 1e6;
+    const double r = TextFormat::RoundHalfEven(std::log10(positive) * 1e6) / 1e6;
     const int m = static_cast<int>(std::floor(r / 3.0));
     return std::clamp(m, 0, LargeNumberConverter::MaxMultiplier);
 }
 
 std::int64_t ScaledMantissa(double positive, int multiplier) {
-    return static_cast<std::int64_t>(RoundHalfEven(positive / std::pow(10.0, 3 * multiplier) * 1000.0));
+    return static_cast<std::int64_t>(TextFormat::RoundHalfEven(positive / std::pow(10.0, 3 * multiplier) * 1000.0));
 }
 
 Shown Decompose(double value) {
@@ -44,7 +46,7 @@ Shown Decompose(double value) {
 
     Shown shown;
     const double magnitude = std::fabs(value);
-    const double whole = RoundHalfEven(magnitude);
+    const double whole = TextFormat::RoundHalfEven(magnitude);
     if (whole < kOneMillion) {
         shown.negative = value < 0 && whole > 0;
         shown.small = true;

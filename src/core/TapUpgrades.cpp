@@ -7,6 +7,9 @@
 #include "core/BoostManager.h"
 #include "core/CryptoManager.h"
 #include "core/GameCore.h"
+#include "platform/TextFormat.h"
+
+using platform::TextFormat;
 
 namespace {
 
@@ -41,10 +44,10 @@ double PriceOfCurrentLevel() { return TapUpgrades::baseCosts * std::pow(TapUpgra
 
 }  // namespace
 
-double TapUpgrades::GetCostsForNextTapUpgrade() { return std::nearbyint(PriceOfCurrentLevel()); }
+double TapUpgrades::GetCostsForNextTapUpgrade() { return TextFormat::RoundHalfEven(PriceOfCurrentLevel()); }
 
 double TapUpgrades::GetCostsForMultiBuyGenerators(int amount) {
-    return std::nearbyint(PriceOfCurrentLevel() * (std::pow(costGrowthRate, amount) - 1.0) / (costGrowthRate - 1.0));
+    return TextFormat::RoundHalfEven(PriceOfCurrentLevel() * (std::pow(costGrowthRate, amount) - 1.0) / (costGrowthRate - 1.0));
 }
 
 int TapUpgrades::GetBuyAmountForCash(double cash) {
@@ -65,7 +68,7 @@ double TapUpgrades::GetCoinsPerTap() {
     if (boosts != nullptr && boosts->currentTapValueBoost) {
         coins *= boosts->currentTapValueBoost->GetValue();
     }
-    return std::nearbyint(coins);
+    return TextFormat::RoundHalfEven(coins);
 }
 
 double TapUpgrades::GetCoinsPerTapWithoutBoosts() { return UnboostedCoinsPerTap(TapLevel()); }
