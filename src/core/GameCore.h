@@ -230,6 +230,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    void PayDoubleEventReward(const char* logLine);
     void ApplyDeveloperKeys();
     void RestoreQuest();
     void RunOfflineIncomeOnServerTime();

@@ -550,29 +550,19 @@ void GameCore::GetEventReward() {
     AddToAchievement(AchievementKeys::UNBOX_EVENTS, 1);
 }
 
-void GameCore::GetEventDouble() {
-    platform::Log::Info("GetEventDouble");
+// The three doubled payouts differ only in how the player paid for the doubling (nothing, a
+// video, gems) and in the line they log.
+void GameCore::PayDoubleEventReward(const char* logLine) {
+    platform::Log::Info(logLine);
     if (randomGiftMan) {
         randomGiftMan->GetDoubleEventReward();
     }
     AddToAchievement(AchievementKeys::UNBOX_EVENTS, 1);
 }
 
-void GameCore::GetEventDoubleWithAd() {
-    platform::Log::Info("GetEventDoubleWithAd");
-    if (randomGiftMan) {
-        randomGiftMan->GetDoubleEventReward();
-    }
-    AddToAchievement(AchievementKeys::UNBOX_EVENTS, 1);
-}
-
-void GameCore::GetEventDoubleWithGems() {
-    platform::Log::Info("GetEventDoubleWithGems");
-    if (randomGiftMan) {
-        randomGiftMan->GetDoubleEventReward();
-    }
-    AddToAchievement(AchievementKeys::UNBOX_EVENTS, 1);
-}
+void GameCore::GetEventDouble() { PayDoubleEventReward("GetEventDouble"); }
+void GameCore::GetEventDoubleWithAd() { PayDoubleEventReward("GetEventDoubleWithAd"); }
+void GameCore::GetEventDoubleWithGems() { PayDoubleEventReward("GetEventDoubleWithGems"); }
 
 void GameCore::GetOfferReward() {
     if (randomGiftMan) {
