@@ -25,6 +25,11 @@ Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {
             (screen.y - static_cast<float>(Screen::Height()) * 0.5f) / scale + eye.y, 0.0f};
 }
 
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    const Vector2 world = ScreenToWorldPoint(screen).XY();
+    return {{world.x, world.y, transform().Position().z}, {0.0f, 0.0f, 1.0f}};
+}
+
 Camera* Camera::Main() {
     Camera* first = nullptr;
     for (Camera* camera : SceneManager::FindObjectsOfType<Camera>()) {

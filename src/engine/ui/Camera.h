@@ -5,6 +5,15 @@
 
 namespace engine::ui {
 
+// A half line in world space: origin and a unit direction.
+struct Ray {
+    Vector3 origin;
+    Vector3 direction{0.0f, 0.0f, 1.0f};
+    Vector3 GetPoint(float distance) const {
+        return {origin.x + direction.x * distance, origin.y + direction.y * distance, origin.z + direction.z * distance};
+    }
+};
+
 // An orthographic 2D camera: it looks at its transform's x and y and shows orthographicSize
 // world units from the centre to the top edge of the screen (so 2 × size units of height).
 class Camera : public ComponentOf<Camera> {
@@ -24,6 +33,9 @@ public:
     // z is kept, as the 2D engine the game was written for does for orthographic cameras.
     Vector2 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector2 screen) const;
+    // The ray from the camera's plane through a screen point, straight into the scene (+z): for an
+    // orthographic camera every ray is parallel, so its x and y parts carry no direction.
+    Ray ScreenPointToRay(Vector2 screen) const;
 
     // The first active, enabled camera marked main, else the first active camera, or nullptr.
     static Camera* Main();

@@ -18,6 +18,31 @@ bool CircleMeetsBox(Vector2 centre, float radius, const Rect& box) {
     return Vector2::Distance(centre, {x, y}) <= radius;
 }
 
+// Where a ray enters the box [-half, half] (local space), or nothing.
+std::optional<float> EnterBox(Vector2 origin, Vector2 direction, Vector2 half) {
+    constexpr float kParallel = 1e-12f;
+    float enter = 0.0f;
+    float leave = std::numeric_limits<float>::infinity();
+    const float origins[] = {origin.x, origin.y};
+    const float directions[] = {direction.x, direction.y};
+    const float halves[] = {half.x, half.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float o = origins[axis];
+        const float d = directions[axis];
+        const float h = halves[axis];
+        if (std::abs(d) < kParallel) {
+            if (std::abs(o) > h) return std::nullopt;
+            continue;
+        }
+        const float near = (-h - o) / d;
+        const float far = (h - o) / d;
+        enter = std::max(enter, std::min(near, far));
+        leave = std::min(leave, std::max(near, far));
+        if (enter > leave) return std::nullopt;
+    }
+    return enter;
+}
+
 }  // namespace
 
 Vector2 Collider2D::WorldCenter() const { return transform().TransformPoint(offset_).XY(); }
@@ -63,6 +88,15 @@ bool BoxCollider2D::OverlapPoint(Vector2 worldPoint) const {
     return std::abs(local.x) <= size_.x * 0.5f && std::abs(local.y) <= size_.y * 0.5f;
 }
 
+std::optional<float> BoxCollider2D::RayEntry(Vector2 origin, Vector2 direction) const {
+    // In the box's own space a rotated or scaled box is axis-aligned; the map is affine, so the
+    // distance along the ray keeps its meaning.
+    const Vector2 localOrigin = transform().InverseTransformPoint(origin).XY() - Offset();
+    const Vector2 ahead{origin.x + direction.x, origin.y + direction.y};
+    const Vector2 localAhead = transform().InverseTransformPoint(ahead).XY() - Offset();
+    return EnterBox(localOrigin, localAhead - localOrigin, {size_.x * 0.5f, size_.y * 0.5f});
+}
+
 Rect BoxCollider2D::Bounds() const {
     Vector2 min{1e30f, 1e30f};
     Vector2 max{-1e30f, -1e30f};
@@ -82,6 +116,19 @@ float CircleCollider2D::WorldRadius() const {
 
 bool CircleCollider2D::OverlapPoint(Vector2 worldPoint) const {
     return Vector2::Distance(WorldCenter(), worldPoint) <= WorldRadius();
+}
+
+std::optional<float> CircleCollider2D::RayEntry(Vector2 origin, Vector2 direction) const {
+    const Vector2 centre = WorldCenter();
+    const float radius = WorldRadius();
+    const Vector2 m = origin - centre;
+    const float beyond = m.x * m.x + m.y * m.y - radius * radius;
+    if (beyond <= 0.0f) return 0.0f;
+    const float along = m.x * direction.x + m.y * direction.y;
+    if (along >= 0.0f) return std::nullopt;  // outside and heading away (or not moving at all)
+    const float discriminant = along * along - beyond;
+    if (discriminant < 0.0f) return std::nullopt;
+    return -along - std::sqrt(discriminant);
 }
 
 Rect CircleCollider2D::Bounds() const {
@@ -106,6 +153,27 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 worldPoint) {
 Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint) {
     const std::vector<Collider2D*> hits = OverlapPointAll(worldPoint);
     return hits.empty() ? nullptr : hits.front();
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance) {
+    const float length = direction.Magnitude();
+    const Vector2 unit = length > 0.0f ? Vector2{direction.x / length, direction.y / length} : Vector2{};
+    RaycastHit2D best;
+    for (Collider2D* collider : SceneManager::FindObjectsOfType<Collider2D>()) {
+        if (!collider->IsActiveAndEnabled()) continue;
+        const std::optional<float> entry = collider->RayEntry(origin, unit);
+        if (!entry || *entry > distance) continue;
+        // Later in the hierarchy wins ties, as in OverlapPointAll, so a later equal one replaces.
+        const bool better = !best || *entry < best.distance ||
+                            (*entry == best.distance &&
+                             collider->transform().Position().z <= best.collider->transform().Position().z);
+        if (better) best = {collider, {origin.x + unit.x * *entry, origin.y + unit.y * *entry}, *entry};
+    }
+    return best;
 }
 
 }  // namespace engine::ui

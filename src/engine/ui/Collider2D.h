@@ -1,6 +1,8 @@
 #pragma once
 
+#include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -32,6 +34,9 @@ public:
     Event<Collider2D&>& OnTriggerEnter() { return onTriggerEnter_; }
 
     virtual bool OverlapPoint(Vector2 worldPoint) const = 0;
+    // How far along the ray (a unit direction, or zero for a point test at the origin) it enters
+    // the collider: 0 when the origin is inside, nothing when the ray misses.
+    virtual std::optional<float> RayEntry(Vector2 origin, Vector2 direction) const = 0;
     bool Overlaps(const Collider2D& other) const;
     // The world box around the collider.
     virtual Rect Bounds() const = 0;
@@ -53,6 +58,7 @@ public:
     Vector2 Size() const { return size_; }
     void SetSize(Vector2 size) { size_ = size; }
     bool OverlapPoint(Vector2 worldPoint) const override;
+    std::optional<float> RayEntry(Vector2 origin, Vector2 direction) const override;
     Rect Bounds() const override;
 
 private:
@@ -66,14 +72,31 @@ public:
     // The radius scaled by the larger of the object's x and y scales.
     float WorldRadius() const;
     bool OverlapPoint(Vector2 worldPoint) const override;
+    std::optional<float> RayEntry(Vector2 origin, Vector2 direction) const override;
     Rect Bounds() const override;
 
 private:
     float radius_ = 0.5f;
 };
 
+// What a ray cast met: the collider (for the current frame only), where and how far along.
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;
+    Vector2 point;
+    float distance = 0.0f;
+    explicit operator bool() const { return collider != nullptr; }
+};
+
 class Physics2D {
 public:
+    // The first active, enabled collider along the ray from origin, within distance: the nearest
+    // entry first, and among colliders entered at the same distance (such as all of those that
+    // contain the origin) the OverlapPoint order. A zero direction tests the origin alone, which
+    // is what a ray from an orthographic camera comes to (Camera::ScreenPointToRay). Colliders are
+    // taken where their objects are now, so moving ones are met where they stand this frame.
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,
+                                float distance = std::numeric_limits<float>::infinity());
+
     // The first active, enabled collider containing the point: the one nearest the camera
     // (smallest world z) first, and at equal z the one later in the hierarchy (drawn on top).
     static Collider2D* OverlapPoint(Vector2 worldPoint);

@@ -1,0 +1,156 @@
+// Taps on things in the world: a ray from the street camera through a screen point, cast into
+// the colliders as they stand in this frame.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Collider2D.h"
+#include "engine/ui/Screen.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using engine::ui::BoxCollider2D;
+using engine::ui::CircleCollider2D;
+using engine::ui::Physics2D;
+
+// A 540 × 960 screen looking at the street through a camera at (10, 2) showing 10 units of
+// height: 96 pixels per unit, so the screen centre (270, 480) is world (10, 2).
+class RaycastTest : public ::testing::Test {
+protected:
+    RaycastTest() {
+        engine::ui::Screen::SetSize(540, 960);
+        GameObject& eye = GameObject::Create("WorldCamera");
+        eye.transform().SetPosition({10, 2, -10});
+        camera = &eye.AddComponent<engine::ui::Camera>();
+    }
+
+    // The name of the object whose collider a tap at this screen point hits, or "".
+    std::string TapHits(Vector2 screen) const {
+        const engine::ui::Ray ray = camera->ScreenPointToRay(screen);
+        const engine::ui::RaycastHit2D hit = Physics2D::Raycast(ray.origin.XY(), ray.direction.XY());
+        return hit ? hit.collider->gameObject().Name() : "";
+    }
+    static Vector2 Screen(Vector2 world) { return {270 + (world.x - 10) * 96, 480 + (world.y - 2) * 96}; }
+
+    static GameObject& Car(const std::string& name, Vector3 at, Vector2 size) {
+        GameObject& car = GameObject::Create(name);
+        car.transform().SetPosition(at);
+        car.AddComponent<BoxCollider2D>().SetSize(size);
+        return car;
+    }
+
+    engine::Engine engine;
+    engine::ui::Camera* camera = nullptr;
+};
+
+TEST_F(RaycastTest, CameraRayGoesThroughTheWorldPointUnderTheScreenPoint) {
+    const engine::ui::Ray ray = camera->ScreenPointToRay({270 + 96, 480 - 192});
+    EXPECT_FLOAT_EQ(ray.origin.x, 11.0f);
+    EXPECT_FLOAT_EQ(ray.origin.y, 0.0f);
+    EXPECT_FLOAT_EQ(ray.origin.z, -10.0f);
+    EXPECT_EQ(ray.direction.XY(), Vector2{});
+    EXPECT_FLOAT_EQ(ray.direction.z, 1.0f);
+    EXPECT_FLOAT_EQ(ray.GetPoint(4).z, -6.0f);
+}
+
+TEST_F(RaycastTest, TapHitsTheColliderUnderItsShape) {
+    // A long car turned by 45°: its bounding box is much larger than the car itself.
+    GameObject& turned = Car("Turned", {6, 2, 0}, {4, 0.5f});
+    turned.transform().SetLocalEulerAngles({0, 0, 45});
+    // A round gift with an offset, on a scaled object: radius 0.5 × 2 = 1 around (14, 3).
+    GameObject& gift = GameObject::Create("Gift");
+    gift.transform().SetPosition({13, 2, 0});
+    gift.transform().SetLocalScale({2, 2, 1});
+    auto& round = gift.AddComponent<CircleCollider2D>();
+    round.SetOffset({0.5f, 0.5f});
+
+    const struct {
+        Vector2 world;
+        const char* hits;
+    } cases[] = {
+        {{6, 2}, "Turned"},         // its centre
+        {{7.2f, 3.2f}, "Turned"},   // along its turned axis
+        {{7.2f, 0.8f}, ""},         // inside its bounding box, off the car
+        {{14, 3}, "Gift"},          // the offset centre
+        {{14.9f, 3}, "Gift"},       // inside the scaled radius
+        {{13.1f, 2.1f}, ""},        // the object's own origin is outside its circle
+        {{10, 2}, ""},              // empty street
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TapHits(Screen(c.world)), c.hits) << "at " << c.world.x << ", " << c.world.y;
+    }
+}
+
+TEST_F(RaycastTest, OverlappingCollidersFollowThePointQueryOrder) {
+    GameObject& far = Car("Far", {10, 2, 1}, {6, 6});
+    Car("Lower", {10, 2, 0}, {2, 2});
+    GameObject& later = Car("Later", {10, 2, 0}, {2, 2});
+    GameObject& off = Car("Off", {10, 2, -1}, {2, 2});
+    off.SetActive(false);
+    GameObject& disabled = Car("Disabled", {10, 2, -1}, {2, 2});
+    disabled.GetComponent<BoxCollider2D>()->SetEnabled(false);
+
+    const Vector2 centre{270, 480};
+    ASSERT_NE(Physics2D::OverlapPoint({10, 2}), nullptr);
+    EXPECT_EQ(TapHits(centre), Physics2D::OverlapPoint({10, 2})->gameObject().Name());
+    EXPECT_EQ(TapHits(centre), "Later");
+    later.SetActive(false);
+    EXPECT_EQ(TapHits(centre), "Lower");
+    far.transform().SetPosition({10, 2, -0.5f});  // now nearest the camera
+    EXPECT_EQ(TapHits(centre), "Far");
+}
+
+// Drives to the left as street traffic does.
+class Drive : public engine::ComponentOf<Drive> {
+protected:
+    void Update() override {
+        transform().SetPosition(transform().Position() + Vector3{-3.0f * engine::Time::DeltaTime(), 0, 0});
+    }
+};
+
+TEST_F(RaycastTest, TapFindsAMovingCarWhereItIsInThisFrame) {
+    GameObject& car = Car("Car", {12, 2, 0}, {1, 1});
+    car.AddComponent<Drive>();
+    for (int frame = 0; frame < 60; ++frame) engine.RunFrame(1.0f / 60.0f);  // 3 units to the left
+
+    const float now = car.transform().Position().x;
+    ASSERT_LT(now, 10.5f);  // well clear of where it started
+    EXPECT_EQ(TapHits(Screen({12, 2})), "");
+    EXPECT_EQ(TapHits(Screen({now, 2})), "Car");
+}
+
+TEST_F(RaycastTest, RayAlongTheStreetMeetsTheNearestEntryWithinItsLength) {
+    Car("Box", {5, 0, 0}, {2, 2});  // entered at x = 4
+    GameObject& wheel = GameObject::Create("Wheel");
+    wheel.transform().SetPosition({9, 0, -5});  // nearer the camera, but further along the ray
+    wheel.AddComponent<CircleCollider2D>().SetRadius(1);
+
+    const engine::ui::RaycastHit2D hit = Physics2D::Raycast({0, 0}, {2, 0});  // direction need not be a unit
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject().Name(), "Box");
+    EXPECT_FLOAT_EQ(hit.distance, 4.0f);
+    EXPECT_FLOAT_EQ(hit.point.x, 4.0f);
+
+    const engine::ui::RaycastHit2D back = Physics2D::Raycast({12, 0}, {-1, 0});
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back.collider->gameObject().Name(), "Wheel");
+    EXPECT_FLOAT_EQ(back.distance, 2.0f);
+
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 3.5f));         // too short
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {-1, 0}));              // away from everything
+    EXPECT_FALSE(Physics2D::Raycast({0, 3}, {1, 0}));               // passes above
+    const engine::ui::RaycastHit2D inside = Physics2D::Raycast({5, 0.5f}, {1, 0});
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside.collider->gameObject().Name(), "Box");
+    EXPECT_FLOAT_EQ(inside.distance, 0.0f);
+}
+
+}  // namespace
