@@ -52,6 +52,7 @@ Application::Application(Options options, engine::SceneBuilder scene1)
     : options_(std::move(options)), scene1_(std::move(scene1)), world_(std::make_unique<engine::Engine>()) {}
 
 Application::~Application() {
+    script_.reset();
     world_.reset();
     platform::PlayerPrefs::Install(nullptr);
     platform::Log::CloseFile();
@@ -64,7 +65,33 @@ bool Application::ShouldStop() const {
     return options_.seconds && engine::Time::GameTime() >= *options_.seconds;
 }
 
+bool Application::LoadScript() {
+    if (options_.script.empty()) return true;
+    InputScript script = LoadInputScript(options_.script);
+    if (!script.error.empty()) {
+        platform::Log::Error("Bad script " + script.error);
+        return false;
+    }
+    script_ = std::make_unique<ScriptPlayer>(*world_, std::move(script));
+    return true;
+}
+
+// A script whose lines could not all be played fails the run, at its end, so that a test
+// driving the game through it never passes on presses that did not happen.
+int Application::ScriptOutcome() const {
+    if (!script_) return 0;
+    if (script_->LinesLeft() > 0) {
+        platform::Log::Warning("The run ended before " + std::to_string(script_->LinesLeft()) + " line(s) of " +
+                               options_.script.string() + " were due");
+    }
+    if (script_->Failures() == 0) return 0;
+    platform::Log::Error(std::to_string(script_->Failures()) + " line(s) of " + options_.script.string() +
+                         " could not be played");
+    return 1;
+}
+
 int Application::Run(std::ostream& out) {
+    if (!LoadScript()) return 2;
     std::error_code error;
     std::filesystem::create_directories(options_.dataDir, error);
     if (error || !std::filesystem::is_directory(options_.dataDir)) {
@@ -100,7 +127,10 @@ int Application::Run(std::ostream& out) {
     world_->RegisterScene("scene1", scene1_);
     world_->LoadScene("scene1");
     engine::HeadlessBackend headless;
-    engine::IFrameBackend& backend = window ? static_cast<engine::IFrameBackend&>(*window) : headless;
+    engine::IFrameBackend& device = window ? static_cast<engine::IFrameBackend&>(*window) : headless;
+    std::optional<ScriptedFrameBackend> scripted;
+    if (script_) scripted.emplace(device, *script_);
+    engine::IFrameBackend& backend = scripted ? static_cast<engine::IFrameBackend&>(*scripted) : device;
     engine::FrameLoop loop(*world_, backend);
     RunStats stats;
     stats.frames = loop.Run([this] { return ShouldStop(); });
@@ -111,7 +141,7 @@ int Application::Run(std::ostream& out) {
     stats.gameSeconds = engine::Time::GameTime();
     stats.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     out << MakeRunSummary(stats).dump() << std::endl;
-    return 0;
+    return ScriptOutcome();
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/EmbeddedBackend.h"
 #include "app/Scene1.h"
+#include "app/ScriptPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 
@@ -23,7 +24,8 @@ public:
     Application& operator=(const Application&) = delete;
 
     // Returns the process exit code: 0 after a clean run, 1 when the data directory cannot be
-    // made. The summary line goes to out.
+    // made or a line of the --script could not be played, 2 (before the game starts) when the
+    // script cannot be read. The summary line goes to out.
     int Run(std::ostream& out = std::cout);
 
     engine::Engine& World() { return *world_; }
@@ -33,11 +35,14 @@ public:
 
 private:
     bool ShouldStop() const;
+    bool LoadScript();
+    int ScriptOutcome() const;
 
     Options options_;
     engine::SceneBuilder scene1_;
     std::unique_ptr<EmbeddedBackend> backend_;  // outlives the world, whose handler uses it
     std::unique_ptr<engine::Engine> world_;
+    std::unique_ptr<ScriptPlayer> script_;  // plays into world_, so it goes first
 };
 
 }  // namespace app

@@ -60,6 +60,8 @@ std::string UsageText() {
            "  --offline           play without the backend\n"
            "  --backend URL       use the backend at URL instead of the embedded one\n"
            "  --screenshot FILE   write a PNG of the last frame to FILE when the run ends\n"
+           "  --script FILE       play the timed input lines of FILE (taps, presses, holds, back,\n"
+           "                      pause, resume, quit) at their game times\n"
            "  --platform NAME     the platform to act as: Editor, iOS, Android (default) or FireOS\n"
            "  --help              show this text\n";
 }
@@ -121,6 +123,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                 return result;
             }
             options.screenshot = std::filesystem::path(std::string(text));
+        } else if (arg == "--script") {
+            if (!value(text)) return result;
+            if (text.empty()) {
+                result.error = "--script needs a file name";
+                return result;
+            }
+            options.script = std::filesystem::path(std::string(text));
         } else if (arg == "--backend") {
             if (!value(text)) return result;
             options.backendUrl = std::string(text);

@@ -13,7 +13,7 @@ app::ParseResult Parse(std::vector<const char*> args) {
 
 TEST(CommandLine, ReadsEveryOption) {
     const auto result = Parse({"--headless", "--seconds", "600", "--data-dir", "/tmp/x", "--seed", "7",
-                               "--offline", "--backend", "http://127.0.0.1:9"});
+                               "--offline", "--backend", "http://127.0.0.1:9", "--script", "play.txt"});
     ASSERT_EQ(result.error, "");
     EXPECT_TRUE(result.options.headless);
     EXPECT_DOUBLE_EQ(*result.options.seconds, 600.0);
@@ -21,12 +21,13 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(*result.options.seed, 7u);
     EXPECT_TRUE(result.options.offline);
     EXPECT_EQ(result.options.backendUrl, "http://127.0.0.1:9");
+    EXPECT_EQ(result.options.script, "play.txt");
 }
 
 TEST(CommandLine, RejectsBadArguments) {
     const std::vector<std::vector<const char*>> cases = {
         {"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"}, {"--seed", "x1"},
-        {"--data-dir", ""}, {"--frobnicate"},
+        {"--data-dir", ""}, {"--frobnicate"}, {"--script"}, {"--script", ""},
     };
     for (const auto& args : cases) {
         EXPECT_NE(Parse(args).error, "") << args.front();

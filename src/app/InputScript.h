@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace app {
+
+// One line of a --script file: at game time `time`, what the player does.
+struct ScriptLine {
+    enum class Verb { Tap, Press, Hold, Back, Pause, Resume, Quit };
+
+    double time = 0.0;
+    Verb verb = Verb::Tap;
+    engine::Vector2 point;   // tap, hold: screen pixels, origin bottom left
+    std::string path;        // press: "Root/Child/Button"
+    double duration = 0.0;   // hold: seconds the finger stays down
+    int lineNumber = 0;      // in the file, from 1
+};
+
+// A parsed script, or why it could not be read ("FILE:LINE: what is wrong").
+struct InputScript {
+    std::filesystem::path file;
+    std::vector<ScriptLine> lines;  // in file order; times never go backwards
+    std::string error;
+};
+
+// Lines are "TIME VERB ARGS": blank lines and everything after '#' are ignored. Verbs:
+//   tap X Y            a finger down and up at a screen point
+//   press PATH         a tap at the centre of the object at PATH (the rest of the line)
+//   hold X Y SECONDS   a finger down at a screen point, lifted SECONDS later
+//   back | pause | resume | quit
+InputScript ParseInputScript(std::string_view text, const std::filesystem::path& file);
+InputScript LoadInputScript(const std::filesystem::path& file);
+
+}  // namespace app

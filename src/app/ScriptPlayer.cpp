@@ -1,0 +1,168 @@
+#include "app/ScriptPlayer.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiObject.h"
+#include "engine/ui/UiRaycaster.h"
+#include "platform/Log.h"
+
+namespace app {
+namespace {
+
+// Scripted fingers are numbered apart from the window's mouse (0) and touches (1 up), so that
+// both can be down at once in a window run.
+constexpr int kFirstFinger = 100;
+
+// "Root/Child/Grandchild": a root of the loaded scenes, then direct children by name (inactive
+// ones too, so that the error can say the object is inactive rather than missing).
+engine::GameObject* FindByPath(engine::Engine& world, std::string_view path) {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    const std::size_t cut = std::min(path.find('/'), path.size());
+    const std::string_view rootName = path.substr(0, cut);
+    const std::string_view below = path.substr(std::min(cut + 1, path.size()));
+    for (engine::GameObject* root : world.AllObjects()) {
+        if (root->Parent() != nullptr || root->Name() != rootName) continue;
+        engine::GameObject* at = root;
+        std::string_view rest = below;
+        while (at != nullptr && !rest.empty()) {
+            const std::size_t next = std::min(rest.find('/'), rest.size());
+            engine::Transform* child = at->transform().Find(rest.substr(0, next));
+            at = child != nullptr ? &child->gameObject() : nullptr;
+            rest.remove_prefix(std::min(next + 1, rest.size()));
+        }
+        if (at != nullptr) return at;
+    }
+    return nullptr;
+}
+
+engine::IPointerTarget* PointerTargetOn(engine::GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        if (auto* target = dynamic_cast<engine::IPointerTarget*>(component.get())) return target;
+    }
+    return nullptr;
+}
+
+// Where the object's rectangle centre is on the screen (through the main camera on a world
+// canvas).
+engine::Vector2 ScreenCentre(engine::GameObject& object, const engine::RectTransform& rect) {
+    const engine::Vector2 centre = engine::ui::WorldBounds(rect).Center();
+    const engine::ui::Canvas* canvas = engine::ui::Canvas::Of(object);
+    if (canvas == nullptr || canvas->GetRenderMode() != engine::ui::Canvas::RenderMode::WorldSpace) return centre;
+    const engine::ui::Camera* camera = engine::ui::Camera::Main();
+    return camera != nullptr ? camera->WorldToScreenPoint(centre) : centre;
+}
+
+std::string NameOf(const engine::IPointerTarget* target) {
+    const auto* component = dynamic_cast<const engine::Component*>(target);
+    return component != nullptr ? "'" + component->gameObject().Name() + "'" : "another target";
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(engine::Engine& world, InputScript script) : world_(world), script_(std::move(script)) {}
+
+engine::RawInput ScriptPlayer::NextInput() {
+    const double now = world_.TimeData().gameTime;
+    engine::RawInput input;
+    LiftDue(now, input);
+    while (!quit_ && next_ < script_.lines.size() && script_.lines[next_].time <= now) {
+        Play(script_.lines[next_++], now, input);
+    }
+    return input;
+}
+
+void ScriptPlayer::Play(const ScriptLine& line, double now, engine::RawInput& input) {
+    using Verb = ScriptLine::Verb;
+    switch (line.verb) {
+        case Verb::Tap: Down(line.point, 0.0, true, input); break;
+        case Verb::Press: Press(line, input); break;
+        case Verb::Hold: Down(line.point, now + line.duration, false, input); break;
+        case Verb::Back: input.backKeyHeld = true; break;
+        // As the window reports being minimised and restored.
+        case Verb::Pause:
+            input.application.push_back(engine::ApplicationEvent::FocusLost);
+            input.application.push_back(engine::ApplicationEvent::Pause);
+            break;
+        case Verb::Resume:
+            input.application.push_back(engine::ApplicationEvent::Resume);
+            input.application.push_back(engine::ApplicationEvent::FocusGained);
+            break;
+        case Verb::Quit: quit_ = true; break;
+    }
+}
+
+// Presses only what a player's tap at the object's centre would press now, so that the script
+// cannot reach through a popup or press a hidden or disabled button.
+void ScriptPlayer::Press(const ScriptLine& line, engine::RawInput& input) {
+    engine::GameObject* object = FindByPath(world_, line.path);
+    if (object == nullptr) return Fail(line, "no object at this path");
+    if (!object->ActiveInHierarchy()) return Fail(line, "the object is not active");
+    const engine::RectTransform* rect = engine::ui::FindRect(*object);
+    if (rect == nullptr) return Fail(line, "the object has no rectangle on the screen");
+    engine::IPointerTarget* target = PointerTargetOn(*object);
+    if (target == nullptr) return Fail(line, "the object takes no presses");
+    const engine::Vector2 centre = ScreenCentre(*object, *rect);
+    const engine::IPointerTarget* hit = world_.Events().Raycast(centre);
+    if (hit != target) {
+        if (const engine::GameObject* cover = engine::ui::UiRaycaster::HitObject(centre)) {
+            return Fail(line, "covered by '" + cover->Name() + "'");
+        }
+        if (hit == nullptr) return Fail(line, "nothing takes a press at its centre");
+        return Fail(line, "covered by " + NameOf(hit));
+    }
+    if (const auto* button = dynamic_cast<const engine::ui::Button*>(target); button != nullptr && !button->IsInteractable()) {
+        return Fail(line, "the button is not interactable");
+    }
+    Down(centre, 0.0, true, input);
+}
+
+void ScriptPlayer::Down(engine::Vector2 at, double liftAt, bool liftNextFrame, engine::RawInput& input) {
+    const int finger = FreeFinger(input);
+    held_.push_back({finger, at, liftAt, liftNextFrame});
+    input.pointers.push_back({engine::PointerEvent::Kind::Down, finger, at});
+}
+
+void ScriptPlayer::LiftDue(double now, engine::RawInput& input) {
+    std::erase_if(held_, [&](const HeldFinger& finger) {
+        if (!finger.liftNextFrame && finger.liftAt > now) return false;
+        input.pointers.push_back({engine::PointerEvent::Kind::Up, finger.fingerId, finger.position});
+        return true;
+    });
+}
+
+// The lowest finger that is neither down nor lifted in this frame (a finger lifted and put down
+// again in one frame would read as a move).
+int ScriptPlayer::FreeFinger(const engine::RawInput& input) const {
+    for (int finger = kFirstFinger;; ++finger) {
+        const bool held = std::any_of(held_.begin(), held_.end(), [&](const HeldFinger& h) { return h.fingerId == finger; });
+        const bool used = std::any_of(input.pointers.begin(), input.pointers.end(),
+                                      [&](const engine::PointerEvent& e) { return e.fingerId == finger; });
+        if (!held && !used) return finger;
+    }
+}
+
+void ScriptPlayer::Fail(const ScriptLine& line, const std::string& why) {
+    ++failures_;
+    platform::Log::Error(script_.file.string() + ":" + std::to_string(line.lineNumber) + ": cannot press '" +
+                         line.path + "': " + why);
+}
+
+engine::RawInput ScriptedFrameBackend::PollInput() {
+    engine::RawInput input = inner_.PollInput();
+    engine::RawInput scripted = player_.NextInput();
+    input.pointers.insert(input.pointers.end(), scripted.pointers.begin(), scripted.pointers.end());
+    input.backKeyHeld = input.backKeyHeld || scripted.backKeyHeld;
+    input.application.insert(input.application.end(), scripted.application.begin(), scripted.application.end());
+    return input;
+}
+
+}  // namespace app
