@@ -1,12 +1,12 @@
 #include "app/ScriptPlayer.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/scene/SceneData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -20,28 +20,6 @@ namespace {
 // Scripted fingers are numbered apart from the window's mouse (0) and touches (1 up), so that
 // both can be down at once in a window run.
 constexpr int kFirstFinger = 100;
-
-// "Root/Child/Grandchild": a root of the loaded scenes, then direct children by name (inactive
-// ones too, so that the error can say the object is inactive rather than missing).
-engine::GameObject* FindByPath(engine::Engine& world, std::string_view path) {
-    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
-    const std::size_t cut = std::min(path.find('/'), path.size());
-    const std::string_view rootName = path.substr(0, cut);
-    const std::string_view below = path.substr(std::min(cut + 1, path.size()));
-    for (engine::GameObject* root : world.AllObjects()) {
-        if (root->Parent() != nullptr || root->Name() != rootName) continue;
-        engine::GameObject* at = root;
-        std::string_view rest = below;
-        while (at != nullptr && !rest.empty()) {
-            const std::size_t next = std::min(rest.find('/'), rest.size());
-            engine::Transform* child = at->transform().Find(rest.substr(0, next));
-            at = child != nullptr ? &child->gameObject() : nullptr;
-            rest.remove_prefix(std::min(next + 1, rest.size()));
-        }
-        if (at != nullptr) return at;
-    }
-    return nullptr;
-}
 
 engine::IPointerTarget* PointerTargetOn(engine::GameObject& object) {
     for (const auto& component : object.Components()) {
@@ -103,7 +81,8 @@ void ScriptPlayer::Play(const ScriptLine& line, double now, engine::RawInput& in
 // Presses only what a player's tap at the object's centre would press now, so that the script
 // cannot reach through a popup or press a hidden or disabled button.
 void ScriptPlayer::Press(const ScriptLine& line, engine::RawInput& input) {
-    engine::GameObject* object = FindByPath(world_, line.path);
+    // Inactive objects are found too, so that the error can say so rather than "missing".
+    engine::GameObject* object = engine::scene::ResolvePath(line.path);
     if (object == nullptr) return Fail(line, "no object at this path");
     if (!object->ActiveInHierarchy()) return Fail(line, "the object is not active");
     const engine::RectTransform* rect = engine::ui::FindRect(*object);

@@ -174,7 +174,7 @@ TEST_F(ScriptPlayerTest, PressLandsOnlyWhereAPlayerCouldPress) {
     const testing_support::LogCapture log;
     const app::ScriptPlayer& played = Play(
         "0.1 press Canvas/Open\n"
-        "0.1 press /Canvas/Panel/Deep\n"
+        "0.1 press Canvas/Panel/Deep\n"
         "0.2 press Canvas/Covered\n"
         "0.3 press Canvas/Hidden\n"
         "0.4 press Canvas/Locked\n"

@@ -1,0 +1,164 @@
+// The built game played through --script, headless and in an offscreen window: coin taps, the
+// Miners tab, a purchase, the back key and a minimise; then the store, the summary line and a
+// screenshot show what the player did.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/SqlitePreferenceStore.h"
+#include "support/PngImage.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr const char* kCoin = "Canvas/HomeLayer/Home/TapArea";
+constexpr const char* kMinersTab = "Canvas/NavLayer/Nav/GenButton";
+constexpr const char* kBuyFirstMiner =
+    "Canvas/TabLayer/MinersScreen/ScrollView/contentHolder/Row0/objectHolder/buyButtonsHolder/buyButton";
+
+struct GameRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+    nlohmann::json Summary() const { return nlohmann::json::parse(out, nullptr, false); }
+};
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ScriptEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(binary)) GTEST_SKIP() << "glimmerfold is not built in " << GF_BINARY_DIR;
+    }
+
+    // Runs the game offline over the test's data directory with this script and these options.
+    GameRun Play(const std::string& script, const std::string& options, const std::string& environment = "") const {
+        std::ofstream(dir / "play.txt") << script;
+        const std::string command = environment + " " + binary.string() + " --offline --seed 1 --data-dir " +
+                                    data().string() + " --script " + (dir / "play.txt").string() + " " + options +
+                                    " 2>" + (dir / "stderr.txt").string();
+        FILE* pipe = popen(command.c_str(), "r");
+        GameRun run;
+        if (pipe == nullptr) return run;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.out += buffer;
+        run.status = WEXITSTATUS(pclose(pipe));
+        run.err = ReadFile(dir / "stderr.txt");
+        return run;
+    }
+    std::filesystem::path data() const { return dir / "data"; }
+
+    // Coin taps from 2 s on (after the logos), every `spacing` seconds: presses of the tap area and,
+    // for the last few, taps at the screen centre where the coin is drawn.
+    static std::string CoinTaps(int count, double spacing) {
+        std::ostringstream lines;
+        lines << "# coin taps\n";
+        for (int i = 0; i < count; ++i) {
+            lines << 2.0 + i * spacing << (i < count - 10 ? std::string(" press ") + kCoin : std::string(" tap 270 480")) << "\n";
+        }
+        return lines.str();
+    }
+
+    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
+    testing_support::TempDir dir;
+};
+
+TEST_F(ScriptEndToEnd, HeadlessScriptBuysTheFirstMinerWithCoinTaps) {
+    const GameRun run = Play(CoinTaps(80, 0.05) +                     // $80; the first miner costs $60
+                             "6.5 press " + kMinersTab + "\n" +
+                             "7.0 press " + kBuyFirstMiner + "\n" +
+                             "7.5 back\n"                          // closes the Miners screen
+                             "8.0 pause\n"
+                             "8.5 resume\n"
+                             "9.0 quit\n",
+                         "--headless");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("Error"), std::string::npos) << run.err;
+    const nlohmann::json summary = run.Summary();
+    ASSERT_TRUE(summary.is_object()) << run.out;
+    EXPECT_EQ(summary["miners"], 1);
+    EXPECT_NEAR(summary["gameSeconds"].get<double>(), 9.0, 0.05);  // the quit line ended the run
+    const double cash = summary["cash"].get<double>();
+    EXPECT_GT(cash, 20.0);  // $80 earned, $60 spent, and a little mined since
+    EXPECT_LT(cash, 30.0);
+
+    const auto store = platform::SqlitePreferenceStore::OpenInDataDir(data());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("TIMES_TAPPED"), 80);
+    EXPECT_DOUBLE_EQ(std::stod(store->GetString("CASH", "0")), cash);
+    const std::string miners = store->GetString("GENERATOR_DATA");
+    EXPECT_EQ(miners.rfind("0:1:", 0), 0u) << miners;  // one of the first miner
+}
+
+TEST_F(ScriptEndToEnd, BadScriptsStopTheRunAndNameTheLine) {
+    const struct {
+        const char* script;
+        int status;
+        const char* error;
+        bool gameRan;
+    } cases[] = {
+        {"1 tap 1 2\n2 wave 3\n", 2, "play.txt:2: unknown verb 'wave'", false},
+        {"# comment\n1 tap 1 two\n", 2, "play.txt:2: bad number 'two' for y", false},
+        {"5 back\n4 back\n", 2, "play.txt:2: time goes backwards", false},
+        // The Miners screen is closed, so its buy button is not there to press; the run goes on
+        // to its end and saves, then fails.
+        {"3 press Canvas/TabLayer/MinersScreen/CloseButton\n3.5 quit\n", 1,
+         "play.txt:1: cannot press 'Canvas/TabLayer/MinersScreen/CloseButton': the object is not active", true},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(data());
+        const GameRun run = Play(c.script, "--headless --seconds 10");
+        EXPECT_EQ(run.status, c.status) << c.script;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+        EXPECT_EQ(std::filesystem::exists(data() / "prefs.db"), c.gameRan) << c.script;
+        EXPECT_EQ(run.Summary().is_object(), c.gameRan) << run.out;
+        if (c.gameRan) {
+            EXPECT_NE(ReadFile(data() / "log.txt").find(c.error), std::string::npos);
+        }
+    }
+
+    std::filesystem::remove_all(data());
+    const std::string missing = (dir / "none.txt").string();
+    const std::string command = binary.string() + " --headless --offline --data-dir " + data().string() +
+                                " --script " + missing + " 2>/dev/null";
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2);
+    EXPECT_FALSE(std::filesystem::exists(data()));
+}
+
+TEST_F(ScriptEndToEnd, WindowRunOpensTheMinersTabAndKeepsAScreenshot) {
+    const std::filesystem::path shot = std::filesystem::path(GF_BINARY_DIR) / "screenshots" / "script_miners.png";
+    std::filesystem::create_directories(shot.parent_path());
+    std::filesystem::remove(shot);
+    // Taps far enough apart that a slow frame never puts two fingers down at once.
+    const GameRun run = Play(CoinTaps(12, 0.2) + "5.0 press " + kMinersTab + "\n6.5 quit\n",
+                         "--screenshot " + shot.string(), "SDL_VIDEODRIVER=offscreen");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json summary = run.Summary();
+    ASSERT_TRUE(summary.is_object()) << run.out;
+    EXPECT_EQ(summary["cash"], 12.0);
+    EXPECT_EQ(summary["miners"], 0);
+
+    const testing_support::PngImage image(shot);
+    ASSERT_TRUE(image.Ok());
+    EXPECT_EQ(image.Width(), 540);
+    EXPECT_EQ(image.Height(), 960);
+    // The Miners screen's white title, where the home screen shows only its dark background.
+    const int white = image.Count(200, 712, 340, 742, [](testing_support::Pixel p) { return p.r > 230 && p.g > 230 && p.b > 230; });
+    EXPECT_GT(white, 150);
+}
+
+}  // namespace
