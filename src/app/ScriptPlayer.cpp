@@ -29,13 +29,11 @@ engine::IPointerTarget* PointerTargetOn(engine::GameObject& object) {
     return nullptr;
 }
 
-// Where the object's rectangle centre is on the screen (through the main camera on a world
-// canvas).
+// Where the object's rectangle centre is on the screen (through the camera on a world canvas).
 engine::Vector2 ScreenCentre(engine::GameObject& object, const engine::RectTransform& rect) {
     const engine::Vector2 centre = engine::ui::WorldBounds(rect).Center();
     const engine::ui::Canvas* canvas = engine::ui::Canvas::Of(object);
-    if (canvas == nullptr || canvas->GetRenderMode() != engine::ui::Canvas::RenderMode::WorldSpace) return centre;
-    const engine::ui::Camera* camera = engine::ui::Camera::Main();
+    const engine::ui::Camera* camera = canvas != nullptr ? canvas->WorldCamera() : nullptr;
     return camera != nullptr ? camera->WorldToScreenPoint(centre) : centre;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
@@ -199,6 +200,25 @@ TEST_F(ScriptPlayerTest, PressLandsOnlyWhereAPlayerCouldPress) {
         EXPECT_TRUE(log.Contains(error)) << error;
     }
     EXPECT_TRUE(log.HasError());
+}
+
+TEST_F(ScriptPlayerTest, PressOnAWorldCanvasAimsThroughTheCamera) {
+    engine::GameObject& eye = engine::GameObject::Create("Camera");
+    eye.AddComponent<engine::ui::Camera>();  // at the origin, 96 pixels per unit on this screen
+    engine::GameObject& street = engine::ui::CreateUiObject("Street");
+    street.AddComponent<engine::ui::Canvas>().SetRenderMode(engine::ui::Canvas::RenderMode::WorldSpace);
+    engine::GameObject& sign = engine::ui::CreateUiObject("Sign", &street);
+    engine::ui::Place(engine::ui::RectOf(sign), {0, 0}, {}, {1, 1});
+    sign.transform().SetPosition({2, 1, 0});  // centre (2.5, 1.5): screen (510, 624)
+    sign.AddComponent<engine::ui::Image>();
+    int clicks = 0;
+    sign.AddComponent<engine::ui::Button>().OnClick().AddListener([&clicks] { ++clicks; });
+
+    const app::ScriptPlayer& played = Play("0.1 press Street/Sign\n", 0.5);
+    EXPECT_EQ(played.Failures(), 0);
+    EXPECT_EQ(clicks, 1);
+    ASSERT_FALSE(seen.touches.empty());
+    EXPECT_EQ(seen.touches.front().touch.position, (Vector2{510, 624}));
 }
 
 }  // namespace
