@@ -81,6 +81,17 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             out = args[++i];
             return true;
         };
+        // A path that must not be empty; what names what it should be ("a directory").
+        auto path = [&](std::filesystem::path& out, std::string_view what) {
+            std::string_view text;
+            if (!value(text)) return false;
+            if (text.empty()) {
+                result.error = std::string(arg) + " needs " + std::string(what);
+                return false;
+            }
+            out = std::filesystem::path(std::string(text));
+            return true;
+        };
         std::string_view text;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
@@ -96,12 +107,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                 return result;
             }
         } else if (arg == "--data-dir") {
-            if (!value(text)) return result;
-            if (text.empty()) {
-                result.error = "--data-dir needs a directory";
-                return result;
-            }
-            options.dataDir = std::filesystem::path(std::string(text));
+            if (!path(options.dataDir, "a directory")) return result;
         } else if (arg == "--seed") {
             if (!value(text)) return result;
             options.seed = ParseSeed(text);
@@ -117,19 +123,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             }
             options.platform = std::string(text);
         } else if (arg == "--screenshot") {
-            if (!value(text)) return result;
-            if (text.empty()) {
-                result.error = "--screenshot needs a file name";
-                return result;
-            }
-            options.screenshot = std::filesystem::path(std::string(text));
+            if (!path(options.screenshot, "a file name")) return result;
         } else if (arg == "--script") {
-            if (!value(text)) return result;
-            if (text.empty()) {
-                result.error = "--script needs a file name";
-                return result;
-            }
-            options.script = std::filesystem::path(std::string(text));
+            if (!path(options.script, "a file name")) return result;
         } else if (arg == "--backend") {
             if (!value(text)) return result;
             options.backendUrl = std::string(text);
