@@ -35,9 +35,10 @@ bool StartWithMinersOpen(engine::Engine& world) {
         world.RunFrame(kStep);
     }
     GameCore* core = GameCore::instance;
-    if (core == nullptr || !core->gameStarted || core->gameUI == nullptr || core->gameUI->genUI == nullptr) return false;
+    GameUIManager* hub = GameUIManager::Of(core);
+    if (core == nullptr || !core->gameStarted || hub == nullptr || hub->genUI == nullptr) return false;
     for (const auto& generator : core->genMan->generators()) generator->BuyGenerator(25);
-    core->gameUI->genUI->Show();
+    hub->genUI->Show();
     world.RunFrame(kStep);
     return true;
 }

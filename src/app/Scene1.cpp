@@ -60,7 +60,7 @@ void BuildGameCore() {
     engine::GameObject& object = engine::GameObject::Create("GameCore");
     GameCore& core = object.AddComponent<GameCore>();
     core.NvkConfiguration = &object.AddComponent<NvkConfiguration>();
-    core.tutorialManager = &object.AddComponent<TutorialManager>();
+    core.tutorialManager = object.AddComponent<TutorialManager>().WeakSelf<TutorialManager>();
     core.grabEventHandler = &object.AddComponent<GrabEventHandler>();
     core.worldCamera = &worldCamera;
     object.AddComponent<BoostManager>();
@@ -77,7 +77,10 @@ void BuildScreens() {
     engine::GameObject* coreObject = engine::scene::ResolvePath("GameCore");
     GameCore* core = coreObject != nullptr ? coreObject->GetComponent<GameCore>() : nullptr;
     if (core == nullptr) return;
-    if (engine::GameObject* hub = engine::scene::ResolvePath("GameUI")) core->gameUI = hub->GetComponent<GameUIManager>();
+    engine::GameObject* hubObject = engine::scene::ResolvePath("GameUI");
+    if (GameUIManager* hub = hubObject != nullptr ? hubObject->GetComponent<GameUIManager>() : nullptr) {
+        core->gameUI = hub->WeakSelf<GameUIManager>();
+    }
     if (engine::GameObject* coin = engine::scene::ResolvePath("Canvas/HomeLayer/Home/TapArea")) {
         core->tapArea = coin->GetComponent<TapArea>();
     }

@@ -10,7 +10,6 @@
 #include "core/BoostUIHandler.h"
 #include "core/ProductionBoostOverlay.h"
 #include "core/TapSpeedPopup.h"
-#include "ui/TapValuePopup.h"
 #include "core/GameCore.h"
 #include "core/GeneratorManager.h"
 #include "platform/PlayerPrefs.h"
@@ -75,8 +74,8 @@ void BoostTapValue::Init(const std::vector<double>& values) {
 }
 
 void BoostTapValue::Activate(bool activateFromPurchase) {
-    if (BoostUIHandler* ui = Ui(); ui != nullptr && ui->tapValuePopup != nullptr) {
-        ui->tapValuePopup->Show(multiplier, time, level, activateFromPurchase);
+    if (BoostUIHandler* ui = Ui()) {
+        ui->ShowTapValuePopup(multiplier, time, level, activateFromPurchase);
     }
 }
 

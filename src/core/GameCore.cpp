@@ -56,12 +56,6 @@
 #include "shop/ShopUi.h"
 #include "traffic/VehiclePerks.h"
 #include "traffic/VehiclesManager.h"
-#include "ui/GameUIManager.h"
-#include "ui/GeneratorsPopUpUIManager.h"
-#include "ui/NavUI.h"
-#include "ui/TapUpgradeUIManager.h"
-#include "ui/TopUIManager.h"
-#include "ui/TutorialManager.h"
 #include "util/AudioIDs.h"
 #include "util/IPhoneXResize.h"
 
@@ -153,8 +147,8 @@ void GameCore::ApplyDeveloperKeys() {
         PlayerPrefs::SetInt(DeleteAllAtStartKey, 1);
         PlayerPrefs::SetInt(DeleteAllAtStartDoneKey, 1);
     }
-    if (skipTutorials == 1) {
-        TutorialManager::SkipAllTutorials();
+    if (IFirstRunTutorial* tutorial = Tutorial(); skipTutorials == 1 && tutorial != nullptr) {
+        tutorial->SkipTutorialsAtStart();
     }
 }
 
@@ -168,8 +162,8 @@ void GameCore::PreStartInitalization() {
     if (preInitializationDone) {
         return;
     }
-    if (tutorialManager != nullptr) {
-        tutorialManager->Init();
+    if (IFirstRunTutorial* tutorial = Tutorial()) {
+        tutorial->Init();
     }
     questMan = std::make_unique<QuestManager>();
     playerData = std::make_unique<PlayerData>(sgm->Load());
@@ -179,8 +173,8 @@ void GameCore::PreStartInitalization() {
     genMan->InitMaxUnlockedVersion();
     // Still to be completed: WorldProgress::Init (cashTotalSession) and SlotManager::Init, with
     // the player level and the world property sets.
-    if (gameUI != nullptr) {
-        gameUI->InitUI(playerData.get());
+    if (IGameScreens* screens = Screens()) {
+        screens->InitUI(playerData.get());
     }
     GlobalSettings::Init();
     if (IOSAppTrackingTool::NeedToAskForPermission && platform::DeviceInfo::Platform() == "iOS") {
@@ -203,8 +197,8 @@ void GameCore::StartGame() {
         achievementManager = &gameObject().AddComponent<AchievementManager>();
     }
     RestoreQuest();
-    if (!TutorialManager::tutorialCompleted && tutorialManager != nullptr) {
-        tutorialManager->StartTutorial();
+    if (IFirstRunTutorial* tutorial = Tutorial(); tutorial != nullptr && !tutorial->IsTutorialCompleted()) {
+        tutorial->StartTutorial();
     }
     presMan = std::make_unique<PrestigeManager>(playerData->prestigeLevel, playerData->pItemsOwned);
     RefreshPrestige(true);
@@ -236,8 +230,8 @@ void GameCore::StartGame() {
 
     gameStarted = true;
     reloadScene = false;
-    if (gameUI != nullptr && gameUI->navUI != nullptr) {
-        gameUI->navUI->UpdateHypeButton();
+    if (IGameScreens* screens = Screens()) {
+        screens->UpdateHypeButton();
     }
     // Still to be completed: the small character's looks refresh here.
 
@@ -313,7 +307,7 @@ void GameCore::StartFollowUp() {
     if (IsLoggedIn()) {
         UpdateLeaderboard();
     }
-    if (GlobalSettings::IsNotificationsOn() && TutorialManager::tutorialCompleted) {
+    if (GlobalSettings::IsNotificationsOn() && TutorialCompleted()) {
         Norvane::Notifications::NotificationManager::Instance().RequestNotificationPermission();
     }
     TryShowVehicleUpgrade();
@@ -438,15 +432,16 @@ void GameCore::RunQuarterSecondRefresh(float deltaTime) {
     RefreshCryptoTab();
     genMan->CheckNotification();
     RefreshPrestige(false);
-    if (!TutorialManager::tutorialCompleted) {
+    if (!TutorialCompleted()) {
         return;
     }
+    const IFirstRunTutorial* tutorial = Tutorial();
     const bool hyped = playerData->prestigeLevel > 0;
-    const bool freeSpinHint = hyped || (tutorialManager != nullptr && tutorialManager->CanGetFreeSpinNotification());
+    const bool freeSpinHint = hyped || (tutorial != nullptr && tutorial->CanGetFreeSpinNotification());
     if (SaveGameManager::IsFreeSpinAvailable() && freeSpinHint) {
         MessageManager::ShowMessage(HomeMessageType::FreeSpin);
     }
-    const bool dailyHint = hyped || (tutorialManager != nullptr && tutorialManager->CanGetDailyRewardNotification());
+    const bool dailyHint = hyped || (tutorial != nullptr && tutorial->CanGetDailyRewardNotification());
     if (VyNetwork::InternetReachable && SaveGameManager::IsDailyRewardAvailable() && dailyHint) {
         MessageManager::ShowMessage(HomeMessageType::DailyReward);
     }
@@ -470,12 +465,12 @@ void GameCore::RunTapsPerSecond(float deltaTime) {
     tapPerSecCounter = 0;
     tapPerSecTimeCounter -= tapsPerSecondUpdateRate;
     tapsPerSecond = static_cast<int>(std::min(rate, static_cast<float>(maxTapsPerSecond)));
-    if (TopUIManager* topBar = TopBar()) {
-        topBar->SetTapsPerSecond(tapsPerSecond);
+    if (IGameScreens* screens = Screens()) {
+        screens->SetTapsPerSecond(tapsPerSecond);
     }
     UpdateIncomePerSecondsUI();
-    if (TopUIManager* topBar = TopBar()) {
-        topBar->SetCoinValue(GetCashForCoins(1));
+    if (IGameScreens* screens = Screens()) {
+        screens->RefreshCoinValue(GetCashForCoins(1));
     }
 }
 
@@ -498,11 +493,11 @@ void GameCore::RunSleepMode(float deltaTime) {
     const bool productionBoostRuns = BoostManager::instance != nullptr && BoostManager::instance->currentProdBoost;
     // The cover is shown once, when sleep begins; it stays until the player wakes the game.
     if (isSleeping || sleepModeTimer < sleepAfterSeconds || productionBoostRuns ||
-        !TutorialManager::tutorialCompleted) {
+        !TutorialCompleted()) {
         return;
     }
-    if (gameUI != nullptr) {
-        gameUI->ShowSleepModePopup();
+    if (IGameScreens* screens = Screens()) {
+        screens->ShowSleepModePopup();
     }
     isSleeping = true;
 }
@@ -521,23 +516,32 @@ bool GameCore::IsLoggedIn() const {
     return PlayFabHandler::instance != nullptr && PlayFabHandler::instance->IsClientLoggedIn();
 }
 
-TopUIManager* GameCore::TopBar() const { return gameUI != nullptr ? gameUI->topUI : nullptr; }
+IGameScreens* GameCore::Screens() const { return gameUI.lock().get(); }
+
+IFirstRunTutorial* GameCore::Tutorial() const { return tutorialManager.lock().get(); }
+
+// Until the tutorial has a script it counts as completed for every player; without one at all
+// there is nothing left to complete.
+bool GameCore::TutorialCompleted() const {
+    const IFirstRunTutorial* tutorial = Tutorial();
+    return tutorial == nullptr || tutorial->IsTutorialCompleted();
+}
 
 void GameCore::ShowCashOnTopBar() const {
-    if (TopUIManager* topBar = TopBar(); topBar != nullptr && playerData) {
-        topBar->SetCashAmount(playerData->cash);
+    if (IGameScreens* screens = Screens(); screens != nullptr && playerData) {
+        screens->SetCashAmount(playerData->cash);
     }
 }
 
 void GameCore::RefreshCryptoTab() const {
-    if (gameUI != nullptr && gameUI->tapUI != nullptr) {
-        gameUI->tapUI->RefreshTapUI();
+    if (IGameScreens* screens = Screens()) {
+        screens->RefreshTapUI();
     }
 }
 
 void GameCore::ScrollMinersToLastOwned() const {
-    if (gameUI != nullptr && gameUI->genUI != nullptr) {
-        gameUI->genUI->ScrollToLastOwnedGenerator();
+    if (IGameScreens* screens = Screens()) {
+        screens->ScrollToLastOwnedGenerator();
     }
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "core/IFirstRunTutorial.h"
+#include "core/IGameScreens.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Event.h"
@@ -11,7 +13,6 @@
 class AchievementManager;
 class AutoPlayAI;
 class CharacterHandler;
-class GameUIManager;
 class GeneratorManager;
 class GrabEventHandler;
 class ICoinTapArea;
@@ -25,8 +26,6 @@ class RandomGiftManager;
 class SaveGameManager;
 class ShopItemManager;
 class SlotManager;
-class TopUIManager;
-class TutorialManager;
 class VehiclesManager;
 struct SavedAchievement;
 
@@ -41,7 +40,9 @@ class Camera;
 // cash, coins, gems and taps change.
 //
 // The facade works without a scene too (tests build the economy on a plain game core); what
-// needs the engine (deferred steps, the achievement component) then does nothing.
+// needs the engine (deferred steps, the achievement component) then does nothing. The screens
+// and the tutorial are reached through their interfaces only, and may be absent: an ask of a
+// missing screen is dropped, a missing tutorial counts as completed.
 class GameCore : public engine::ComponentOf<GameCore> {
 public:
     static GameCore* instance;
@@ -71,15 +72,16 @@ public:
     GameCore(const GameCore&) = delete;
     GameCore& operator=(const GameCore&) = delete;
 
-    // Scene references (set by the scene; the game only reads them).
-    GameUIManager* gameUI = nullptr;
+    // Scene references (set by the scene; the game only reads them). The screens and the
+    // tutorial read empty once their component is gone.
+    std::weak_ptr<IGameScreens> gameUI;
     PrestigeUI* prestigeUI = nullptr;
     SlotManager* slotManager = nullptr;
     AutoPlayAI* autoPlayAi = nullptr;
     engine::ui::Camera* worldCamera = nullptr;
     engine::ui::Camera* uiCamera = nullptr;
     ::VehiclesManager* VehiclesManager = nullptr;
-    TutorialManager* tutorialManager = nullptr;
+    std::weak_ptr<IFirstRunTutorial> tutorialManager;
     ::NvkConfiguration* NvkConfiguration = nullptr;
     GrabEventHandler* grabEventHandler = nullptr;
     ICoinTapArea* tapArea = nullptr;
@@ -239,8 +241,10 @@ private:
     void AddToAchievement(const char* id, double amount);
     bool AutoTapperHeld() const;
     bool IsLoggedIn() const;
-    // The screens run without one another (headless runs, tests), so each may be absent.
-    TopUIManager* TopBar() const;
+    // Null when the screens or the tutorial are absent; valid for the current frame only.
+    IGameScreens* Screens() const;
+    IFirstRunTutorial* Tutorial() const;
+    bool TutorialCompleted() const;
     void ShowCashOnTopBar() const;
     void RefreshCryptoTab() const;
     void ScrollMinersToLastOwned() const;

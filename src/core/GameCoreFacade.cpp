@@ -33,9 +33,6 @@
 #include "shop/ShopItemManager.h"
 #include "shop/ShopUi.h"
 #include "traffic/VehiclesManager.h"
-#include "ui/GameUIManager.h"
-#include "ui/TopUIManager.h"
-#include "ui/TutorialManager.h"
 #include "util/AudioIDs.h"
 
 namespace {
@@ -137,8 +134,8 @@ void GameCore::AddGems(int amount) {
         return;
     }
     playerData->AddGems(amount);
-    if (gameUI != nullptr) {
-        gameUI->SetGemAmount(playerData->gems);
+    if (IGameScreens* screens = Screens()) {
+        screens->SetGemAmount(playerData->gems);
     }
     if (ShopUi::instance != nullptr) {
         ShopUi::instance->RefreshGemAmount();
@@ -156,8 +153,8 @@ bool GameCore::RemoveGems(int costs) {
         return false;
     }
     playerData->RemoveGems(costs);
-    if (gameUI != nullptr) {
-        gameUI->SetGemAmount(playerData->gems);
+    if (IGameScreens* screens = Screens()) {
+        screens->SetGemAmount(playerData->gems);
     }
     if (ShopUi::instance != nullptr) {
         ShopUi::instance->RefreshGemAmount();
@@ -190,9 +187,9 @@ void GameCore::AddTapLevel(int amount) {
         return;
     }
     playerData->AddTapLevel(amount);
-    if (gameUI != nullptr) {
-        gameUI->SetTapLevel(playerData->tapLevel, false, true);
-        gameUI->RefreshCoinSprite();
+    if (IGameScreens* screens = Screens()) {
+        screens->SetTapLevel(playerData->tapLevel, false, true);
+        screens->RefreshCoinSprite();
     }
     AddToAchievement(AchievementKeys::TAP_UPGRADE, amount);
 }
@@ -229,7 +226,7 @@ void GameCore::AddToAchievement(const char* id, double amount) {
 // Saving
 
 void GameCore::SaveGame(bool uploadToCloud, bool force) {
-    if (!gameStarted || !TutorialManager::tutorialCompleted || !playerData) {
+    if (!gameStarted || !TutorialCompleted() || !playerData) {
         return;
     }
     // A reload is pending for a cloud copy already written to the store; this game core's
@@ -361,8 +358,8 @@ void GameCore::UpdateIncomePerSecondsUI() {
 
 void GameCore::SetIps() {
     // Still to be completed: the balancing bot takes ips while it runs.
-    if (TopUIManager* topBar = TopBar()) {
-        topBar->SetIncomePerSecond(ips);
+    if (IGameScreens* screens = Screens()) {
+        screens->SetIncomePerSecond(ips);
     }
     ips = 0;
 }
@@ -391,8 +388,8 @@ double GameCore::GetDailyGemsLeft() const {
 }
 
 void GameCore::RefreshFreeGems() {
-    if (TopUIManager* topBar = TopBar(); topBar != nullptr && playerData) {
-        topBar->SetDailyGemText(playerData->dailyGems);
+    if (IGameScreens* screens = Screens(); screens != nullptr && playerData) {
+        screens->SetDailyGemText(playerData->dailyGems);
     }
     if (!MaxFreeGemsReached()) {
         return;
@@ -403,8 +400,9 @@ void GameCore::RefreshFreeGems() {
         Norvane::Analytics::AnalyticsManager::Instance().TrackEvent(DailyGemsReachedEvent(index));
         FirebaseEventCreator::LogEvent("daily_gems_reached", FirebaseEventCreator::Parameter{"type", kDailyGemsTypes[index]});
     }
-    if (level <= kLastLevelWithFreeGemsPopup && gameUI != nullptr) {
-        gameUI->ShowFreeGemsReachedPopupWithDelay();
+    IGameScreens* screens = Screens();
+    if (level <= kLastLevelWithFreeGemsPopup && screens != nullptr) {
+        screens->ShowFreeGemsReachedPopupWithDelay();
     }
 }
 
@@ -445,8 +443,8 @@ void GameCore::Reset() {
     // Still to be completed: WorldProgress::Init (0).
     playerData->SetPlayerLevel(0);
     // Still to be completed: reset the world property sets (SlotManager).
-    if (gameUI != nullptr) {
-        gameUI->InitUI(playerData.get());
+    if (IGameScreens* screens = Screens()) {
+        screens->InitUI(playerData.get());
     }
     // Still to be completed: stop the balancing bot and start it again 3 s later while it runs.
 
@@ -600,14 +598,15 @@ void GameCore::RefreshAchievementProgress(bool /*refreshUI*/, const std::string&
 }
 
 void GameCore::SetNavButtonsEnabled(bool enabled) {
-    if (gameUI == nullptr) {
+    IGameScreens* screens = Screens();
+    if (screens == nullptr) {
         return;
     }
     // Still to be completed: the home screen and the screen locks follow the navigation.
     if (enabled) {
-        gameUI->Show();
+        screens->Show();
     } else {
-        gameUI->Hide();
+        screens->Hide();
     }
 }
 

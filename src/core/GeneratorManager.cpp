@@ -15,9 +15,6 @@
 #include "persistence/VyTime.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
-#include "ui/GameUIManager.h"
-#include "ui/GeneratorsPopUpUIManager.h"
-#include "ui/NavUI.h"
 
 int GeneratorManager::MaxUnlockedVersion = 0;
 
@@ -121,9 +118,8 @@ void GeneratorManager::UpgradeGenerator(int id) {
         return;
     }
     MaxUnlockedVersion = std::min(oldVersion + 2, MaxVersion);
-    GameUIManager* ui = gameCore_ != nullptr ? gameCore_->gameUI : nullptr;
-    if (ui != nullptr && ui->genUI != nullptr) {
-        ui->genUI->RefreshUpgradeViewWithDelay(MaxUnlockedVersion);
+    if (IGameScreens* screens = Screens()) {
+        screens->RefreshUpgradeViewWithDelay(MaxUnlockedVersion);
     }
 }
 
@@ -152,6 +148,8 @@ double GeneratorManager::GetProductionWithoutBoosts() const {
     return sum;
 }
 
+IGameScreens* GeneratorManager::Screens() const { return gameCore_ != nullptr ? gameCore_->gameUI.lock().get() : nullptr; }
+
 double GeneratorManager::PlayerCash() const { return gameCore_ != nullptr ? gameCore_->GetCash() : 0.0; }
 
 void GeneratorManager::CheckNotification() {
@@ -168,12 +166,11 @@ void GeneratorManager::CheckNotification() {
     }
     const bool upgradeAffordable = GetShouldNotifyAnyUpgrade();
 
-    GameUIManager* ui = gameCore_ != nullptr ? gameCore_->gameUI : nullptr;
-    if (ui == nullptr || ui->navUI == nullptr) {
+    IGameScreens* screens = Screens();
+    if (screens == nullptr) {
         return;
     }
-    const bool minersScreenOpen = ui->genUI != nullptr && ui->genUI->IsActive();
-    ui->navUI->SetNotificationEnabled("GEN", !minersScreenOpen && (newMinerAffordable || upgradeAffordable));
+    screens->SetNotificationEnabled("GEN", !screens->IsMinersScreenOpen() && (newMinerAffordable || upgradeAffordable));
 }
 
 bool GeneratorManager::GetShouldNotifyAnyUpgrade() const {

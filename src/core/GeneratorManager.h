@@ -7,6 +7,7 @@
 #include "core/GeneratorNames.h"
 
 class GameCore;
+class IGameScreens;
 class Generator;
 
 // The four values of a miner in a higher version; nothing else of a template is used.
@@ -70,6 +71,8 @@ public:
     GeneratorNames generatorNames;
 
 private:
+    // The game core's screens for this call, or null.
+    IGameScreens* Screens() const;
     double PlayerCash() const;
 
     GameCore* gameCore_;  // not owned

@@ -18,7 +18,6 @@
 #include "norvane/CurrentPlatform.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/QuestManager.h"
-#include "ui/GameUIManager.h"
 #include "util/AudioIDs.h"
 #include "util/SceneObjectPool.h"
 #include "util/VyTween.h"
@@ -154,8 +153,8 @@ void TapArea::CheckMultiTouchWarning() {
     }
     if (platform::PlayerPrefs::GetInt(PlayerPrefKeys::HAS_SEEN_MULTI_TOUCH_WARNING) == 1) return;
     platform::PlayerPrefs::SetInt(PlayerPrefKeys::HAS_SEEN_MULTI_TOUCH_WARNING, 1);
-    GameUIManager* hub = GameCore::instance != nullptr ? GameCore::instance->gameUI : nullptr;
-    if (hub != nullptr) hub->ShowMultiTouchInfoPopup();
+    const std::shared_ptr<IGameScreens> screens = GameCore::instance != nullptr ? GameCore::instance->gameUI.lock() : nullptr;
+    if (screens) screens->ShowMultiTouchInfoPopup();
 }
 
 void TapArea::SetCoinSprite(const engine::ui::Sprite& sprite) {

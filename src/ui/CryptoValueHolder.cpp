@@ -20,7 +20,7 @@
 
 namespace {
 
-TutorialManager* Tutorial() { return GameCore::instance != nullptr ? GameCore::instance->tutorialManager : nullptr; }
+TutorialManager* Tutorial() { return TutorialManager::Of(GameCore::instance); }
 
 bool HasSeenAdBoostTip() {
     const TutorialManager* tutorial = Tutorial();
@@ -73,7 +73,7 @@ void CryptoValueHolder::Refresh() {
             ShowTutorialState();
         }
     }
-    if (core.gameUI != nullptr) core.gameUI->RefreshCoinValue(core.GetCashForCoins(1));
+    if (GameUIManager* hub = GameUIManager::Of(&core)) hub->RefreshCoinValue(core.GetCashForCoins(1));
 }
 
 void CryptoValueHolder::ShowActiveState() {

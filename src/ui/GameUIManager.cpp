@@ -29,8 +29,13 @@ bool IsActive(const engine::Component* window) { return window != nullptr && ui_
 
 }  // namespace
 
+GameUIManager* GameUIManager::Of(const GameCore* core) {
+    if (core == nullptr) return nullptr;
+    const std::shared_ptr<IGameScreens> screens = core->gameUI.lock();
+    return dynamic_cast<GameUIManager*>(screens.get());
+}
+
 void GameUIManager::InitUI(PlayerData* playerData) {
-    ++initCount;
     if (playerData == nullptr) return;
     if (topUI != nullptr) {
         topUI->SetGemAmount(playerData->gems);
@@ -102,13 +107,11 @@ void GameUIManager::SetAchievementInfo(const std::string& /*id*/, bool /*hidden*
 }
 
 void GameUIManager::Show() {
-    navigationShown = true;
     if (navUI != nullptr) navUI->Show();
     if (homeUI != nullptr) homeUI->Show();
 }
 
 void GameUIManager::Hide() {
-    navigationShown = false;
     if (navUI != nullptr) navUI->Hide();
     if (homeUI != nullptr) homeUI->Hide();
 }
@@ -174,7 +177,6 @@ engine::Coroutine GameUIManager::FreeGemsReachedStep() {
 }
 
 void GameUIManager::ShowSleepModePopup() {
-    ++sleepModePopupShows;
     if (sleepModePopup != nullptr) sleepModePopup->Show();
 }
 
@@ -192,6 +194,36 @@ void GameUIManager::SetCashAmount(double cash) {
 
 void GameUIManager::SetIncomePerSecond(double ips) {
     if (topUI != nullptr) topUI->SetIncomePerSecond(ips);
+}
+
+void GameUIManager::SetTapsPerSecond(int tapsPerSecond) {
+    if (topUI != nullptr) topUI->SetTapsPerSecond(tapsPerSecond);
+}
+
+void GameUIManager::SetDailyGemText(int dailyGems) {
+    if (topUI != nullptr) topUI->SetDailyGemText(dailyGems);
+}
+
+void GameUIManager::RefreshTapUI() {
+    if (tapUI != nullptr) tapUI->RefreshTapUI();
+}
+
+void GameUIManager::ScrollToLastOwnedGenerator() {
+    if (genUI != nullptr) genUI->ScrollToLastOwnedGenerator();
+}
+
+void GameUIManager::RefreshUpgradeViewWithDelay(int maxUnlockedVersion) {
+    if (genUI != nullptr) genUI->RefreshUpgradeViewWithDelay(maxUnlockedVersion);
+}
+
+bool GameUIManager::IsMinersScreenOpen() const { return genUI != nullptr && genUI->IsActive(); }
+
+void GameUIManager::SetNotificationEnabled(const std::string& tab, bool enabled) {
+    if (navUI != nullptr) navUI->SetNotificationEnabled(tab, enabled);
+}
+
+void GameUIManager::UpdateHypeButton() {
+    if (navUI != nullptr) navUI->UpdateHypeButton();
 }
 
 void GameUIManager::ShowAchievementInfoText(const std::string& achText, int level, int maxLevel, const engine::ui::Sprite& icon) {

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/IGameScreens.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/ui/Sprite.h"
 #include "ui/TabUIState.h"
 
+class GameCore;
 class GeneratorsPopUpUIManager;
 class HomeUIManager;
 class MultiTouchInfoPopup;
@@ -23,12 +25,14 @@ class UpdatePrompt;
 
 // The registry of every window of the game and a thin facade over the ones the rest of the game
 // drives. Every screen, tab and popup is a scene object that lives as long as the scene and is
-// shown by activating it; the hub keeps no record of what is open.
-//
-// It also works as a plain object (the economy without a scene): every window is then absent
-// and only the counters below show what was asked of it.
-class GameUIManager : public engine::ComponentOf<GameUIManager> {
+// shown by activating it; the hub keeps no record of what is open. The game core reaches it
+// only through the screens interface; the views reach it through the core (Of).
+class GameUIManager : public engine::ComponentOf<GameUIManager>, public IGameScreens {
 public:
+    // The hub behind the game core's screens handle; null without a core, without screens, or
+    // when the core's screens are not a hub.
+    static GameUIManager* Of(const GameCore* core);
+
     // Window fields, set in the scene. Still to be completed: the windows of later features are
     // plain scene objects here until their screens exist (and stay empty until then).
     TopUIManager* topUI = nullptr;
@@ -79,17 +83,17 @@ public:
     std::vector<engine::ui::Sprite> cashLevels, genLevels, tapLevels, gemsLevels, giftFiestaLevels, premiumGemLevels,
         ComponentLevels;
 
-    void InitUI(PlayerData* playerData);
-    void SetGemAmount(int amount);
-    void RefreshCoinValue(double coinValue);
-    void SetTapLevel(int tapLevel, bool initUI, bool displayFullBar);
-    void RefreshCoinSprite();
+    void InitUI(PlayerData* playerData) override;
+    void SetGemAmount(int amount) override;
+    void RefreshCoinValue(double coinValue) override;
+    void SetTapLevel(int tapLevel, bool initUI, bool displayFullBar) override;
+    void RefreshCoinSprite() override;
     void UpdateLeaderboardPlacement();
     void LevelUp();
     void SetAchievementInfo(const std::string& id, bool hidden);
     // Slide the bottom navigation and the home buttons in or out.
-    void Show();
-    void Hide();
+    void Show() override;
+    void Hide() override;
     // Hides, without saving and without offers, the main tabs and the quest window.
     void CloseAllPopups();
     // Any of the 17 windows that stop the street (tabs, quest, achievements, prize wheel, chat
@@ -99,25 +103,31 @@ public:
     void ShowResetInfoPopup(bool firstReset);
     void ShowResetProgressPopup();
     void ShowNotEnoughGemsPopup(bool isAlreadyInShop, bool eventIsOpen, bool recieveOfflineCashIsOpen);
-    void ShowFreeGemsReachedPopupWithDelay();
+    void ShowFreeGemsReachedPopupWithDelay() override;
     void ShowFreeGemsReachedPopup() { ShowFreeGemsReachedPopupWithDelay(); }
     // The game core's sleep cover and the coin's multi-touch hint.
-    void ShowSleepModePopup();
-    void ShowMultiTouchInfoPopup();
+    void ShowSleepModePopup() override;
+    void ShowMultiTouchInfoPopup() override;
+
+    // The top bar's counters.
+    void SetCashAmount(double cash) override;
+    void SetIncomePerSecond(double ips) override;
+    void SetTapsPerSecond(int tapsPerSecond) override;
+    void SetDailyGemText(int dailyGems) override;
+    // The Crypto tab, the Miners tab and the navigation, as the game core asks.
+    void RefreshTapUI() override;
+    void ScrollToLastOwnedGenerator() override;
+    void RefreshUpgradeViewWithDelay(int maxUnlockedVersion) override;
+    bool IsMinersScreenOpen() const override;
+    void SetNotificationEnabled(const std::string& tab, bool enabled) override;
+    void UpdateHypeButton() override;
 
     // Forwarders nothing in the game calls.
     void AddCash(double cash);
-    void SetCashAmount(double cash);
-    void SetIncomePerSecond(double ips);
     void ShowAchievementInfoText(const std::string& achText, int level, int maxLevel, const engine::ui::Sprite& icon);
 
     // The picture of a coin level from one of the tables (the last one of a short table).
     engine::ui::Sprite CoinSprite(int coinLevel, bool small) const;
-
-    // What a plain hub (no scene) was asked, for the economy's tests.
-    int initCount = 0;
-    int sleepModePopupShows = 0;
-    bool navigationShown = true;
 
 private:
     engine::Coroutine FreeGemsReachedStep();

@@ -512,8 +512,8 @@ void GeneratorUI::BuyGemButtonPressed() {
     }
     const double gems = Core() != nullptr ? Core()->GetGems() : 0.0;
     if (gems < MyGenerator->offlineLevelCosts) {
-        if (Core() != nullptr && Core()->gameUI != nullptr) {
-            Core()->gameUI->ShowNotEnoughGemsPopup(false, false, false);
+        if (GameUIManager* hub = GameUIManager::Of(Core())) {
+            hub->ShowNotEnoughGemsPopup(false, false, false);
         }
         return;
     }

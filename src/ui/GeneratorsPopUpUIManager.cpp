@@ -250,7 +250,8 @@ void GeneratorsPopUpUIManager::Hide(bool skipSafe, bool closingOnlyThis) {
         Core()->SaveGame(true, false);
     }
     GameCore* core = Core();
-    const bool othersOpen = core != nullptr && core->gameUI != nullptr && core->gameUI->IsPopupOpen();
+    const GameUIManager* hub = GameUIManager::Of(core);
+    const bool othersOpen = hub != nullptr && hub->IsPopupOpen();
     if (wasActive && closingOnlyThis && !othersOpen && genMan != nullptr && genMan->showStarterPack &&
         !PendingCharacterReaction) {
         // Still to be completed: the starter offer (GameUIManager::ActivateStarterBundle), and

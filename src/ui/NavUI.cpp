@@ -22,7 +22,7 @@ constexpr std::array<const char*, 5> kBadgeNames{"SHOP", "GEN", "TAP", "PRES", "
 constexpr float kSlideDistance = 300.0f;
 constexpr float kSlideSeconds = 0.5f;
 
-GameUIManager* Hub() { return GameCore::instance != nullptr ? GameCore::instance->gameUI : nullptr; }
+GameUIManager* Hub() { return GameUIManager::Of(GameCore::instance); }
 
 bool IsOpen(const engine::Component* tab) { return tab != nullptr && ui_refs::IsAttached(*tab) && tab->IsActiveAndEnabled(); }
 
@@ -75,7 +75,7 @@ void NavUI::SetButtonsInteractable(bool interactable) {
 
 void NavUI::UpdateHypeButton() {
     if (prestigeButton == nullptr || GameCore::instance == nullptr) return;
-    const TutorialManager* tutorial = GameCore::instance->tutorialManager;
+    const TutorialManager* tutorial = TutorialManager::Of(GameCore::instance);
     const PlayerData* player = GameCore::instance->GetPlayerData();
     const bool visible = (tutorial != nullptr && tutorial->CanGetHype()) || (player != nullptr && player->prestigeLevel > 0);
     ui_refs::SetActive(&prestigeButton->gameObject(), visible);

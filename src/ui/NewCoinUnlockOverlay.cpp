@@ -50,8 +50,8 @@ void NewCoinUnlockOverlay::OnCloseButtonPressed() {
     engine::Audio::Play(AudioIDs::click);
     GameCore* core = GameCore::instance;
     const int level = core != nullptr ? core->GetTapLevel() : 0;
-    if (core != nullptr && core->gameUI != nullptr) {
-        core->gameUI->SetTapLevel(level, false, false);
+    if (GameUIManager* hub = GameUIManager::Of(core)) {
+        hub->SetTapLevel(level, false, false);
     } else if (tapUI != nullptr) {
         tapUI->SetTapLevel(level, false, false);
     }

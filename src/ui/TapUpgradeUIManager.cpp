@@ -42,7 +42,8 @@ double CashForOneCoin(double coinValue) {
 
 NavUI* Nav() {
     GameCore* core = Core();
-    return core != nullptr && core->gameUI != nullptr ? core->gameUI->navUI : nullptr;
+    const GameUIManager* hub = GameUIManager::Of(core);
+    return hub != nullptr ? hub->navUI : nullptr;
 }
 
 }  // namespace
@@ -172,8 +173,8 @@ void TapUpgradeUIManager::SetTapLevel(int newTapLevel, bool initUI, bool display
     ui_refs::SetText(unlockAtText,
                      std::to_string(static_cast<long long>(std::abs(tapLevel - next))) + " TAP LEVELS");
     RefreshTapUI();
-    if (Core() != nullptr && Core()->gameUI != nullptr) {
-        Core()->gameUI->RefreshCoinValue(CashForOneCoin(CryptoManager::GetCurrentCoinValue()));
+    if (GameUIManager* hub = GameUIManager::Of(Core())) {
+        hub->RefreshCoinValue(CashForOneCoin(CryptoManager::GetCurrentCoinValue()));
     }
 }
 

@@ -167,7 +167,7 @@ engine::Coroutine TopUIManager::ShowNewIncomeLater(double newIncome) {
 
 void TopUIManager::MoreGemsButtonPressed() {
     engine::Audio::Play(AudioIDs::click);
-    if (GameCore::instance != nullptr && GameCore::instance->gameUI != nullptr) GameCore::instance->gameUI->CloseAllPopups();
+    if (GameUIManager* hub = GameUIManager::Of(GameCore::instance)) hub->CloseAllPopups();
     // Still to be completed: the Shop tab at its gems section (ShopUi::ShowScrolled) once the
     // shop screen exists.
 }

@@ -18,6 +18,12 @@ bool LevelAtLeast(int level) {
 
 }  // namespace
 
+TutorialManager* TutorialManager::Of(const GameCore* core) {
+    if (core == nullptr) return nullptr;
+    const std::shared_ptr<IFirstRunTutorial> tutorial = core->tutorialManager.lock();
+    return dynamic_cast<TutorialManager*>(tutorial.get());
+}
+
 void TutorialManager::SkipAllTutorials() {
     for (const char* key : {Keys::HasSeenHypeTutorial, Keys::HasSeenCasinoTutorial, Keys::HasSeenNewItemTutorial,
                             Keys::PlayerHasTappedVehicle, Keys::PlayerHasPlacedFirstItem,

@@ -1,29 +1,36 @@
 #pragma once
 
+#include "core/IFirstRunTutorial.h"
 #include "engine/Component.h"
+
+class GameCore;
 
 // The first-run tutorial.
 // Still to be completed: the scripted steps, the tips and the speaker. Until the script exists
 // the tutorial counts as completed, as after SkipAllTutorials, so that saving, sleep mode and
 // the home messages work for every player.
-class TutorialManager : public engine::ComponentOf<TutorialManager> {
+class TutorialManager : public engine::ComponentOf<TutorialManager>, public IFirstRunTutorial {
 public:
     static bool tutorialCompleted;
+
+    // The tutorial behind the game core's tutorial handle; null without either.
+    static TutorialManager* Of(const GameCore* core);
 
     // Writes the completion and every tip flag the skip covers.
     static void SkipAllTutorials();
 
-    void Init();
+    void Init() override;
     // Still to be completed: the script; never reached while the tutorial counts as completed.
-    void StartTutorial() {}
-    bool IsTutorialCompleted() const { return tutorialCompleted; }
+    void StartTutorial() override {}
+    bool IsTutorialCompleted() const override { return tutorialCompleted; }
+    void SkipTutorialsAtStart() override { SkipAllTutorials(); }
 
     // The level gates of the features (player level counted from 0).
     bool CanGetTapBoost() const;
     bool CanGetGiftFiesta() const;
     bool CanGetHype() const;
-    bool CanGetFreeSpinNotification() const;
-    bool CanGetDailyRewardNotification() const;
+    bool CanGetFreeSpinNotification() const override;
+    bool CanGetDailyRewardNotification() const override;
 
     // Marks the ad-boost tip as seen without showing it (the boost already runs).
     void SkipAdBoostTutorial();

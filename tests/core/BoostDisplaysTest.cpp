@@ -22,7 +22,7 @@
 #include "support/AudioRecorder.h"
 #include "support/EconomyWorld.h"
 #include "support/EngineFrames.h"
-#include "ui/GameUIManager.h"
+#include "support/RecordingScreens.h"
 #include "ui/TapValuePopup.h"
 #include "util/AudioIDs.h"
 #include "util/ColorHelper.h"
@@ -40,7 +40,7 @@ Text& AddText(GameObject& parent, const std::string& name) { return CreateUiObje
 class BoostDisplaysTest : public ::testing::Test {
 protected:
     BoostDisplaysTest() {
-        economy.core.gameUI = &hub;
+        economy.core.gameUI = screens;
         GameObject& root = CreateUiObject("BoostUI");
         handler = &root.AddComponent<BoostUIHandler>();
         economy.boosts().uiHandler = handler;
@@ -102,7 +102,7 @@ protected:
 
     testing_support::EconomyWorld economy;
     testing_support::ScopedAudioRecorder audio;
-    GameUIManager hub;
+    std::shared_ptr<testing_support::RecordingScreens> screens = std::make_shared<testing_support::RecordingScreens>();
     BoostUIHandler* handler = nullptr;
     engine::Engine world;
 };
@@ -151,7 +151,7 @@ TEST_F(BoostDisplaysTest, ATapValueBoostWaitsForItsPopupAndCountsDownOnceStarted
     Frames(6);
     popup.StartButtonPressed();
     EXPECT_FALSE(popup.gameObject().ActiveSelf());
-    EXPECT_FALSE(hub.navigationShown);
+    EXPECT_FALSE(screens->navigationShown);
 
     TapValueOverlay& banner = *handler->tapValueOverlay;
     const std::string green = ColorHelper::GetHex(ColorHelper::GetColorForLevel(3, true));
@@ -166,7 +166,7 @@ TEST_F(BoostDisplaysTest, ATapValueBoostWaitsForItsPopupAndCountsDownOnceStarted
     Frames(2);
     EXPECT_FALSE(economy.boosts().currentTapValueBoost);
     EXPECT_FALSE(banner.gameObject().ActiveSelf());
-    EXPECT_TRUE(hub.navigationShown);
+    EXPECT_TRUE(screens->navigationShown);
 }
 
 TEST_F(BoostDisplaysTest, APurchasedTapValueBoostCannotBeDeclined) {

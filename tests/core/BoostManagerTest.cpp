@@ -121,7 +121,7 @@ TEST(TapValueBoost, ClearsTheStreetAndADeclineEndsItAtOnce) {
     world.boosts->BoostFinished(Type::TapValue);
     EXPECT_FALSE(world.boosts->currentTapValueBoost);
     EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(world.ui.navigationShown);
+    EXPECT_TRUE(world.screens->navigationShown);
     EXPECT_FALSE(world.core->countTapBoostTaps);
     BoostManager::TapBoostStarted.RemoveAllListeners();
     BoostManager::TapBoostEnded.RemoveAllListeners();

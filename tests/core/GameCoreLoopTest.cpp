@@ -121,7 +121,7 @@ TEST(SleepMode, StartsAfterTwoIdleMinutesUnlessTutorialBoostOrAdHoldIt) {
         }
         for (int i = 0; i < 130; ++i) core.AdvanceFrame(1.0f);
         EXPECT_EQ(core.isSleeping, c.sleeps);
-        EXPECT_EQ(world.ui.sleepModePopupShows, c.sleeps ? 1 : 0);
+        EXPECT_EQ(world.screens->sleepCovers, c.sleeps ? 1 : 0);
     }
 }
 
@@ -130,7 +130,7 @@ TEST_F(ProducingGame, SleepShowsTheCoverOnceAndStopsProductionUntilWokenUp) {
     ASSERT_TRUE(core().isSleeping);
     const double cash = world.player().cash;
     for (int i = 0; i < 10; ++i) core().AdvanceFrame(1.0f);
-    EXPECT_EQ(world.ui.sleepModePopupShows, 1);
+    EXPECT_EQ(world.screens->sleepCovers, 1);
     EXPECT_EQ(world.player().cash, cash);
     EXPECT_GT(core().timer, 9.0f) << "the production timer keeps growing while asleep";
 

@@ -20,8 +20,8 @@
 #include "support/AudioRecorder.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
+#include "support/RecordingScreens.h"
 #include "support/ScopedPreferenceStore.h"
-#include "ui/GameUIManager.h"
 #include "ui/TutorialManager.h"
 
 namespace core_test {
@@ -44,9 +44,9 @@ public:
     int uploads = 0;
 };
 
-// One engine with a game core object (game core, boost manager, tutorial) and a screen hub,
-// the process statics at their load values around each test, quiet logs, silent audio and a
-// fixed device clock. The engine is declared last, so it is torn down first.
+// One engine with a game core object (game core, boost manager, tutorial), screens that record
+// what the core asks of them, the process statics at their load values around each test, quiet
+// logs, silent audio and a fixed device clock. The engine is declared last, so it is torn down first.
 class GameCoreWorld {
 public:
     GameCoreWorld() : clock(std::make_shared<FixedDeviceClock>(DateTime(2024, 3, 5, 12, 0, 0))) {
@@ -70,8 +70,8 @@ public:
         core = &object.AddComponent<GameCore>();
         boosts = &object.AddComponent<BoostManager>();
         tutorial = &object.AddComponent<TutorialManager>();
-        core->gameUI = &ui;
-        core->tutorialManager = tutorial;
+        core->gameUI = screens;
+        core->tutorialManager = tutorial->WeakSelf<TutorialManager>();
         object.SetActive(true);
         return *core;
     }
@@ -109,7 +109,7 @@ public:
     testing_support::LogCapture log;
     testing_support::ScopedAudioRecorder audio;
     std::shared_ptr<FixedDeviceClock> clock;
-    GameUIManager ui;
+    std::shared_ptr<testing_support::RecordingScreens> screens = std::make_shared<testing_support::RecordingScreens>();
     GameCore* core = nullptr;
     BoostManager* boosts = nullptr;
     TutorialManager* tutorial = nullptr;

@@ -81,9 +81,9 @@ TEST(MinerTable, InitialCostsByNumber) {
 TEST(MinerManager, MaxUnlockedVersionFollowsTheLastMiner) {
     EconomyWorld world;
     GeneratorsPopUpUIManager minersScreen;
-    GameUIManager ui;
-    ui.genUI = &minersScreen;
-    world.core.gameUI = &ui;
+    const auto ui = std::make_shared<GameUIManager>();
+    ui->genUI = &minersScreen;
+    world.core.gameUI = ui;
 
     world.miners().InitMaxUnlockedVersion();
     EXPECT_EQ(GeneratorManager::MaxUnlockedVersion, 2);
@@ -105,9 +105,9 @@ TEST(MinerManager, MaxUnlockedVersionFollowsTheLastMiner) {
 class MinersBadge : public testing::Test {
 protected:
     void SetUp() override {
-        ui.genUI = &minersScreen;
-        ui.navUI = &nav;
-        world.core.gameUI = &ui;
+        ui->genUI = &minersScreen;
+        ui->navUI = &nav;
+        world.core.gameUI = ui;
     }
     bool Badge() {
         world.miners().CheckNotification();
@@ -116,7 +116,7 @@ protected:
     EconomyWorld world;
     GeneratorsPopUpUIManager minersScreen;
     NavUI nav;
-    GameUIManager ui;
+    std::shared_ptr<GameUIManager> ui = std::make_shared<GameUIManager>();
 };
 
 TEST_F(MinersBadge, LightsWhenANewMinerIsAffordableAndTheScreenIsClosed) {

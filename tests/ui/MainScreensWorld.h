@@ -40,7 +40,7 @@ public:
         BoostManager::instance = boosts;
         report = engine::scene::LoadSceneFile(engine::scene::AssetsDirectory() / "scene1" / "scene.json", registry);
         hub = Find("GameUI")->GetComponent<GameUIManager>();
-        economy.core.gameUI = hub;
+        economy.core.gameUI = hub->WeakSelf<GameUIManager>();
         minersScreen = hub->genUI;
         cryptoTab = hub->tapUI;
         boostUI = boosts->uiHandler;

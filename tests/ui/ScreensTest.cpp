@@ -74,7 +74,7 @@ protected:
     ~ScreensTest() override { ResetStatics(); }
 
     GameCore& core() { return *GameCore::instance; }
-    GameUIManager& hub() { return *core().gameUI; }
+    GameUIManager& hub() { return *GameUIManager::Of(&core()); }
     GameObject& Object(const std::string& path) {
         GameObject* found = ResolvePath(path);
         EXPECT_NE(found, nullptr) << path;
@@ -93,7 +93,7 @@ TEST_F(ScreensTest, TheSceneLoadsWithoutErrorsAndTheHubHoldsItsWindows) {
     ASSERT_NE(GameCore::instance, nullptr);
     EXPECT_TRUE(core().gameStarted);
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("Scene data:"), std::string::npos) << line.text;
-    ASSERT_NE(core().gameUI, nullptr);
+    ASSERT_NE(GameUIManager::Of(&core()), nullptr);
     EXPECT_NE(hub().topUI, nullptr);
     EXPECT_NE(hub().homeUI, nullptr);
     EXPECT_NE(hub().navUI, nullptr);

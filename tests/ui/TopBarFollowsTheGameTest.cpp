@@ -71,8 +71,8 @@ protected:
         ASSERT_NE(GameCore::instance, nullptr);
         ASSERT_TRUE(GameCore::instance->gameStarted);
         core = GameCore::instance;
-        ASSERT_NE(core->gameUI, nullptr);
-        ASSERT_NE(core->gameUI->topUI, nullptr);
+        ASSERT_NE(GameUIManager::Of(core), nullptr);
+        ASSERT_NE(GameUIManager::Of(core)->topUI, nullptr);
     }
     void TearDown() override {
         world.DestroyAll();
@@ -155,7 +155,7 @@ TEST_F(TopBarFollowsTheGame, EachSecondShowsTheTapRateTheIncomeAndTheCoinValue) 
 
     EXPECT_EQ(core->tapsPerSecond, 12);
     EXPECT_EQ(TextAt(kTapsText), "<color=#FFFFFF>12</color>");
-    const double income = core->gameUI->topUI->currentIncomePerSecond;
+    const double income = GameUIManager::Of(core)->topUI->currentIncomePerSecond;
     EXPECT_NEAR(income, 12 * perTap + core->GetCashForCoins(production), 1e-9);
     EXPECT_EQ(TextAt(kIncomeText), Dollars(income) + " / s");
     EXPECT_EQ(TextAt(kCoinValueText), Dollars(core->GetCashForCoins(1)));

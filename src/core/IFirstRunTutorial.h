@@ -1,0 +1,22 @@
+#pragma once
+
+// What the game core asks of the first-run tutorial. The tutorial component implements it; a
+// core without one (the economy's tests and benchmarks) counts the tutorial as completed.
+class IFirstRunTutorial {
+public:
+    virtual ~IFirstRunTutorial() = default;
+
+    virtual void Init() = 0;
+    virtual void StartTutorial() = 0;
+    virtual bool IsTutorialCompleted() const = 0;
+    // The developer switch at creation: mark every tutorial and tip as done.
+    virtual void SkipTutorialsAtStart() = 0;
+    // The level gates of the home hints.
+    virtual bool CanGetFreeSpinNotification() const = 0;
+    virtual bool CanGetDailyRewardNotification() const = 0;
+
+protected:
+    IFirstRunTutorial() = default;
+    IFirstRunTutorial(const IFirstRunTutorial&) = default;
+    IFirstRunTutorial& operator=(const IFirstRunTutorial&) = default;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+class PlayerData;
+
+// What the game core and its managers ask of the screens. The screen hub implements it; the
+// core holds it through a handle that reads empty once the hub is gone, so the economy, the
+// saves and the timers run the same with no screens at all (every ask is then dropped).
+class IGameScreens {
+public:
+    virtual ~IGameScreens() = default;
+
+    // Fill every screen from the loaded record (start, hype reset).
+    virtual void InitUI(PlayerData* playerData) = 0;
+
+    // The top bar's counters.
+    virtual void SetGemAmount(int amount) = 0;
+    virtual void SetCashAmount(double cash) = 0;
+    virtual void SetIncomePerSecond(double ips) = 0;
+    virtual void RefreshCoinValue(double coinValue) = 0;
+    virtual void SetTapsPerSecond(int tapsPerSecond) = 0;
+    virtual void SetDailyGemText(int dailyGems) = 0;
+
+    // The Crypto tab and the coin pictures.
+    virtual void SetTapLevel(int tapLevel, bool initUI, bool displayFullBar) = 0;
+    virtual void RefreshCoinSprite() = 0;
+    virtual void RefreshTapUI() = 0;
+
+    // The Miners tab and its badge on the bottom navigation.
+    virtual void ScrollToLastOwnedGenerator() = 0;
+    virtual void RefreshUpgradeViewWithDelay(int maxUnlockedVersion) = 0;
+    virtual bool IsMinersScreenOpen() const = 0;
+    virtual void SetNotificationEnabled(const std::string& tab, bool enabled) = 0;
+
+    // The bottom navigation and the home buttons slide in (Show) or out (Hide).
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual void UpdateHypeButton() = 0;
+
+    // Popups the core opens.
+    virtual void ShowFreeGemsReachedPopupWithDelay() = 0;
+    virtual void ShowSleepModePopup() = 0;
+    virtual void ShowMultiTouchInfoPopup() = 0;
+
+protected:
+    IGameScreens() = default;
+    IGameScreens(const IGameScreens&) = default;
+    IGameScreens& operator=(const IGameScreens&) = default;
+};

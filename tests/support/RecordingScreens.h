@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/IGameScreens.h"
+
+namespace testing_support {
+
+// Screens that only remember what the game core asked of them: the last value of each counter
+// and how often each popup or refresh was asked for. `minersScreenOpen` is what the miners
+// screen answers.
+class RecordingScreens : public IGameScreens {
+public:
+    void InitUI(PlayerData*) override { ++inits; }
+    void SetGemAmount(int amount) override { gems = amount; }
+    void SetCashAmount(double value) override { cash = value; }
+    void SetIncomePerSecond(double value) override { incomePerSecond = value; }
+    void RefreshCoinValue(double value) override { coinValue = value; }
+    void SetTapsPerSecond(int value) override { tapsPerSecond = value; }
+    void SetDailyGemText(int value) override { dailyGems = value; }
+    void SetTapLevel(int level, bool, bool) override { tapLevel = level; }
+    void RefreshCoinSprite() override { ++coinSpriteRefreshes; }
+    void RefreshTapUI() override { ++cryptoTabRefreshes; }
+    void ScrollToLastOwnedGenerator() override { ++minerListScrolls; }
+    void RefreshUpgradeViewWithDelay(int version) override { upgradeViewVersion = version; }
+    bool IsMinersScreenOpen() const override { return minersScreenOpen; }
+    void SetNotificationEnabled(const std::string& tab, bool enabled) override { badges[tab] = enabled; }
+    void Show() override { navigationShown = true; }
+    void Hide() override { navigationShown = false; }
+    void UpdateHypeButton() override { ++hypeButtonUpdates; }
+    void ShowFreeGemsReachedPopupWithDelay() override { ++freeGemsPopups; }
+    void ShowSleepModePopup() override { ++sleepCovers; }
+    void ShowMultiTouchInfoPopup() override { ++multiTouchHints; }
+
+    int inits = 0;
+    int gems = -1;
+    double cash = -1;
+    double incomePerSecond = -1;
+    double coinValue = -1;
+    int tapsPerSecond = -1;
+    int dailyGems = -1;
+    int tapLevel = -1;
+    int coinSpriteRefreshes = 0;
+    int cryptoTabRefreshes = 0;
+    int minerListScrolls = 0;
+    int upgradeViewVersion = -1;
+    bool minersScreenOpen = false;
+    std::map<std::string, bool> badges;
+    bool navigationShown = true;
+    int hypeButtonUpdates = 0;
+    int freeGemsPopups = 0;
+    int sleepCovers = 0;
+    int multiTouchHints = 0;
+};
+
+}  // namespace testing_support
