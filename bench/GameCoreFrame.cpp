@@ -1,6 +1,7 @@
 // One frame of the started game core with all 42 miners owned: the production slice sums every
 // miner anew each 0.1 s, the other timers run at their own pace, so the average over many
-// frames is the per-frame cost of the income loop.
+// frames is the per-frame cost of the income loop. The core runs alone, without screens or
+// tutorial: nothing of src/ui is built into this measure.
 #include <benchmark/benchmark.h>
 
 #include "core/BoostManager.h"
@@ -13,7 +14,6 @@
 #include "engine/HeadlessBackend.h"
 #include "platform/Log.h"
 #include "support/ScopedPreferenceStore.h"
-#include "ui/TutorialManager.h"
 
 namespace {
 
@@ -25,7 +25,6 @@ void BM_GameCoreFrameAllMinersOwned(benchmark::State& state) {
     object.SetActive(false);
     GameCore& core = object.AddComponent<GameCore>();
     object.AddComponent<BoostManager>();
-    core.tutorialManager = &object.AddComponent<TutorialManager>();
     object.SetActive(true);
     IntroLogos::wasShown = true;
     core.PreStartInitalization();

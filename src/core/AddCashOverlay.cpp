@@ -7,8 +7,8 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
-#include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
+#include "util/UiRefs.h"
 #include "util/VyTween.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
-#include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
+#include "util/UiRefs.h"
 #include "util/VyTween.h"
 
 engine::ui::ParticleSystem* AddGemsOverlay::ParticleSystem() const {

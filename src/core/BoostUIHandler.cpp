@@ -7,7 +7,7 @@
 #include "core/TapSpeedPopup.h"
 #include "core/TapValueOverlay.h"
 #include "ui/TapValuePopup.h"
-#include "ui/UiRefs.h"
+#include "util/UiRefs.h"
 
 void BoostUIHandler::Awake() {
     if (tapValuePopup != nullptr) tapValuePopup->StandardPopup::Hide();

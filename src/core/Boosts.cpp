@@ -9,7 +9,6 @@
 #include "core/BoostManager.h"
 #include "core/BoostUIHandler.h"
 #include "core/ProductionBoostOverlay.h"
-#include "core/TapSpeedPopup.h"
 #include "core/GameCore.h"
 #include "core/GeneratorManager.h"
 #include "platform/PlayerPrefs.h"
@@ -97,8 +96,8 @@ void BoostTapSpeed::Init(const std::vector<double>& values) {
 }
 
 void BoostTapSpeed::Activate(bool /*activateFromPurchase*/) {
-    if (BoostUIHandler* ui = Ui(); ui != nullptr && ui->tapSpeedPopup != nullptr) {
-        ui->tapSpeedPopup->Show(multiplier, time);
+    if (BoostUIHandler* ui = Ui()) {
+        ui->ShowTapSpeedPopup(multiplier, time);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/LargeNumberConverter.h"
-#include "ui/UiRefs.h"
+#include "util/UiRefs.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/TextFormat.h"
-#include "ui/UiRefs.h"
+#include "util/UiRefs.h"
 
 std::string ProductionBoostOverlay::FormatTime(double seconds) {
     const double hours = std::floor(seconds / 3600);

@@ -4,7 +4,7 @@
 #include "core/BoostManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
-#include "ui/UiRefs.h"
+#include "util/UiRefs.h"
 
 std::string TapSpeedOverlay::BodyText() const {
     return "Hold to tap " + std::to_string(multiplier) + " times for " + boost_banner::CeilSeconds(time) + " seconds";

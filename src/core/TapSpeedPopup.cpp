@@ -7,8 +7,8 @@
 #include "core/TapSpeedOverlay.h"
 #include "engine/audio/Audio.h"
 #include "platform/TextFormat.h"
-#include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
+#include "util/UiRefs.h"
 
 void TapSpeedPopup::Show(int value, float timeInSeconds) {
     engine::Audio::Play(AudioIDs::itemCollect);

@@ -7,8 +7,8 @@
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
-#include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
+#include "util/UiRefs.h"
 
 namespace {
 

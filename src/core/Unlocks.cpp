@@ -1,9 +1,9 @@
 #include "core/Unlocks.h"
 
 #include "core/Generator.h"
-#include "ui/GeneratorUI.h"
+#include "core/IMinerRow.h"
 
-std::vector<GeneratorUI*> Unlocks::generatorUIs;
+std::vector<IMinerRow*> Unlocks::generatorUIs;
 
 double Unlocks::GetUnlockForCurrentAmount(int amount) {
     const bool milestone = amount == 25 || (amount <= 500 && amount % 50 == 0) ||
@@ -28,7 +28,7 @@ void Unlocks::ApplyUnlock(const Generator& generator) {
     if (factor == 1.0 || generator.id < 0 || generator.id >= static_cast<int>(generatorUIs.size())) {
         return;
     }
-    if (GeneratorUI* row = generatorUIs[static_cast<std::size_t>(generator.id)]) {
+    if (IMinerRow* row = generatorUIs[static_cast<std::size_t>(generator.id)]) {
         row->ShowLevelUp(factor);
     }
 }

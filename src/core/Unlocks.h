@@ -3,7 +3,7 @@
 #include <vector>
 
 class Generator;
-class GeneratorUI;
+class IMinerRow;
 
 // The x3 production milestones of a miner: at 25 owned, then every 50 up to 500, every 100 up
 // to 5000 and every 250 above.
@@ -12,7 +12,7 @@ public:
     static constexpr double MilestoneFactor = 3.0;
 
     // The miner rows by miner id, registered by the miners screen; entries may be empty.
-    static std::vector<GeneratorUI*> generatorUIs;
+    static std::vector<IMinerRow*> generatorUIs;
 
     static double GetUnlockForCurrentAmount(int amount);
     static double GetUnlockForCurrentAmount(const Generator& generator);

@@ -2,7 +2,7 @@
 
 #include "core/LargeNumberConverter.h"
 #include "engine/ui/Button.h"
-#include "ui/UiRefs.h"
+#include "util/UiRefs.h"
 
 using ui_refs::SetActive;
 using ui_refs::SetText;

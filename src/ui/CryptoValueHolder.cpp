@@ -15,8 +15,8 @@
 #include "ui/GameUIManager.h"
 #include "ui/StandardPopup.h"
 #include "ui/TutorialManager.h"
-#include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
+#include "util/UiRefs.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "ui/SleepModePopup.h"
 #include "ui/TapUpgradeUIManager.h"
 #include "ui/TopUIManager.h"
-#include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
+#include "util/UiRefs.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/OfflineLevelDot.h"
 #include "ui/TutorialManager.h"
-#include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
+#include "util/UiRefs.h"
 #include "util/VyTween.h"
 
 using ui_refs::SetActive;

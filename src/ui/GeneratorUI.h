@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IMinerRow.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Math.h"
@@ -31,7 +32,7 @@ class Text;
 //
 // The row works as a plain object too (the economy without a scene): every scene reference may
 // be missing and is then skipped.
-class GeneratorUI : public engine::ComponentOf<GeneratorUI> {
+class GeneratorUI : public engine::ComponentOf<GeneratorUI>, public IMinerRow {
 public:
     enum class FirstOfKindType { Locked = 0, Inactive = 1, Active = 2 };
 
@@ -67,7 +68,7 @@ public:
     void BuyButtonPressed();
     void BuyGemButtonPressed();
     void UpgradeGenerator();
-    void ShowLevelUp(double multiplier);
+    void ShowLevelUp(double multiplier) override;
     void ShowUnlockAnimation();
     void ShowSuperchargeAnim();
     void AnimIcon();

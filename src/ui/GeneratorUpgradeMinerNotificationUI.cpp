@@ -5,7 +5,7 @@
 #include "core/GameCore.h"
 #include "core/GeneratorManager.h"
 #include "engine/Random.h"
-#include "ui/UiRefs.h"
+#include "util/UiRefs.h"
 
 void GeneratorUpgradeMinerNotificationUI::OnEnable() {
     if (GameCore::instance != nullptr) {

@@ -32,9 +32,9 @@
 #include "ui/OfflineIncomeInfoPopup.h"
 #include "ui/TabUIState.h"
 #include "ui/TutorialManager.h"
-#include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
 #include "util/PopupAnimations.h"
+#include "util/UiRefs.h"
 
 using ui_refs::SetActive;
 
@@ -127,7 +127,7 @@ void GeneratorsPopUpUIManager::Init() {
         row->SetLevelProgress(generator->generatorsOwned, generator->lastUnlockAt, generator->nextUnlockAt);
         row->Refresh();
     }
-    Unlocks::generatorUIs = genUIs;
+    Unlocks::generatorUIs.assign(genUIs.begin(), genUIs.end());
     RefreshGeneratorUIs();
 }
 

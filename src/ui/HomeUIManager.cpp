@@ -3,7 +3,7 @@
 #include "core/TapArea.h"
 #include "engine/ui/Button.h"
 #include "rewards/MessageManager.h"
-#include "ui/UiRefs.h"
+#include "util/UiRefs.h"
 
 void HomeUIManager::ToggleFader(bool show, bool fullFader) {
     ui_refs::SetActive(fullFader ? popupFader_full : popupFader_half, show);

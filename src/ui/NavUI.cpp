@@ -10,9 +10,9 @@
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/TapUpgradeUIManager.h"
 #include "ui/TutorialManager.h"
-#include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
 #include "util/HapticFeedbackController.h"
+#include "util/UiRefs.h"
 #include "util/VyTween.h"
 #include "util/VyTweenObject.h"
 

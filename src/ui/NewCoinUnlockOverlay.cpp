@@ -9,9 +9,9 @@
 #include "rewards/AchievementManager.h"
 #include "ui/GameUIManager.h"
 #include "ui/TapUpgradeUIManager.h"
-#include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
 #include "util/PopupAnimations.h"
+#include "util/UiRefs.h"
 
 namespace {
 // Still to be completed: AchievementKeys::LIMITED_GAMEPLAY_TAP once the table lists it.

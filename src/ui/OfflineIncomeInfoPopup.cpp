@@ -5,8 +5,8 @@
 #include "engine/Input.h"
 #include "engine/audio/Audio.h"
 #include "ui/GeneratorsPopUpUIManager.h"
-#include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
+#include "util/UiRefs.h"
 
 namespace {
 bool OwnsPermaOffline() {

@@ -1,7 +1,7 @@
 #include "ui/OfflineLevelDot.h"
 
 #include "engine/ui/Image.h"
-#include "ui/UiRefs.h"
+#include "util/UiRefs.h"
 
 void OfflineLevelDot::SetState(const engine::ui::Sprite& sprite) {
     state_ = sprite;

@@ -23,10 +23,10 @@
 #include "ui/NewCoinUnlockOverlay.h"
 #include "ui/TabUIState.h"
 #include "ui/TutorialManager.h"
-#include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
 #include "util/PopupAnimations.h"
 #include "util/SegmentedProgressBar.h"
+#include "util/UiRefs.h"
 
 namespace {
 

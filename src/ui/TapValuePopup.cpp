@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/TextFormat.h"
-#include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
 #include "util/ColorHelper.h"
+#include "util/UiRefs.h"
 #include "util/VyTween.h"
 
 void TapValuePopup::Show(int value, float timeInSeconds, int myLevel, bool disableDecline) {

@@ -16,9 +16,9 @@
 #include "shop/PermaBoostValues.h"
 #include "ui/CryptoValueHolder.h"
 #include "ui/GameUIManager.h"
-#include "ui/UiRefs.h"
 #include "util/AudioIDs.h"
 #include "util/ColorTool.h"
+#include "util/UiRefs.h"
 #include "util/VyTween.h"
 #include "util/VyTweenObject.h"
 
