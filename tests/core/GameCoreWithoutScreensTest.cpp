@@ -78,7 +78,7 @@ TEST(GameCoreWithoutScreens, AHubDestroyedMidGameIsNoLongerAsked) {
     GameCore& core = world.StartedCore();
     engine::GameObject& hubObject = engine::GameObject::Create("GameUI");
     core.gameUI = hubObject.AddComponent<GameUIManager>().WeakSelf<GameUIManager>();
-    ASSERT_EQ(GameUIManager::Of(&core), &*hubObject.GetComponent<GameUIManager>());
+    ASSERT_EQ(GameUIManager::Of(&core), hubObject.GetComponent<GameUIManager>());
 
     engine::GameObject::Destroy(hubObject);
     world.engine.RunFrame(0.0f);
