@@ -51,12 +51,14 @@ void ResetStatics() {
     VyTime::ResetState();
     PlayFabHandler::instance = nullptr;
     GeneratorManager::MaxUnlockedVersion = 0;
-    for (TabType tab : {TabType::Miners, TabType::Crypto, TabType::Hype, TabType::Fame, TabType::Shop}) {
-        TabUIState::ClosedTab(tab);
-    }
+    // The listeners go first: a test's listeners write into the test's own locals, which are
+    // gone by the time the fixture closes the tabs.
     for (auto* event : {&TabUIState::OnTabOpened, &TabUIState::OnTabClosed, &TabUIState::OnFirstTabOpened,
                         &TabUIState::OnAllTabsClosed}) {
         event->RemoveAllListeners();
+    }
+    for (TabType tab : {TabType::Miners, TabType::Crypto, TabType::Hype, TabType::Fame, TabType::Shop}) {
+        TabUIState::ClosedTab(tab);
     }
 }
 
