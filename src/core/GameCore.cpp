@@ -520,8 +520,7 @@ IGameScreens* GameCore::Screens() const { return gameUI.lock().get(); }
 
 IFirstRunTutorial* GameCore::Tutorial() const { return tutorialManager.lock().get(); }
 
-// Until the tutorial has a script it counts as completed for every player; without one at all
-// there is nothing left to complete.
+// A core without a tutorial (the economy's tests and benchmarks) has nothing left to complete.
 bool GameCore::TutorialCompleted() const {
     const IFirstRunTutorial* tutorial = Tutorial();
     return tutorial == nullptr || tutorial->IsTutorialCompleted();
