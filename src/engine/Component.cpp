@@ -14,7 +14,12 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (owner_ == nullptr || destroyed_) return;
+    MarkLayoutChanged();
     Engine::Current().OnEnabledChanged(*this);
+}
+
+void Component::MarkLayoutChanged() const {
+    if (owner_ != nullptr) Engine::Current().MarkLayoutChanged();
 }
 
 bool Component::IsActiveAndEnabled() const {

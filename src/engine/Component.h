@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -66,12 +67,24 @@ public:
     }
 
 protected:
+    // For settings a canvas layout reads: the canvas lays out again before it next draws.
+    void MarkLayoutChanged() const;
+    // Sets such a setting, marking only a real change.
+    template <typename T>
+    void SetLayoutSetting(T& setting, T value) {
+        const bool changed = !(setting == value);
+        setting = std::move(value);
+        if (changed) MarkLayoutChanged();
+    }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base bodies are reached only by types without the hook: the engine then stops
+    // calling it on this component.
+    virtual void Update() { updates_ = false; }
+    virtual void LateUpdate() { lateUpdates_ = false; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
@@ -88,6 +101,9 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
+    bool updates_ = true;      // until the base Update runs
+    bool lateUpdates_ = true;  // until the base LateUpdate runs
+    std::uint64_t order_ = 0;  // when it was attached: the per-frame passes go in this order
 };
 
 // Base for concrete components: gives Clone by copy construction.

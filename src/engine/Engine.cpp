@@ -118,6 +118,7 @@ void Engine::RunStartPhase() {
         if (!component || component->destroyed_ || component->started_) continue;
         if (!component->IsActiveAndEnabled()) continue;
         component->started_ = true;
+        JoinUpdates(*component);
         Guarded("Start", *component, [&] { component->Start(); });
     }
     std::erase_if(pendingStart_, [](const std::weak_ptr<Component>& weak) {
@@ -126,17 +127,32 @@ void Engine::RunStartPhase() {
     });
 }
 
+void Engine::JoinUpdates(Component& component) {
+    if (!component.started_ || !component.enableCalled_ || component.destroyed_) return;
+    const std::shared_ptr<Component> shared = component.shared_from_this();
+    if (component.updates_) updaters_.Add(shared, component.order_);
+    if (component.lateUpdates_) lateUpdaters_.Add(shared, component.order_);
+}
+
+void Engine::LeaveUpdates(Component& component) {
+    updaters_.Remove(component.order_);
+    lateUpdaters_.Remove(component.order_);
+}
+
 void Engine::RunUpdatePhase(bool late) {
-    for (std::size_t i = 0; i < registry_.size(); ++i) {
-        const std::shared_ptr<Component> component = registry_[i].lock();
-        if (!component || !component->started_ || component->destroyed_) continue;
-        if (!component->enabled_ || !component->owner_->ActiveInHierarchy()) continue;
+    UpdateList& list = late ? lateUpdaters_ : updaters_;
+    list.ForEach([&](Component& component) {
+        // The list follows the life cycle; this is the rule it follows, checked where it counts.
+        if (!component.started_ || component.destroyed_) return;
+        if (!component.enabled_ || !component.owner_->ActiveInHierarchy()) return;
         if (late) {
-            Guarded("LateUpdate", *component, [&] { component->LateUpdate(); });
+            Guarded("LateUpdate", component, [&] { component.LateUpdate(); });
+            if (!component.lateUpdates_) lateUpdaters_.Remove(component.order_);
         } else {
-            Guarded("Update", *component, [&] { component->Update(); });
+            Guarded("Update", component, [&] { component.Update(); });
+            if (!component.updates_) updaters_.Remove(component.order_);
         }
-    }
+    });
 }
 
 void Engine::CompactRegistry() {
@@ -202,6 +218,7 @@ void Engine::DestroyAll() {
 }
 
 void Engine::AddRoot(Scene& scene, std::shared_ptr<GameObject> object) {
+    MarkLayoutChanged();
     object->scene_ = &scene;
     object->parent_ = nullptr;
     scene.roots_.push_back(std::move(object));
@@ -209,6 +226,7 @@ void Engine::AddRoot(Scene& scene, std::shared_ptr<GameObject> object) {
 
 std::shared_ptr<GameObject> Engine::Detach(GameObject& object) {
     std::shared_ptr<GameObject> keep = object.shared_from_this();
+    MarkLayoutChanged();
     auto removeFrom = [&](std::vector<std::shared_ptr<GameObject>>& list) {
         std::erase_if(list, [&](const std::shared_ptr<GameObject>& entry) { return entry.get() == &object; });
     };
@@ -233,6 +251,7 @@ void Engine::MoveToPersistent(GameObject& object) {
 // --- Life cycle -------------------------------------------------------------------------------
 
 void Engine::OnAttached(const std::shared_ptr<Component>& component) {
+    component->order_ = ++nextOrder_;
     registry_.push_back(component);
     if (!component->owner_->ActiveInHierarchy()) return;
     if (batchDepth_ > 0) {
@@ -254,12 +273,14 @@ void Engine::Enable(Component& component) {
     if (component.destroyed_ || !component.awoken_ || component.enableCalled_) return;
     if (!component.enabled_ || !component.owner_->ActiveInHierarchy()) return;
     component.enableCalled_ = true;
+    JoinUpdates(component);
     Guarded("OnEnable", component, [&] { component.OnEnable(); });
 }
 
 void Engine::Disable(Component& component) {
     if (!component.enableCalled_) return;
     component.enableCalled_ = false;
+    LeaveUpdates(component);
     Guarded("OnDisable", component, [&] { component.OnDisable(); });
 }
 
@@ -286,6 +307,7 @@ void Engine::RefreshActive(GameObject& object) {
     };
     const bool parentActive = object.parent_ == nullptr || object.parent_->activeInHierarchy_;
     visit(visit, object, parentActive);
+    if (!changed.empty()) MarkLayoutChanged();
 
     for (const auto& node : changed) {
         const bool active = node->activeInHierarchy_;
@@ -333,12 +355,14 @@ void Engine::DestroyObjectNow(GameObject& object) {
         }
     }
     registryDirty_ = true;
+    MarkLayoutChanged();
     for (const auto& node : subtree) {
         node->destroyed_ = true;
         node->activeInHierarchy_ = false;
         for (const auto& component : ComponentsOf(*node)) {
             if (component->destroyed_) continue;
             component->destroyed_ = true;
+            node->ForgetLookups();
             coroutines_.StopAll(*component);
             if (component->awoken_) {
                 Guarded("OnDestroy", *component, [&] { component->OnDestroy(); });
@@ -354,13 +378,16 @@ void Engine::DestroyComponentNow(Component& component) {
     coroutines_.StopAll(component);
     Disable(component);
     component.destroyed_ = true;
+    component.owner_->ForgetLookups();
     registryDirty_ = true;
+    MarkLayoutChanged();
     coroutines_.StopAll(component);
     if (component.awoken_) {
         Guarded("OnDestroy", component, [&] { component.OnDestroy(); });
     }
     std::erase_if(component.owner_->components_,
                   [&](const std::shared_ptr<Component>& entry) { return entry.get() == &component; });
+    component.owner_->ForgetLookups();
 }
 
 void Engine::ScheduleDestroy(GameObject& object, float delaySeconds) {

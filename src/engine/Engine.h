@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/UpdateList.h"
 
 namespace engine {
 
@@ -57,6 +58,11 @@ public:
     EventSystem& Events() { return events_; }
     CoroutineScheduler& Coroutines() { return coroutines_; }
 
+    // Moves on with every change a canvas layout reads (rectangles, the hierarchy, active and
+    // enabled flags, layout settings, texts): a canvas lays out again only once it moved.
+    void MarkLayoutChanged() { ++layoutVersion_; }
+    std::uint64_t LayoutVersion() const { return layoutVersion_; }
+
     // Objects and components alive in the registry (destroyed ones leave at the frame's end).
     std::size_t ComponentCount() const { return registry_.size(); }
 
@@ -89,6 +95,9 @@ private:
 
     void RunStartPhase();
     void RunUpdatePhase(bool late);
+    // Keeps the component's membership of the per-frame passes in step with its state.
+    void JoinUpdates(Component& component);
+    void LeaveUpdates(Component& component);
     void ProcessPendingDestroys();
     void CompactRegistry();
     bool LoadSceneNow(const std::string& name);
@@ -104,6 +113,10 @@ private:
     std::unique_ptr<Scene> persistentScene_;
     std::map<std::string, SceneBuilder> builders_;
     std::vector<std::weak_ptr<Component>> registry_;
+    UpdateList updaters_;      // started, enabled on an active object, with an Update
+    UpdateList lateUpdaters_;  // the same, with a LateUpdate
+    std::uint64_t nextOrder_ = 0;
+    std::uint64_t layoutVersion_ = 0;
     std::vector<std::weak_ptr<Component>> pendingStart_;
     std::vector<std::weak_ptr<Component>> batchAwake_;
     std::vector<PendingDestroy> pendingDestroys_;

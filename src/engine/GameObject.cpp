@@ -24,6 +24,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
         }
         ref.parent_ = parent;
         parent->children_.push_back(std::move(object));
+        engine.MarkLayoutChanged();
     } else {
         engine.AddRoot(engine.ActiveScene(), std::move(object));
     }
@@ -44,6 +45,7 @@ GameObject& GameObject::Instantiate(const GameObject& original, GameObject* pare
         if (under != nullptr) {
             target.parent_ = under;
             under->children_.push_back(std::move(object));
+            engine.MarkLayoutChanged();
         } else {
             engine.AddRoot(engine.ActiveScene(), std::move(object));
         }
@@ -89,6 +91,7 @@ GameObject* GameObject::Find(std::string_view name) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    Engine::Current().MarkLayoutChanged();
     if (destroyed_) return;
     Engine::Current().RefreshActive(*this);
 }
@@ -108,6 +111,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent != nullptr) {
         parent_ = parent;
         parent->children_.push_back(std::move(keep));
+        engine.MarkLayoutChanged();
     } else {
         engine.AddRoot(scene != nullptr ? *scene : engine.ActiveScene(), std::move(keep));
     }
@@ -151,6 +155,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     list->erase(it);
     const std::size_t at = std::min(index, list->size());
     list->insert(list->begin() + static_cast<std::ptrdiff_t>(at), std::move(keep));
+    Engine::Current().MarkLayoutChanged();
 }
 
 Scene* GameObject::GetScene() const {
@@ -162,6 +167,8 @@ Scene* GameObject::GetScene() const {
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(component);
+    ForgetLookups();
+    Engine::Current().MarkLayoutChanged();
     Engine::Current().OnAttached(component);
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -100,6 +104,17 @@ private:
     friend class Component;
 
     void Attach(std::shared_ptr<Component> component);
+    // Which live components are a T, as bits by index (the lookups run every frame, and a
+    // dynamic_cast compares type names); forgotten whenever the component list changes.
+    template <typename T>
+    std::uint64_t ComponentsOfType() const;
+    // Calls visit(T*) for each live T in order while it returns true; false if it stopped.
+    template <typename T, typename Visit>
+    bool VisitComponents(Visit&& visit) const;
+    template <typename T>
+    static T* Typed(Component& component);
+    static constexpr std::size_t kLookupLimit = 64;  // bits in a lookup
+    void ForgetLookups() const { lookups_.clear(); }
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -113,37 +128,81 @@ private:
     Scene* scene_ = nullptr;  // roots only
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    struct Lookup {
+        const std::type_info* type;
+        std::uint64_t matches;
+    };
+    mutable std::vector<Lookup> lookups_;
 };
 
 template <typename T>
-T* GameObject::GetComponent() const {
-    for (const auto& component : components_) {
-        if (component->IsDestroyed()) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+std::uint64_t GameObject::ComponentsOfType() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& lookup : lookups_) {
+        if (lookup.type == type) return lookup.matches;
     }
-    return nullptr;
+    std::uint64_t matches = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        const Component& component = *components_[i];
+        if (!component.IsDestroyed() && dynamic_cast<const T*>(&component) != nullptr) matches |= std::uint64_t{1} << i;
+    }
+    lookups_.push_back({type, matches});
+    return matches;
+}
+
+template <typename T>
+T* GameObject::Typed(Component& component) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(&component);
+    } else {
+        return dynamic_cast<T*>(&component);
+    }
+}
+
+template <typename T, typename Visit>
+bool GameObject::VisitComponents(Visit&& visit) const {
+    if (components_.size() > kLookupLimit) {
+        for (const auto& component : components_) {
+            if (component->IsDestroyed()) continue;
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !visit(typed)) return false;
+        }
+        return true;
+    }
+    for (std::uint64_t matches = ComponentsOfType<T>(); matches != 0; matches &= matches - 1) {
+        const auto index = static_cast<std::size_t>(std::countr_zero(matches));
+        if (!visit(Typed<T>(*components_[index]))) return false;
+    }
+    return true;
+}
+
+template <typename T>
+T* GameObject::GetComponent() const {
+    T* found = nullptr;
+    VisitComponents<T>([&](T* typed) {
+        found = typed;
+        return false;
+    });
+    return found;
 }
 
 template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : components_) {
-        if (component->IsDestroyed()) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
-    }
+    VisitComponents<T>([&](T* typed) {
+        found.push_back(typed);
+        return true;
+    });
     return found;
 }
 
 template <typename T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (const auto& component : components_) {
-        if (component->IsDestroyed()) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) {
-            out.push_back(typed);
-            if (firstOnly) return;
-        }
-    }
+    const bool more = VisitComponents<T>([&](T* typed) {
+        out.push_back(typed);
+        return !firstOnly;
+    });
+    if (!more) return;
     for (const auto& child : children_) {
         child->CollectInChildren(out, includeInactive, firstOnly);
         if (firstOnly && !out.empty()) return;

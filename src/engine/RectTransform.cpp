@@ -18,7 +18,13 @@ Vector2 RectTransform::Size() const {
 void RectTransform::SetSize(Vector2 size) {
     const RectTransform* parent = ParentRect();
     const Vector2 parentSize = parent != nullptr ? parent->Size() : Vector2::Zero();
-    sizeDelta_ = size - Vector2::Scale(anchorMax_ - anchorMin_, parentSize);
+    SetSizeDelta(size - Vector2::Scale(anchorMax_ - anchorMin_, parentSize));
+}
+
+void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
+    const bool changed = sizeDelta != sizeDelta_;
+    sizeDelta_ = sizeDelta;
+    if (changed) MarkLayoutChanged();
 }
 
 Rect RectTransform::GetRect() const {
@@ -48,14 +54,18 @@ void RectTransform::SetAnchorMax(Vector2 anchor) { SetAnchors(anchorMin_, anchor
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     const Vector2 anchored = AnchoredPosition();
+    const bool changed = min != anchorMin_ || max != anchorMax_;
     anchorMin_ = min;
     anchorMax_ = max;
+    if (changed) MarkLayoutChanged();
     SetAnchoredPosition(anchored);
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
     const Vector2 anchored = AnchoredPosition();
+    const bool changed = pivot != pivot_;
     pivot_ = pivot;
+    if (changed) MarkLayoutChanged();
     SetAnchoredPosition(anchored);
 }
 

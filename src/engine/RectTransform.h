@@ -23,7 +23,7 @@ public:
     void SetAnchorMax(Vector2 anchor);
     void SetAnchors(Vector2 min, Vector2 max);
     void SetPivot(Vector2 pivot);
-    void SetSizeDelta(Vector2 sizeDelta) { sizeDelta_ = sizeDelta; }
+    void SetSizeDelta(Vector2 sizeDelta);
 
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -51,8 +53,21 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {
+    const Vector3 before = localPosition_;
     const Transform* parent = Parent();
     localPosition_ = parent != nullptr ? World(*parent).Invert(worldPosition) : worldPosition;
+    PositionChanged(before);
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    const Vector3 before = localPosition_;
+    localPosition_ = position;
+    PositionChanged(before);
+}
+
+void Transform::PositionChanged(Vector3 before) const {
+    if (before == localPosition_ || owner_->GetComponent<RectTransform>() == nullptr) return;
+    Engine::Current().MarkLayoutChanged();
 }
 
 Vector3 Transform::LossyScale() const {

@@ -23,7 +23,7 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position);
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) { localScale_ = scale; }
     Vector3 LocalEulerAngles() const { return localEulerAngles_; }
@@ -53,6 +53,9 @@ public:
     void CopyValuesFrom(const Transform& other);
 
 private:
+    // A rectangle's position is placed by the layout group above it.
+    void PositionChanged(Vector3 before) const;
+
     GameObject* owner_;
     Vector3 localPosition_{};
     Vector3 localScale_ = Vector3::One();

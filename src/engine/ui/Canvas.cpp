@@ -80,7 +80,11 @@ void Canvas::Refresh(bool force) {
         transform().SetLocalEulerAngles({});
         transform().SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
     }
-    if (IsRootCanvas()) LayoutRebuilder::RebuildSubtree(gameObject());
+    if (!IsRootCanvas()) return;
+    const std::uint64_t version = Engine::Current().LayoutVersion();
+    if (!force && laidOutAt_ == version) return;
+    LayoutRebuilder::RebuildSubtree(gameObject());
+    laidOutAt_ = version;
 }
 
 std::vector<Canvas*> Canvas::Layers() {

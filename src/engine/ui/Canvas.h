@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -40,7 +41,9 @@ public:
     const Camera* WorldCamera() const;
 
     // Sizes a root screen canvas to the screen and lays out its tree; done in LateUpdate and
-    // before drawing, at most once per frame unless forced.
+    // before drawing, at most once per frame unless forced. The tree is laid out again only
+    // after something it reads changed (a pass that moved anything is followed by another, until
+    // one moves nothing), so a settled canvas costs nothing.
     void Refresh(bool force = false);
 
     // Every active canvas that draws as its own layer, in drawing order (bottom first).
@@ -57,6 +60,7 @@ private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     std::uint64_t refreshedFrame_ = 0;
+    std::optional<std::uint64_t> laidOutAt_;  // the engine's layout version before the last pass
     float scaleFactor_ = 1.0f;
 };
 

@@ -21,11 +21,11 @@ public:
 class LayoutElement : public ComponentOf<LayoutElement> {
 public:
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
+    void SetIgnoreLayout(bool ignore) { SetLayoutSetting(ignoreLayout_, ignore); }
     float PreferredWidth() const { return preferred_.x; }
     float PreferredHeight() const { return preferred_.y; }
-    void SetPreferredWidth(float width) { preferred_.x = width; }
-    void SetPreferredHeight(float height) { preferred_.y = height; }
+    void SetPreferredWidth(float width) { SetLayoutSetting(preferred_.x, width); }
+    void SetPreferredHeight(float height) { SetLayoutSetting(preferred_.y, height); }
 
 private:
     bool ignoreLayout_ = false;
@@ -37,6 +37,8 @@ struct Padding {
     float right = 0.0f;
     float top = 0.0f;
     float bottom = 0.0f;
+
+    bool operator==(const Padding&) const = default;
 };
 
 // The preferred size of an object: its LayoutElement's values where set, else the largest of
@@ -48,9 +50,9 @@ Vector2 PreferredSizeOf(const GameObject& object);
 class LayoutGroup : public Component, public ILayoutSource {
 public:
     Padding GetPadding() const { return padding_; }
-    void SetPadding(Padding padding) { padding_ = padding; }
+    void SetPadding(Padding padding) { SetLayoutSetting(padding_, padding); }
     TextAnchor ChildAlignment() const { return alignment_; }
-    void SetChildAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    void SetChildAlignment(TextAnchor alignment) { SetLayoutSetting(alignment_, alignment); }
 
     // Positions (and, where the group controls them, sizes) the children now.
     virtual void SetLayout() = 0;
@@ -70,14 +72,20 @@ protected:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing) { SetLayoutSetting(spacing_, spacing); }
     // A controlled size is the child's preferred size, grown to fill when force-expanded.
     bool ChildControlWidth() const { return controlWidth_; }
     bool ChildControlHeight() const { return controlHeight_; }
-    void SetChildControl(bool width, bool height) { controlWidth_ = width; controlHeight_ = height; }
+    void SetChildControl(bool width, bool height) {
+        SetLayoutSetting(controlWidth_, width);
+        SetLayoutSetting(controlHeight_, height);
+    }
     bool ChildForceExpandWidth() const { return expandWidth_; }
     bool ChildForceExpandHeight() const { return expandHeight_; }
-    void SetChildForceExpand(bool width, bool height) { expandWidth_ = width; expandHeight_ = height; }
+    void SetChildForceExpand(bool width, bool height) {
+        SetLayoutSetting(expandWidth_, width);
+        SetLayoutSetting(expandHeight_, height);
+    }
 
     void SetLayout() override;
     Vector2 PreferredSize() const override;
@@ -112,10 +120,13 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 size) { cellSize_ = size; }
+    void SetCellSize(Vector2 size) { SetLayoutSetting(cellSize_, size); }
     Vector2 Spacing() const { return spacing_; }
-    void SetSpacing(Vector2 spacing) { spacing_ = spacing; }
-    void SetConstraint(Constraint constraint, int count = 1) { constraint_ = constraint; count_ = count < 1 ? 1 : count; }
+    void SetSpacing(Vector2 spacing) { SetLayoutSetting(spacing_, spacing); }
+    void SetConstraint(Constraint constraint, int count = 1) {
+        SetLayoutSetting(constraint_, constraint);
+        SetLayoutSetting(count_, count < 1 ? 1 : count);
+    }
 
     void SetLayout() override;
     Vector2 PreferredSize() const override;
@@ -135,7 +146,10 @@ class ContentSizeFitter : public ComponentOf<ContentSizeFitter> {
 public:
     enum class FitMode { Unconstrained, PreferredSize };
 
-    void SetFit(FitMode horizontal, FitMode vertical) { horizontal_ = horizontal; vertical_ = vertical; }
+    void SetFit(FitMode horizontal, FitMode vertical) {
+        SetLayoutSetting(horizontal_, horizontal);
+        SetLayoutSetting(vertical_, vertical);
+    }
     FitMode HorizontalFit() const { return horizontal_; }
     FitMode VerticalFit() const { return vertical_; }
     void Apply();

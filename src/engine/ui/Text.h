@@ -38,22 +38,22 @@ public:
     Text();
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { SetLayoutSetting(text_, std::move(text)); }
     float FontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size; }
+    void SetFontSize(float size) { SetLayoutSetting(fontSize_, size); }
     bool Bold() const { return bold_; }
-    void SetBold(bool bold) { bold_ = bold; }
+    void SetBold(bool bold) { SetLayoutSetting(bold_, bold); }
     TextAnchor Alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    void SetAlignment(TextAnchor alignment) { SetLayoutSetting(alignment_, alignment); }
     bool RichTextEnabled() const { return richText_; }
-    void SetRichText(bool enabled) { richText_ = enabled; }
+    void SetRichText(bool enabled) { SetLayoutSetting(richText_, enabled); }
     bool WrapEnabled() const { return wrap_; }
-    void SetWrap(bool wrap) { wrap_ = wrap; }
+    void SetWrap(bool wrap) { SetLayoutSetting(wrap_, wrap); }
     float LineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    void SetLineSpacing(float spacing) { SetLayoutSetting(lineSpacing_, spacing); }
     // The pictures <sprite=N> shows, by index.
     const std::vector<Sprite>& Sprites() const { return sprites_; }
-    void SetSprites(std::vector<Sprite> sprites) { sprites_ = std::move(sprites); }
+    void SetSprites(std::vector<Sprite> sprites) { SetLayoutSetting(sprites_, std::move(sprites)); }
 
     // The text as a player reads it (tags removed).
     std::string VisibleText() const;
