@@ -133,7 +133,13 @@ int Application::Run(std::ostream& out) {
     engine::IFrameBackend& backend = scripted ? static_cast<engine::IFrameBackend&>(*scripted) : device;
     engine::FrameLoop loop(*world_, backend);
     RunStats stats;
-    stats.frames = loop.Run([this] { return ShouldStop(); });
+    // Without a window game time runs far ahead of the clock: each frame waits for the backend's
+    // answers to what was sent, so that they land on the next frame however fast frames are.
+    const bool headlessRun = window == nullptr;
+    stats.frames = loop.Run([this, headlessRun] {
+        if (headlessRun) backend_->AwaitAnswers();
+        return ShouldStop();
+    });
     if (window && !options_.screenshot.empty()) window->SaveScreenshot(options_.screenshot);
     world_->DeliverApplicationQuit();
     platform::PlayerPrefs::Save();

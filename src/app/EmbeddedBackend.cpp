@@ -1,5 +1,6 @@
 #include "app/EmbeddedBackend.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <random>
@@ -80,6 +81,14 @@ std::unique_ptr<EmbeddedBackend> EmbeddedBackend::Connect(const Options& options
     VyNetwork::SetReachabilitySource([probe = connection->probe_] { return probe->IsReachable(); });
     platform::Log::Info("Backend: " + connection->url_);
     return connection;
+}
+
+void EmbeddedBackend::AwaitAnswers() const {
+    // Longer than a request may stall (connect, then read), so a dead backend still ends in errors.
+    constexpr std::chrono::milliseconds kPatience{30'000};
+    if (http_ && !http_->WaitUntilAnswered(kPatience)) {
+        platform::Log::Warning("Backend: answers are still outstanding; the run goes on without them");
+    }
 }
 
 bool EmbeddedBackend::StartService(const std::filesystem::path& dataDir, const std::string& geoKey) {

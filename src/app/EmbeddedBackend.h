@@ -39,6 +39,9 @@ public:
     // Empty when playing offline.
     const std::string& Url() const { return url_; }
     bool IsEmbedded() const { return service_ != nullptr; }
+    // Waits until every request sent to the backend so far has been answered (a run without a
+    // window does this before each frame); at once when playing offline.
+    void AwaitAnswers() const;
 
 private:
     EmbeddedBackend() = default;

@@ -51,6 +51,7 @@ void HttplibHttpClient::Send(HttpRequest request, Callback onDone) {
     {
         const std::lock_guard lock(mutex_);
         if (!stopping_) {
+            ++unanswered_;
             jobs_.push_back({std::move(request), std::move(onDone)});
             wake_.notify_one();
             return;
@@ -72,6 +73,7 @@ void HttplibHttpClient::Shutdown() {
     }
     for (Job& job : cancelled) {
         Deliver(std::move(job.onDone), HttpResponse::NetworkError("The HTTP client has shut down"));
+        MarkAnswered();
     }
     for (std::thread& worker : workers_) {
         if (worker.joinable()) {
@@ -94,7 +96,19 @@ void HttplibHttpClient::WorkerLoop() {
             jobs_.pop_front();
         }
         Deliver(std::move(job.onDone), Perform(job.request));
+        MarkAnswered();
     }
+}
+
+void HttplibHttpClient::MarkAnswered() {
+    const std::lock_guard lock(mutex_);
+    --unanswered_;
+    answered_.notify_all();
+}
+
+bool HttplibHttpClient::WaitUntilAnswered(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return answered_.wait_for(lock, timeout, [this] { return unanswered_ == 0; });
 }
 
 HttpResponse HttplibHttpClient::Perform(const HttpRequest& request) {

@@ -33,6 +33,11 @@ public:
 
     void Send(HttpRequest request, Callback onDone) override;
 
+    // Blocks until every request sent so far has its answer posted to the main thread, or the
+    // timeout has passed (then false). A run without a window uses it so that game time, which
+    // races ahead of the clock there, does not outrun the answers.
+    bool WaitUntilAnswered(std::chrono::milliseconds timeout);
+
     // Waiting requests end with a network error, requests in flight are cut off, and the
     // workers are joined. Later requests end with a network error at once. Also run on
     // destruction.
@@ -47,10 +52,13 @@ private:
     void WorkerLoop();
     HttpResponse Perform(const HttpRequest& request);
     static void Deliver(Callback onDone, HttpResponse response);
+    void MarkAnswered();
 
     HttpClientSettings settings_;
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable answered_;
+    std::size_t unanswered_ = 0;  // sent, and the answer not yet posted
     std::deque<Job> jobs_;
     std::set<httplib::Client*> inFlight_;
     bool stopping_ = false;

@@ -218,4 +218,22 @@ TEST_F(HttplibHttpClientTest, ShutdownWithARequestInFlightEndsEveryRequestOnce) 
     }
 }
 
+// A run without a window waits on this before each frame: it must not return before every
+// answer is posted, and must give up on one that does not come.
+TEST_F(HttplibHttpClientTest, WaitUntilAnsweredReturnsOnceEveryAnswerIsPosted) {
+    LocalServer server;
+    HttplibHttpClient client(HttpClientSettings{std::chrono::milliseconds(5000), 2});
+    EXPECT_TRUE(client.WaitUntilAnswered(std::chrono::milliseconds(0)));
+    client.Get(server.Url("/hold"), Record("held"));
+    client.Get(server.Url("/ok"), Record("ok"));
+    server.WaitUntilHolding();
+    EXPECT_FALSE(client.WaitUntilAnswered(std::chrono::milliseconds(50)));
+    server.Release();
+    ASSERT_TRUE(client.WaitUntilAnswered(std::chrono::seconds(10)));
+    EXPECT_EQ(MainThreadQueue::PendingCount(), 2u);
+    MainThreadQueue::DrainPending();
+    EXPECT_EQ(deliveries_["held"].response.body, "late");
+    EXPECT_EQ(deliveries_["ok"].response.body, "hello");
+}
+
 }  // namespace
