@@ -20,6 +20,7 @@
 #include "platform/TextFormat.h"
 #include "rewards/MessageManager.h"
 #include "support/AudioRecorder.h"
+#include "support/GameStatics.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
@@ -27,20 +28,8 @@
 
 namespace {
 
-void ResetStatics() {
-    GameCore::reloadScene = false;
-    GameCore::OnGameAwake.RemoveAllListeners();
-    GameCore::OnGameStarted.RemoveAllListeners();
-    IntroLogos::wasShown = false;
-    IntroLogos::OnHideLogos.RemoveAllListeners();
-    TutorialManager::tutorialCompleted = true;
-    MessageManager::Init();
-    VyTime::ResetState();
-    PlayFabHandler::instance = nullptr;
-}
-
 TEST(HomeWindowRun, FiftyTapsAreStoredAndTheHomeScreenIsShot) {
-    ResetStatics();
+    testing_support::ResetGameStatics();
     testing_support::ScopedPreferenceStore store;
     testing_support::LogCapture log;
     testing_support::ScopedAudioRecorder audio;
@@ -72,7 +61,7 @@ TEST(HomeWindowRun, FiftyTapsAreStoredAndTheHomeScreenIsShot) {
     const auto stored = platform::TextFormat::ParseDouble(platform::PlayerPrefs::GetString(PlayerPrefKeys::CASH));
     ASSERT_TRUE(stored.has_value());
     EXPECT_NEAR(*stored, 50 * perTap, 1e-9 * 50 * perTap);
-    ResetStatics();
+    testing_support::ResetGameStatics();
 }
 
 }  // namespace

@@ -10,37 +10,21 @@
 #include "core/GameCore.h"
 #include "core/Generator.h"
 #include "core/GeneratorManager.h"
-#include "core/IntroLogos.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/scene/SceneData.h"
-#include "persistence/PlayFabHandler.h"
-#include "persistence/VyTime.h"
 #include "engine/ui/Screen.h"
-#include "rewards/MessageManager.h"
 #include "support/AudioRecorder.h"
+#include "support/GameStatics.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
-#include "ui/TutorialManager.h"
 
 namespace {
-
-void ResetStatics() {
-    GameCore::reloadScene = false;
-    GameCore::OnGameAwake.RemoveAllListeners();
-    GameCore::OnGameStarted.RemoveAllListeners();
-    IntroLogos::wasShown = false;
-    IntroLogos::OnHideLogos.RemoveAllListeners();
-    TutorialManager::tutorialCompleted = true;
-    MessageManager::Init();
-    VyTime::ResetState();
-    PlayFabHandler::instance = nullptr;
-}
 
 struct RectState {
     std::string name;
@@ -65,7 +49,7 @@ Frame Snapshot(const engine::Engine& world) {
 // A fresh game: started, taps on the coin, miners bought (rows and prices change), the Miners
 // tab open and closed, coins flowing all the while. Returns the rectangles after every frame.
 std::vector<Frame> Play(bool layoutEveryFrame) {
-    ResetStatics();
+    testing_support::ResetGameStatics();
     testing_support::ScopedPreferenceStore store;
     testing_support::LogCapture log;
     testing_support::ScopedAudioRecorder audio;
@@ -101,7 +85,7 @@ std::vector<Frame> Play(bool layoutEveryFrame) {
     run(120);
     GameCore::instance->gameUI->genUI->Hide(true, true);
     run(120);
-    ResetStatics();
+    testing_support::ResetGameStatics();
     return frames;
 }
 

@@ -24,24 +24,13 @@
 #include "platform/PlayerPrefs.h"
 #include "rewards/MessageManager.h"
 #include "support/AudioRecorder.h"
+#include "support/GameStatics.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
 #include "ui/TutorialManager.h"
 
 namespace {
-
-void ResetStatics() {
-    GameCore::reloadScene = false;
-    GameCore::OnGameAwake.RemoveAllListeners();
-    GameCore::OnGameStarted.RemoveAllListeners();
-    IntroLogos::wasShown = false;
-    IntroLogos::OnHideLogos.RemoveAllListeners();
-    TutorialManager::tutorialCompleted = true;
-    MessageManager::Init();
-    VyTime::ResetState();
-    PlayFabHandler::instance = nullptr;
-}
 
 // Presses the button at a scene path where a player would, if it is there to be pressed.
 bool Press(testing_support::UiDriver& ui, const std::string& path) {
@@ -53,7 +42,7 @@ bool Press(testing_support::UiDriver& ui, const std::string& path) {
 }
 
 TEST(MainScreensWindowRun, AMinerAndATapLevelBoughtOnTheirScreensAreStored) {
-    ResetStatics();
+    testing_support::ResetGameStatics();
     testing_support::ScopedPreferenceStore store;
     testing_support::LogCapture log;
     testing_support::ScopedAudioRecorder audio;
@@ -109,7 +98,7 @@ TEST(MainScreensWindowRun, AMinerAndATapLevelBoughtOnTheirScreensAreStored) {
     for (const char* shot : {"main_home.png", "main_miners.png", "main_crypto.png"}) {
         EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
     }
-    ResetStatics();
+    testing_support::ResetGameStatics();
 }
 
 }  // namespace

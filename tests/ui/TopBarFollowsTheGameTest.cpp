@@ -22,6 +22,7 @@
 #include "persistence/VyTime.h"
 #include "rewards/MessageManager.h"
 #include "support/AudioRecorder.h"
+#include "support/GameStatics.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
@@ -38,18 +39,6 @@ const std::string kCoinValueText = kTopBar + "/CryptoValueHolder/CoinValueText";
 const std::string kTapsText = "Canvas/HomeLayer/Home/TapsPerSecondText";
 const std::string kGemText = kTopBar + "/GemCounter/GemAmountText";
 const std::string kDailyGemsText = kTopBar + "/DailyFreeGemsText";
-
-void ResetStatics() {
-    GameCore::reloadScene = false;
-    GameCore::OnGameAwake.RemoveAllListeners();
-    GameCore::OnGameStarted.RemoveAllListeners();
-    IntroLogos::wasShown = false;
-    IntroLogos::OnHideLogos.RemoveAllListeners();
-    TutorialManager::tutorialCompleted = true;
-    MessageManager::Init();
-    VyTime::ResetState();
-    PlayFabHandler::instance = nullptr;
-}
 
 std::string TextAt(const std::string& path) {
     engine::GameObject* object = engine::scene::ResolvePath(path);
@@ -76,7 +65,7 @@ protected:
     }
     void TearDown() override {
         world.DestroyAll();
-        ResetStatics();
+        testing_support::ResetGameStatics();
     }
 
     PlayerData& player() { return *core->GetPlayerData(); }
