@@ -81,9 +81,12 @@ std::vector<Frame> Play(bool layoutEveryFrame) {
     run(60);
     for (const auto& generator : GameCore::instance->genMan->generators()) generator->BuyGenerator(25);
     run(30);
-    GameCore::instance->gameUI->genUI->Show();
+    GameUIManager* hub = GameUIManager::Of(GameCore::instance);
+    EXPECT_TRUE(hub != nullptr && hub->genUI != nullptr);
+    if (hub == nullptr || hub->genUI == nullptr) return frames;
+    hub->genUI->Show();
     run(120);
-    GameCore::instance->gameUI->genUI->Hide(true, true);
+    hub->genUI->Hide(true, true);
     run(120);
     testing_support::ResetGameStatics();
     return frames;
