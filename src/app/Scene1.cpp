@@ -1,5 +1,6 @@
 #include "app/Scene1.h"
 
+#include "app/GameComponents.h"
 #include "core/BoostManager.h"
 #include "core/GameCore.h"
 #include "core/IntroLogos.h"
@@ -15,7 +16,6 @@
 #include "persistence/VyTime.h"
 #include "core/TapArea.h"
 #include "ui/GameUIManager.h"
-#include "ui/ScreenComponents.h"
 #include "ui/TutorialManager.h"
 
 namespace app {
@@ -69,7 +69,7 @@ void BuildGameCore() {
 // The screens are designer data (assets/scene1); the game core reaches them through the hub.
 void BuildScreens() {
     static const bool registered = [] {
-        RegisterScreenComponents(engine::scene::ComponentRegistry::Shared());
+        RegisterGameComponents(engine::scene::ComponentRegistry::Shared());
         return true;
     }();
     (void)registered;

@@ -126,13 +126,24 @@ void BindBuyButton(BuyButton& button) {
     button.button = root.GetComponent<Button>();
 }
 
-void BindProductionLabel(CoinProductionLabel& label) {
+// The coin and the cash labels share their objects' names.
+template <typename Label>
+void BindProductionLabel(Label& label) {
     GameObject& root = label.gameObject();
     BIND(label, root, Text, productionText1);
     BIND(label, root, Text, productionText2);
     BIND(label, root, Text, productionName);
     BIND_OBJECT(label, root, productuionHolder1);
     BIND_OBJECT(label, root, productuionHolder2);
+}
+
+void BindBuyButtonNoText(BuyButtonNoText& button) {
+    GameObject& root = button.gameObject();
+    BIND_OBJECT(button, root, main_holder);
+    BIND_OBJECT(button, root, background);
+    BIND_OBJECT(button, root, inactive_main_holder);
+    BIND_OBJECT(button, root, inactive_background);
+    button.button = root.GetComponent<Button>();
 }
 
 // Binds one row, a copy of the template, to its own objects and its press handlers.
@@ -374,6 +385,9 @@ void RegisterMainScreenData(ComponentRegistry& registry) {
     registry.Register<BuyButton>("BuyButton", [](BuyButton& button, const Properties&) { BindBuyButton(button); });
     registry.Register<CoinProductionLabel>("CoinProductionLabel",
                                            [](CoinProductionLabel& label, const Properties&) { BindProductionLabel(label); });
+    registry.Register<CashProductionLabel>("CashProductionLabel",
+                                           [](CashProductionLabel& label, const Properties&) { BindProductionLabel(label); });
+    registry.Register<BuyButtonNoText>("BuyButtonNoText", [](BuyButtonNoText& button, const Properties&) { BindBuyButtonNoText(button); });
     registry.Register<OfflineLevelDot>("OfflineLevelDot");
     registry.Register<GeneratorUI>("GeneratorUI");
     registry.Register<GeneratorsPopUpUIManager>("GeneratorsPopUpUIManager", ReadMinersScreen);

@@ -19,6 +19,8 @@
 #include "ui/StandardPopup.h"
 #include "ui/TapUpgradeUIManager.h"
 #include "ui/TopUIManager.h"
+#include "ui/GeneratorUpgradeMinerNotificationUI.h"
+#include "util/UtilityComponents.h"
 #include "util/CoinButtonEventTrigger.h"
 #include "util/SceneObjectPool.h"
 
@@ -228,6 +230,13 @@ void RegisterScreenComponents(engine::scene::ComponentRegistry& registry) {
     registry.Register<TapCashOverlay>("TapCashOverlay", ReadCashOverlay);
     registry.Register<CoinButtonEventTrigger>("CoinButtonEventTrigger");
     registry.Register<SceneObjectPool>("SceneObjectPool", ReadPool);
+    registry.Register<GeneratorUpgradeMinerNotificationUI>(
+        "GeneratorUpgradeMinerNotificationUI", [](GeneratorUpgradeMinerNotificationUI& badge, const Properties& p) {
+            ReadObject(p, "NotifyIcon", badge.NotifyIcon);
+            badge.frameDelayForCheck = p.Int("frameDelayForCheck").value_or(badge.frameDelayForCheck);
+        });
+
+    RegisterUtilityComponents(registry);
 
     RegisterMinersScreenComponents(registry);
 }

@@ -1,9 +1,13 @@
-// The engine's widgets as scene data names them, with the properties each reads.
+// The engine's components as scene data names them, with the properties each reads.
+#include "engine/scene/AnimatorData.h"
 #include "engine/scene/SceneData.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
@@ -136,8 +140,12 @@ void ReadGrid(GridLayoutGroup& grid, const Properties& p) {
     ReadLayoutBase(grid, p);
     if (const auto cell = p.Vec2("cellSize")) grid.SetCellSize(*cell);
     if (const auto spacing = p.Vec2("spacing")) grid.SetSpacing(*spacing);
-    if (const auto constraint = p.Enum("constraint", {"Flexible", "FixedColumnCount", "FixedRowCount"})) {
-        grid.SetConstraint(static_cast<GridLayoutGroup::Constraint>(*constraint), p.Int("constraintCount").value_or(1));
+    const auto constraint = p.Enum("constraint", {"Flexible", "FixedColumnCount", "FixedRowCount"});
+    const auto count = p.Int("constraintCount");
+    if (constraint) {
+        grid.SetConstraint(static_cast<GridLayoutGroup::Constraint>(*constraint), count.value_or(1));
+    } else if (count) {
+        p.Error("constraintCount", "\"constraintCount\" needs a \"constraint\"");
     }
 }
 
@@ -161,6 +169,21 @@ void ReadCamera(Camera& camera, const Properties& p) {
     if (const auto main = p.Bool("main")) camera.SetMain(*main);
 }
 
+void ReadCollider(Collider2D& collider, const Properties& p) {
+    if (const auto trigger = p.Bool("isTrigger")) collider.SetTrigger(*trigger);
+    if (const auto offset = p.Vec2("offset")) collider.SetOffset(*offset);
+}
+
+void ReadBox(BoxCollider2D& box, const Properties& p) {
+    ReadCollider(box, p);
+    if (const auto size = p.Vec2("size")) box.SetSize(*size);
+}
+
+void ReadCircle(CircleCollider2D& circle, const Properties& p) {
+    ReadCollider(circle, p);
+    if (const auto radius = p.Float("radius")) circle.SetRadius(*radius);
+}
+
 }  // namespace
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
@@ -181,6 +204,11 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<LayoutElement>("LayoutElement", ReadElement);
     registry.Register<ContentSizeFitter>("ContentSizeFitter", ReadFitter);
     registry.Register<Camera>("Camera", ReadCamera);
+    registry.Register<Animator>("Animator", ReadAnimator);
+    registry.Register<BoxCollider2D>("BoxCollider2D", ReadBox);
+    registry.Register<CircleCollider2D>("CircleCollider2D", ReadCircle);
+    // Tween::Start adds one where it is needed; placing one ahead changes nothing.
+    registry.Register<TweenRunner>("TweenRunner");
 }
 
 }  // namespace engine::scene

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "engine/scene/JsonLines.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiObject.h"
 #include "platform/Json.h"
@@ -29,7 +30,9 @@ public:
         platform::Log::Error("Scene data: " + message);
         report_.errors.push_back(message);
     }
-    BoundHandler Bind(const nlohmann::json& binding, const std::string& where);
+    BoundHandler Bind(const nlohmann::json& binding, const std::string& path);
+    // "file:line" of a value of a file this load read, else the fallback.
+    std::string Locate(const nlohmann::json& value, const std::string& fallback) const;
 
 private:
     struct Pending {
@@ -37,8 +40,19 @@ private:
         const ComponentRegistry::Entry* entry = nullptr;
         const nlohmann::json* data = nullptr;
         GameObject* object = nullptr;
-        std::string where;
+        std::string type;
     };
+    struct LoadedFile {
+        std::string name;
+        JsonLines parsed;
+    };
+
+    // Runs the type's setter on the entry, then reports the entry's keys it did not read.
+    void ApplyEntry(const ComponentRegistry::Entry& entry, Component& component, const nlohmann::json& data,
+                    GameObject& object, const std::string& type, const std::set<std::string, std::less<>>& skipped);
+    // Reports the keys of holder that are none of the known ones.
+    void CheckKeys(const nlohmann::json& holder, const std::set<std::string, std::less<>>& known, const std::string& what,
+                   const std::string& fallback);
 
     GameObject& CreateObject(const nlohmann::json& data, GameObject* parent, bool topLevel, const std::string& origin);
     void ApplyRect(const nlohmann::json& data, GameObject& object, const std::string& where);
@@ -47,7 +61,7 @@ private:
 
     ComponentRegistry& registry_;
     LoadReport& report_;
-    std::vector<std::unique_ptr<nlohmann::json>> documents_;
+    std::vector<std::unique_ptr<LoadedFile>> documents_;
     std::vector<Pending> pending_;
     std::vector<std::pair<const nlohmann::json*, std::string>> configure_;
     std::vector<std::tuple<GameObject*, const nlohmann::json*, std::string>> placements_;
@@ -135,20 +149,12 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
     return parts;
 }
 
-std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error) {
+std::optional<std::string> ReadTextFile(const std::filesystem::path& file) {
     std::ifstream in(file);
-    if (!in) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
+    if (!in) return std::nullopt;
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false, /*ignore_comments=*/true);
-    if (parsed.is_discarded()) {
-        error = file.string() + " is not valid JSON";
-        return std::nullopt;
-    }
-    return parsed;
+    return text.str();
 }
 
 std::filesystem::path& ExplicitAssetsDirectory() {
@@ -168,23 +174,42 @@ std::filesystem::path ExecutableDirectory() {
 
 const nlohmann::json* Properties::Find(std::string_view key) const {
     if (!data_.is_object()) return nullptr;
+    read_.emplace(key);
     const auto it = data_.find(key);
     return it == data_.end() ? nullptr : &*it;
 }
 
 bool Properties::Has(std::string_view key) const { return Find(key) != nullptr; }
 
-void Properties::Error(const std::string& message) const { loader_.Error(PathOf(self_) + ": " + message); }
+void Properties::Error(const std::string& message) const { ErrorIn(data_, message); }
+
+void Properties::Error(std::string_view key, const std::string& message) const {
+    const nlohmann::json* value = data_.is_object() && data_.contains(key) ? &data_[std::string(key)] : &data_;
+    ErrorIn(*value, message);
+}
+
+void Properties::ErrorIn(const nlohmann::json& value, const std::string& message) const {
+    loader_.Error(loader_.Locate(value, loader_.Locate(data_, "scene data")) + ": " + PathOf(self_) + ": " + message);
+}
+
+std::vector<std::string> Properties::UnreadKeys(const std::set<std::string, std::less<>>& skipped) const {
+    std::vector<std::string> unread;
+    if (!data_.is_object()) return unread;
+    for (const auto& [key, value] : data_.items()) {
+        if (key != "type" && read_.count(key) == 0 && skipped.count(key) == 0) unread.push_back(key);
+    }
+    return unread;
+}
 
 void Properties::MissingComponent(std::string_view key, const std::string& objectName) const {
-    Error("\"" + std::string(key) + "\" names " + objectName + ", which lacks the component it needs");
+    Error(key, "\"" + std::string(key) + "\" names " + objectName + ", which lacks the component it needs");
 }
 
 std::optional<bool> Properties::Bool(std::string_view key) const {
     const nlohmann::json* value = Find(key);
     if (value == nullptr) return std::nullopt;
     if (!value->is_boolean()) {
-        Error("\"" + std::string(key) + "\" should be true or false");
+        Error(key, "\"" + std::string(key) + "\" should be true or false");
         return std::nullopt;
     }
     return value->get<bool>();
@@ -194,7 +219,7 @@ std::optional<int> Properties::Int(std::string_view key) const {
     const nlohmann::json* value = Find(key);
     if (value == nullptr) return std::nullopt;
     if (!value->is_number_integer()) {
-        Error("\"" + std::string(key) + "\" should be a whole number");
+        Error(key, "\"" + std::string(key) + "\" should be a whole number");
         return std::nullopt;
     }
     return value->get<int>();
@@ -204,7 +229,7 @@ std::optional<float> Properties::Float(std::string_view key) const {
     const nlohmann::json* value = Find(key);
     if (value == nullptr) return std::nullopt;
     const auto number = AsFloat(*value);
-    if (!number) Error("\"" + std::string(key) + "\" should be a number");
+    if (!number) Error(key, "\"" + std::string(key) + "\" should be a number");
     return number;
 }
 
@@ -212,7 +237,7 @@ std::optional<double> Properties::Double(std::string_view key) const {
     const nlohmann::json* value = Find(key);
     if (value == nullptr) return std::nullopt;
     if (!value->is_number()) {
-        Error("\"" + std::string(key) + "\" should be a number");
+        Error(key, "\"" + std::string(key) + "\" should be a number");
         return std::nullopt;
     }
     return value->get<double>();
@@ -222,7 +247,7 @@ std::optional<std::string> Properties::String(std::string_view key) const {
     const nlohmann::json* value = Find(key);
     if (value == nullptr) return std::nullopt;
     if (!value->is_string()) {
-        Error("\"" + std::string(key) + "\" should be a text");
+        Error(key, "\"" + std::string(key) + "\" should be a text");
         return std::nullopt;
     }
     return value->get<std::string>();
@@ -233,14 +258,14 @@ std::vector<std::string> Properties::Strings(std::string_view key) const {
     const nlohmann::json* value = Find(key);
     if (value == nullptr) return out;
     if (!value->is_array()) {
-        Error("\"" + std::string(key) + "\" should be a list of texts");
+        Error(key, "\"" + std::string(key) + "\" should be a list of texts");
         return out;
     }
     for (const auto& item : *value) {
         if (item.is_string()) {
             out.push_back(item.get<std::string>());
         } else {
-            Error("\"" + std::string(key) + "\" should hold only texts");
+            Error(key, "\"" + std::string(key) + "\" should hold only texts");
         }
     }
     return out;
@@ -251,14 +276,14 @@ std::vector<float> Properties::Floats(std::string_view key) const {
     const nlohmann::json* value = Find(key);
     if (value == nullptr) return out;
     if (!value->is_array()) {
-        Error("\"" + std::string(key) + "\" should be a list of numbers");
+        Error(key, "\"" + std::string(key) + "\" should be a list of numbers");
         return out;
     }
     for (const auto& item : *value) {
         if (const auto number = AsFloat(item)) {
             out.push_back(*number);
         } else {
-            Error("\"" + std::string(key) + "\" should hold only numbers");
+            Error(key, "\"" + std::string(key) + "\" should hold only numbers");
         }
     }
     return out;
@@ -268,7 +293,7 @@ std::optional<Vector2> Properties::Vec2(std::string_view key) const {
     const nlohmann::json* value = Find(key);
     if (value == nullptr) return std::nullopt;
     const auto vector = AsVec2(*value);
-    if (!vector) Error("\"" + std::string(key) + "\" should be [x, y]");
+    if (!vector) Error(key, "\"" + std::string(key) + "\" should be [x, y]");
     return vector;
 }
 
@@ -276,7 +301,7 @@ std::optional<Vector3> Properties::Vec3(std::string_view key) const {
     const nlohmann::json* value = Find(key);
     if (value == nullptr) return std::nullopt;
     const auto vector = AsVec3(*value);
-    if (!vector) Error("\"" + std::string(key) + "\" should be [x, y] or [x, y, z]");
+    if (!vector) Error(key, "\"" + std::string(key) + "\" should be [x, y] or [x, y, z]");
     return vector;
 }
 
@@ -284,7 +309,7 @@ std::optional<Color> Properties::ColorOf(std::string_view key) const {
     const nlohmann::json* value = Find(key);
     if (value == nullptr) return std::nullopt;
     const auto color = AsColor(*value);
-    if (!color) Error("\"" + std::string(key) + "\" should be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+    if (!color) Error(key, "\"" + std::string(key) + "\" should be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
     return color;
 }
 
@@ -294,7 +319,7 @@ std::optional<int> Properties::Enum(std::string_view key, const std::vector<std:
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] == *text) return static_cast<int>(i);
     }
-    Error("\"" + std::string(key) + "\" has the unknown value \"" + *text + "\"");
+    Error(key, "\"" + std::string(key) + "\" has the unknown value \"" + *text + "\"");
     return std::nullopt;
 }
 
@@ -302,7 +327,7 @@ GameObject* Properties::Object(std::string_view key) const {
     const auto path = String(key);
     if (!path) return nullptr;
     GameObject* object = ResolvePath(*path, &self_);
-    if (object == nullptr) Error("\"" + std::string(key) + "\" names no object: " + *path);
+    if (object == nullptr) Error(key, "\"" + std::string(key) + "\" names no object: " + *path);
     return object;
 }
 
@@ -311,7 +336,7 @@ std::vector<GameObject*> Properties::Objects(std::string_view key) const {
     for (const std::string& path : Strings(key)) {
         GameObject* object = ResolvePath(path, &self_);
         if (object == nullptr) {
-            Error("\"" + std::string(key) + "\" names no object: " + path);
+            Error(key, "\"" + std::string(key) + "\" names no object: " + path);
             continue;
         }
         out.push_back(object);
@@ -329,7 +354,7 @@ std::vector<BoundHandler> Properties::Handlers(std::string_view key) const {
         return out;
     }
     if (!value->is_array()) {
-        Error("\"" + std::string(key) + "\" should be a binding or a list of bindings");
+        Error(key, "\"" + std::string(key) + "\" should be a binding or a list of bindings");
         return out;
     }
     for (const auto& binding : *value) {
@@ -349,6 +374,12 @@ ComponentRegistry& ComponentRegistry::Shared() {
     return registry;
 }
 
+std::vector<std::string> ComponentRegistry::TypeNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : types_) names.push_back(name);
+    return names;
+}
+
 const ComponentRegistry::Entry* ComponentRegistry::FindType(const std::string& type) const {
     const auto it = types_.find(type);
     return it == types_.end() ? nullptr : &it->second;
@@ -361,7 +392,33 @@ const ComponentRegistry::Handler* ComponentRegistry::FindHandler(const std::stri
 
 // ---- Loader -------------------------------------------------------------------------------
 
-BoundHandler Loader::Bind(const nlohmann::json& binding, const std::string& where) {
+std::string Loader::Locate(const nlohmann::json& value, const std::string& fallback) const {
+    for (const auto& file : documents_) {
+        if (const int line = file->parsed.LineOf(value); line > 0) return file->name + ":" + std::to_string(line);
+    }
+    return fallback;
+}
+
+void Loader::CheckKeys(const nlohmann::json& holder, const std::set<std::string, std::less<>>& known, const std::string& what,
+                       const std::string& fallback) {
+    if (!holder.is_object()) return;
+    for (const auto& [key, value] : holder.items()) {
+        if (known.count(key) == 0) Error(Locate(value, fallback) + ": " + what + ": unknown field \"" + key + "\"");
+    }
+}
+
+void Loader::ApplyEntry(const ComponentRegistry::Entry& entry, Component& component, const nlohmann::json& data,
+                        GameObject& object, const std::string& type, const std::set<std::string, std::less<>>& skipped) {
+    const Properties properties(data, object, *this);
+    if (entry.setter) entry.setter(component, properties);
+    for (const std::string& key : properties.UnreadKeys(skipped)) {
+        Error(Locate(data[key], Locate(data, "scene data")) + ": " + PathOf(object) + ": unknown field \"" + key + "\" of " + type);
+    }
+}
+
+BoundHandler Loader::Bind(const nlohmann::json& binding, const std::string& path) {
+    const std::string where = Locate(binding, "scene data") + ": " + path;
+    CheckKeys(binding, {"target", "method", "argument"}, path, Locate(binding, "scene data"));
     if (!binding.is_object()) {
         Error(where + ": a binding should be {\"target\": path, \"method\": \"Type.Method\"}");
         return {};
@@ -411,9 +468,10 @@ BoundHandler Loader::Bind(const nlohmann::json& binding, const std::string& wher
 }
 
 GameObject& Loader::CreateObject(const nlohmann::json& data, GameObject* parent, bool topLevel, const std::string& origin) {
+    const std::string at = Locate(data, origin);
     std::string name = platform::Json::GetOr<std::string>(data, "name", "");
     if (name.empty()) {
-        Error(origin + ": an object without a \"name\"");
+        Error(at + ": an object without a \"name\"");
         name = "GameObject";
     }
     const bool active = platform::Json::GetOr<bool>(data, "active", true);
@@ -426,7 +484,8 @@ GameObject& Loader::CreateObject(const nlohmann::json& data, GameObject* parent,
     } else if (!active) {
         object.SetActive(false);
     }
-    const std::string where = origin + ": " + PathOf(object);
+    const std::string where = at + ": " + PathOf(object);
+    CheckKeys(data, {"name", "active", "rect", "transform", "components", "children"}, PathOf(object), at);
     ui::RectOf(object);
     placements_.emplace_back(&object, &data, where);
     if (const nlohmann::json* components = platform::Json::Find(data, "components")) {
@@ -457,6 +516,8 @@ void Loader::ApplyRect(const nlohmann::json& data, GameObject& object, const std
         Error(where + ": \"rect\" should be an object");
         return;
     }
+    CheckKeys(*rectData, {"anchor", "anchorMin", "anchorMax", "pivot", "stretch", "size", "sizeDelta", "pos"},
+              PathOf(object) + " \"rect\"", where);
     if (const nlohmann::json* stretch = platform::Json::Find(*rectData, "stretch")) {
         if (stretch->is_boolean() && stretch->get<bool>()) {
             ui::Stretch(rect);
@@ -487,6 +548,7 @@ void Loader::ApplyTransform(const nlohmann::json& data, GameObject& object, cons
         Error(where + ": \"transform\" should be an object");
         return;
     }
+    CheckKeys(*transform, {"scale", "rotation", "localPosition"}, PathOf(object) + " \"transform\"", where);
     auto vec3 = [&](const char* key) -> std::optional<Vector3> {
         const nlohmann::json* value = platform::Json::Find(*transform, key);
         if (value == nullptr) return std::nullopt;
@@ -517,11 +579,11 @@ void Loader::AddComponents(const nlohmann::json& list, GameObject& object, const
         const std::string type = platform::Json::GetOr<std::string>(data, "type", "");
         const ComponentRegistry::Entry* entry = registry_.FindType(type);
         if (entry == nullptr) {
-            Error(where + ": unknown component type \"" + type + "\"");
+            Error(Locate(data, where) + ": " + PathOf(object) + ": unknown component type \"" + type + "\"");
             continue;
         }
         Component& component = entry->add(object);
-        pending_.push_back({component.WeakSelf<Component>(), entry, &data, &object, where});
+        pending_.push_back({component.WeakSelf<Component>(), entry, &data, &object, type});
     }
 }
 
@@ -532,14 +594,22 @@ void Loader::LoadFile(const std::filesystem::path& file) {
         Error(file.string() + " is listed twice or includes itself");
         return;
     }
-    std::string readError;
-    auto parsed = ReadJsonFile(file, readError);
-    if (!parsed) {
-        Error(readError);
+    const auto text = ReadTextFile(file);
+    if (!text) {
+        Error("cannot read " + file.string());
         return;
     }
-    documents_.push_back(std::make_unique<nlohmann::json>(std::move(*parsed)));
-    LoadDocument(*documents_.back(), file.parent_path(), file.filename().string());
+    std::string parseError;
+    auto parsed = JsonLines::Parse(*text, parseError);
+    if (!parsed) {
+        Error(file.filename().string() + ": not valid JSON: " + parseError);
+        return;
+    }
+    documents_.push_back(std::make_unique<LoadedFile>(LoadedFile{file.filename().string(), std::move(*parsed)}));
+    LoadedFile& loaded = *documents_.back();
+    // Indexed where it stays: the lines are found by the values' addresses.
+    loaded.parsed.Index();
+    LoadDocument(loaded.parsed.Document(), file.parent_path(), loaded.name);
 }
 
 void Loader::LoadDocument(const nlohmann::json& document, const std::filesystem::path& baseDirectory,
@@ -548,11 +618,12 @@ void Loader::LoadDocument(const nlohmann::json& document, const std::filesystem:
         Error(origin + ": the document should be an object");
         return;
     }
+    CheckKeys(document, {"parent", "objects", "configure", "parts"}, "the document", origin);
     GameObject* parent = nullptr;
     if (const auto parentPath = platform::Json::Get<std::string>(document, "parent")) {
         parent = ResolvePath(*parentPath, nullptr);
         if (parent == nullptr) {
-            Error(origin + ": the parent " + *parentPath + " does not exist");
+            Error(Locate(document["parent"], origin) + ": the parent " + *parentPath + " does not exist");
             return;
         }
     }
@@ -577,7 +648,7 @@ void Loader::LoadDocument(const nlohmann::json& document, const std::filesystem:
         }
         for (const auto& part : *parts) {
             if (!part.is_string()) {
-                Error(origin + ": \"parts\" should hold only file names");
+                Error(Locate(part, origin) + ": \"parts\" should hold only file names");
                 continue;
             }
             LoadFile(baseDirectory / part.get<std::string>());
@@ -588,9 +659,8 @@ void Loader::LoadDocument(const nlohmann::json& document, const std::filesystem:
 void Loader::Finish() {
     for (const Pending& pending : pending_) {
         const auto component = pending.component.lock();
-        if (!component || !pending.entry->setter) continue;
-        const Properties properties(*pending.data, *pending.object, *this);
-        pending.entry->setter(*component, properties);
+        if (!component) continue;
+        ApplyEntry(*pending.entry, *component, *pending.data, *pending.object, pending.type, {});
     }
     pending_.clear();
     // Entries of one file that set fields of a component another file made.
@@ -601,10 +671,10 @@ void Loader::Finish() {
         GameObject* target = ResolvePath(targetPath, nullptr);
         Component* component = entry != nullptr && target != nullptr ? entry->find(*target) : nullptr;
         if (component == nullptr) {
-            Error(origin + ": \"configure\" finds no " + type + " at " + targetPath);
+            Error(Locate(*data, origin) + ": \"configure\" finds no " + type + " at " + targetPath);
             continue;
         }
-        if (entry->setter) entry->setter(*component, Properties(*data, *target, *this));
+        ApplyEntry(*entry, *component, *data, *target, type, {"target"});
     }
     configure_.clear();
     // Rectangles last, parents first: an anchored position is kept as a local position, so the

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -30,7 +31,9 @@ using BoundHandler = std::function<void()>;
 
 // The properties of one component entry, with references resolved against the loaded scene.
 // Every read is optional: a missing property leaves the component's default. A property of the
-// wrong shape, or a reference that names nothing, is reported as a load error.
+// wrong shape, or a reference that names nothing, is reported as a load error at the file and
+// line of the property; a property the component's setter never looked at is reported as an
+// unknown field.
 class Properties {
 public:
     Properties(const nlohmann::json& data, GameObject& self, Loader& loader) : data_(data), self_(self), loader_(loader) {}
@@ -81,7 +84,14 @@ public:
     // "argument": text}.
     std::vector<BoundHandler> Handlers(std::string_view key) const;
 
+    // A mistake in the entry as a whole (reported at the entry's line), or in one property.
     void Error(const std::string& message) const;
+    void Error(std::string_view key, const std::string& message) const;
+    // A mistake in a nested value of the entry (an element of a list, a field of an object).
+    void ErrorIn(const nlohmann::json& value, const std::string& message) const;
+
+    // The keys of the entry no read (nor Has) asked for, "type" and the skipped keys aside.
+    std::vector<std::string> UnreadKeys(const std::set<std::string, std::less<>>& skipped) const;
 
 private:
     const nlohmann::json* Find(std::string_view key) const;
@@ -90,6 +100,7 @@ private:
     const nlohmann::json& data_;
     GameObject& self_;
     Loader& loader_;
+    mutable std::set<std::string, std::less<>> read_;
 };
 
 // Reads a reference property into a field only when the data names it, so that several entries
@@ -143,6 +154,8 @@ public:
     }
 
     bool Knows(const std::string& type) const { return types_.count(type) != 0; }
+    // Every registered type name, in name order.
+    std::vector<std::string> TypeNames() const;
     bool KnowsHandler(const std::string& qualifiedMethod) const { return handlers_.count(qualifiedMethod) != 0; }
 
 private:
@@ -162,11 +175,13 @@ private:
     std::map<std::string, Handler> handlers_;
 };
 
-// Registers the engine's widgets (Image, Text, Button, Canvas, CanvasScaler, CanvasGroup, Mask,
-// ScrollRect, the layout groups, LayoutElement, ContentSizeFitter, Camera).
+// Registers the engine's components (Image, Text, Button, Canvas, CanvasScaler, CanvasGroup, Mask,
+// ScrollRect, the layout groups, LayoutElement, ContentSizeFitter, Camera, Animator, the 2D
+// colliders, TweenRunner).
 void RegisterEngineComponents(ComponentRegistry& registry);
 
-// What a load made and what went wrong; errors are logged too.
+// What a load made and what went wrong; errors are logged too. Each error starts with the file
+// and line it is about ("home.json:42: ..."), or "scene data" for data given already parsed.
 struct LoadReport {
     std::vector<GameObject*> roots;  // the top-level objects the load created
     std::vector<std::string> errors;
