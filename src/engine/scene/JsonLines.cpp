@@ -114,7 +114,7 @@ private:
 
 }  // namespace
 
-std::optional<JsonLines> JsonLines::Parse(std::string_view text, std::string& error) {
+std::optional<JsonLines> JsonLines::Parse(std::string_view text, Failure& failure) {
     JsonLines parsed;
     Position position;
     LineRecorder recorder(position, parsed.pointerLines_);
@@ -127,8 +127,9 @@ std::optional<JsonLines> JsonLines::Parse(std::string_view text, std::string& er
                 return recorder(depth, event, value);
             },
             /*allow_exceptions=*/true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::exception& failure) {
-        error = failure.what();
+    } catch (const nlohmann::json::exception& error) {
+        failure.line = position.line;
+        failure.message = error.what();
         return std::nullopt;
     }
     return parsed;

@@ -16,9 +16,12 @@ namespace engine::scene {
 // place the designer has to fix. Comments (// and /* */) are allowed.
 class JsonLines {
 public:
-    // Parses text; on malformed JSON returns nothing and sets error to the parser's account of
-    // where it stopped.
-    static std::optional<JsonLines> Parse(std::string_view text, std::string& error);
+    struct Failure {
+        int line = 0;         // where the parser stopped
+        std::string message;  // the parser's account
+    };
+    // Parses text; on malformed JSON returns nothing and fills failure.
+    static std::optional<JsonLines> Parse(std::string_view text, Failure& failure);
 
     nlohmann::json& Document() { return document_; }
     const nlohmann::json& Document() const { return document_; }

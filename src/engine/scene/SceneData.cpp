@@ -23,7 +23,8 @@ public:
     Loader(ComponentRegistry& registry, LoadReport& report) : registry_(registry), report_(report) {}
 
     void LoadDocument(const nlohmann::json& document, const std::filesystem::path& baseDirectory, const std::string& origin);
-    void LoadFile(const std::filesystem::path& file);
+    // listedAt: where a part file was listed ("scene.json:3"), empty for the first file.
+    void LoadFile(const std::filesystem::path& file, const std::string& listedAt = "");
     void Finish();
 
     void Error(const std::string& message) {
@@ -380,6 +381,11 @@ std::vector<std::string> ComponentRegistry::TypeNames() const {
     return names;
 }
 
+Component* ComponentRegistry::FindOn(const std::string& type, const GameObject& object) const {
+    const Entry* entry = FindType(type);
+    return entry != nullptr ? entry->find(object) : nullptr;
+}
+
 const ComponentRegistry::Entry* ComponentRegistry::FindType(const std::string& type) const {
     const auto it = types_.find(type);
     return it == types_.end() ? nullptr : &it->second;
@@ -587,22 +593,23 @@ void Loader::AddComponents(const nlohmann::json& list, GameObject& object, const
     }
 }
 
-void Loader::LoadFile(const std::filesystem::path& file) {
+void Loader::LoadFile(const std::filesystem::path& file, const std::string& listedAt) {
+    const std::string at = listedAt.empty() ? "" : listedAt + ": ";
     std::error_code error;
     const std::filesystem::path canonical = std::filesystem::weakly_canonical(file, error);
     if (!open_.insert(canonical).second) {
-        Error(file.string() + " is listed twice or includes itself");
+        Error(at + file.string() + " is listed twice or includes itself");
         return;
     }
     const auto text = ReadTextFile(file);
     if (!text) {
-        Error("cannot read " + file.string());
+        Error(at + "cannot read " + file.string());
         return;
     }
-    std::string parseError;
-    auto parsed = JsonLines::Parse(*text, parseError);
+    JsonLines::Failure failure;
+    auto parsed = JsonLines::Parse(*text, failure);
     if (!parsed) {
-        Error(file.filename().string() + ": not valid JSON: " + parseError);
+        Error(file.filename().string() + ":" + std::to_string(failure.line) + ": not valid JSON: " + failure.message);
         return;
     }
     documents_.push_back(std::make_unique<LoadedFile>(LoadedFile{file.filename().string(), std::move(*parsed)}));
@@ -651,7 +658,7 @@ void Loader::LoadDocument(const nlohmann::json& document, const std::filesystem:
                 Error(Locate(part, origin) + ": \"parts\" should hold only file names");
                 continue;
             }
-            LoadFile(baseDirectory / part.get<std::string>());
+            LoadFile(baseDirectory / part.get<std::string>(), Locate(part, origin));
         }
     }
 }

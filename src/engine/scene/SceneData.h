@@ -156,6 +156,8 @@ public:
     bool Knows(const std::string& type) const { return types_.count(type) != 0; }
     // Every registered type name, in name order.
     std::vector<std::string> TypeNames() const;
+    // The component of that registered type on the object, else nullptr.
+    Component* FindOn(const std::string& type, const GameObject& object) const;
     bool KnowsHandler(const std::string& qualifiedMethod) const { return handlers_.count(qualifiedMethod) != 0; }
 
 private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -160,6 +161,15 @@ TEST_F(SceneDataTest, MistakesInTheDataAreReportedNotFatal) {
              "onClick": {"target": "A", "method": "Counter.Add"}}]}]})", "has no Counter"},
         {R"({"parent": "Nowhere", "objects": [{"name": "A"}]})", "does not exist"},
         {R"({"parts": ["missing.json"]})", "cannot read"},
+        // A field no setter reads is a typo or a stale name, never silently dropped.
+        {R"({"objects": [{"name": "A", "components": [{"type": "Counter", "stpe": 2}]}]})",
+         "unknown field \"stpe\" of Counter"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Mask", "alpha": 1}]}]})", "unknown field \"alpha\" of Mask"},
+        {R"({"objects": [{"name": "A", "colour": "#FFFFFF"}]})", "unknown field \"colour\""},
+        {R"({"objects": [{"name": "A", "rect": {"position": [0, 0]}}]})", "unknown field \"position\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Button",
+             "onClick": {"target": "A", "method": "Counter.Add", "arg": "x"}}]}]})", "unknown field \"arg\""},
+        {R"({"object": []})", "unknown field \"object\""},
     };
     for (const Case& c : cases) {
         const auto report = Load(c.data);
@@ -167,6 +177,55 @@ TEST_F(SceneDataTest, MistakesInTheDataAreReportedNotFatal) {
         EXPECT_NE(report.errors.front().find(c.expected), std::string::npos) << report.errors.front();
         for (GameObject* root : report.roots) GameObject::DestroyImmediate(*root);
     }
+}
+
+// Every mistake names the file and the line the designer has to fix, however late it is found:
+// a binding is checked only once every object exists, an unknown field only after the setter.
+TEST_F(SceneDataTest, MistakesNameTheirFileAndLine) {
+    testing_support::LogCapture log;
+    Write("broken.json", R"({
+  "objects": [
+    {"name": "Logic", "components": [{"type": "Counter"}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Plus",
+       "components": [
+         {"type": "Image",
+          "sprite": "panel", "color": "blue"},
+         {"type": "Button",
+          "onClick": {"target": "Logic", "method": "Counter.Subtract"}},
+         {"type": "Counter", "label": "Nowhere/Label",
+          /* a comment moves nothing */
+          "steps": 3}
+       ]},
+      {"name": "Nameless", "components": [{"type": "Sparkle"}]}
+    ]}
+  ]
+})");
+    Write("scene.json", R"({"objects": [{"name": "Root"}],
+  "parts": ["broken.json",
+            "missing.json"]})");
+    Write("notjson.json", "{\n  \"objects\": [\n    {\"name\": }\n  ]\n}\n");
+
+    auto report = engine::scene::LoadSceneFile(dir.Path() / "scene.json", registry);
+    const auto notJson = engine::scene::LoadSceneFile(dir.Path() / "notjson.json", registry);
+    report.errors.insert(report.errors.end(), notJson.errors.begin(), notJson.errors.end());
+    const std::pair<const char*, const char*> expected[] = {
+        {"broken.json:8: Canvas/Plus: ", "\"color\" should be"},
+        {"broken.json:10: Canvas/Plus \"onClick\": ", "no handler is registered as Counter.Subtract"},
+        {"broken.json:11: Canvas/Plus: ", "\"label\" names no object: Nowhere/Label"},
+        {"broken.json:13: Canvas/Plus: ", "unknown field \"steps\" of Counter"},
+        {"broken.json:15: Canvas/Nameless: ", "unknown component type \"Sparkle\""},
+        {"scene.json:3: cannot read ", "missing.json"},
+        {"notjson.json:3: not valid JSON: ", "syntax error"},
+    };
+    for (const auto& [prefix, text] : expected) {
+        const bool found = std::any_of(report.errors.begin(), report.errors.end(), [&](const std::string& error) {
+            return error.rfind(prefix, 0) == 0 && error.find(text) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << prefix << text;
+    }
+    EXPECT_EQ(report.errors.size(), std::size(expected));
+    for (const std::string& error : report.errors) EXPECT_TRUE(log.Contains("Scene data: " + error)) << error;
 }
 
 }  // namespace
