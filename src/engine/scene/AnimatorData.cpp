@@ -191,8 +191,12 @@ private:
 void ReadAnimator(ui::Animator& animator, const Properties& properties) {
     if (const auto speed = properties.Float("speed")) animator.SetSpeed(*speed);
     if (!properties.Has("controller")) return;
-    ControllerReader reader(properties);
-    if (auto controller = reader.Read(properties.Data()["controller"])) animator.SetController(std::move(controller));
+    const nlohmann::json& data = properties.Data()["controller"];
+    auto read = [&properties](const nlohmann::json& definition) -> std::shared_ptr<const ui::AnimatorController> {
+        return ControllerReader(properties).Read(definition);
+    };
+    const auto controller = data.is_string() ? properties.NamedController("controller", data.get<std::string>(), read) : read(data);
+    if (controller) animator.SetController(controller);
 }
 
 }  // namespace engine::scene

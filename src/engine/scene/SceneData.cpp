@@ -35,6 +35,17 @@ public:
     // "file:line" of a value of a file this load read, else the fallback.
     std::string Locate(const nlohmann::json& value, const std::string& fallback) const;
 
+    // Animator controllers defined by name in the documents' "controllers".
+    struct NamedController {
+        const nlohmann::json* data = nullptr;
+        std::shared_ptr<const ui::AnimatorController> made;
+        bool tried = false;
+    };
+    NamedController* FindController(const std::string& name) {
+        const auto it = controllers_.find(name);
+        return it == controllers_.end() ? nullptr : &it->second;
+    }
+
 private:
     struct Pending {
         std::weak_ptr<Component> component;
@@ -68,6 +79,7 @@ private:
     std::vector<std::tuple<GameObject*, const nlohmann::json*, std::string>> placements_;
     std::vector<std::pair<GameObject*, bool>> topLevel_;
     std::set<std::filesystem::path> open_;
+    std::map<std::string, NamedController> controllers_;
 };
 
 namespace {
@@ -191,6 +203,22 @@ void Properties::Error(std::string_view key, const std::string& message) const {
 
 void Properties::ErrorIn(const nlohmann::json& value, const std::string& message) const {
     loader_.Error(loader_.Locate(value, loader_.Locate(data_, "scene data")) + ": " + PathOf(self_) + ": " + message);
+}
+
+std::shared_ptr<const ui::AnimatorController> Properties::NamedController(
+    std::string_view key, const std::string& name,
+    const std::function<std::shared_ptr<const ui::AnimatorController>(const nlohmann::json&)>& make) const {
+    Loader::NamedController* named = loader_.FindController(name);
+    if (named == nullptr) {
+        Error(key, "\"" + std::string(key) + "\" names no controller of the \"controllers\": " + name);
+        return nullptr;
+    }
+    // A broken definition is reported once, where it is, not at every animator naming it.
+    if (!named->tried) {
+        named->tried = true;
+        named->made = make(*named->data);
+    }
+    return named->made;
 }
 
 std::vector<std::string> Properties::UnreadKeys(const std::set<std::string, std::less<>>& skipped) const {
@@ -625,7 +653,18 @@ void Loader::LoadDocument(const nlohmann::json& document, const std::filesystem:
         Error(origin + ": the document should be an object");
         return;
     }
-    CheckKeys(document, {"parent", "objects", "configure", "parts"}, "the document", origin);
+    CheckKeys(document, {"parent", "objects", "configure", "parts", "controllers"}, "the document", origin);
+    if (const nlohmann::json* controllers = platform::Json::Find(document, "controllers")) {
+        if (!controllers->is_object()) {
+            Error(Locate(*controllers, origin) + ": \"controllers\" should be an object of named animator controllers");
+        } else {
+            for (const auto& [name, data] : controllers->items()) {
+                if (!controllers_.emplace(name, NamedController{&data, nullptr, false}).second) {
+                    Error(Locate(data, origin) + ": the animator controller " + name + " is defined twice");
+                }
+            }
+        }
+    }
     GameObject* parent = nullptr;
     if (const auto parentPath = platform::Json::Get<std::string>(document, "parent")) {
         parent = ResolvePath(*parentPath, nullptr);

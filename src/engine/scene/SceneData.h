@@ -21,6 +21,10 @@
 // transform, children) and their components by type name with properties. A registry maps the
 // type names to factories and property setters; game code registers its own components the
 // same way as the engine's widgets. The file format is documented in assets/README.md.
+namespace engine::ui {
+struct AnimatorController;
+}
+
 namespace engine::scene {
 
 class Loader;
@@ -83,6 +87,13 @@ public:
     // The handlers of a binding or a list of bindings: {"target": path, "method": "Type.Method",
     // "argument": text}.
     std::vector<BoundHandler> Handlers(std::string_view key) const;
+
+    // An animator controller defined under a file's "controllers" by that name, made once per
+    // load from its data by make, so that every animator naming it shares one; nullptr (and an
+    // error at key) when no file of the load defines it.
+    std::shared_ptr<const ui::AnimatorController> NamedController(
+        std::string_view key, const std::string& name,
+        const std::function<std::shared_ptr<const ui::AnimatorController>(const nlohmann::json&)>& make) const;
 
     // A mistake in the entry as a whole (reported at the entry's line), or in one property.
     void Error(const std::string& message) const;

@@ -111,4 +111,26 @@ TEST_F(AnimatorDataTest, ABrokenControllerIsReportedAndNotInstalled) {
     }
 }
 
+// Copies of one animation (the stars of a row, the segments of a bar) name one controller of the
+// file's "controllers" and share it; a name no file defines is an error at the naming entry.
+TEST_F(AnimatorDataTest, AnimatorsNamingOneControllerShareIt) {
+    testing_support::LogCapture log;
+    const auto report = engine::scene::LoadSceneData(nlohmann::json::parse(R"({
+        "controllers": {"Pulse": {"states": {"Beat": {"tracks": [{"property": "Scale", "keys": [[0, 1], [0.2, 1.3], [0.4, 1]]}]}}}},
+        "objects": [
+          {"name": "A", "components": [{"type": "Animator", "controller": "Pulse"}]},
+          {"name": "B", "components": [{"type": "Animator", "controller": "Pulse"}]},
+          {"name": "C", "components": [{"type": "Animator", "controller": "Throb"}]}]})"),
+                                                     ".", registry);
+    const auto* a = engine::scene::ResolvePath("A")->GetComponent<Animator>();
+    const auto* b = engine::scene::ResolvePath("B")->GetComponent<Animator>();
+    ASSERT_NE(a->Controller(), nullptr);
+    EXPECT_EQ(a->Controller(), b->Controller());
+    EXPECT_EQ(a->Controller()->states.count("Beat"), 1u);
+    EXPECT_EQ(engine::scene::ResolvePath("C")->GetComponent<Animator>()->Controller(), nullptr);
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_NE(report.errors.front().find("names no controller of the \"controllers\": Throb"), std::string::npos)
+        << report.errors.front();
+}
+
 }  // namespace
