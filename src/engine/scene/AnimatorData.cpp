@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/SceneData.h"
@@ -154,33 +155,24 @@ private:
         controller.transitions.push_back(std::move(transition));
     }
 
-    std::string Text(const nlohmann::json& data, const char* key) {
-        const auto it = data.find(key);
-        if (it == data.end()) return "";
-        if (!it->is_string()) {
-            Fail(*it, std::string("\"") + key + "\" should be a text");
-            return "";
-        }
-        return it->get<std::string>();
-    }
-    bool Flag(const nlohmann::json& data, const char* key, bool fallback) {
+    // A field of type T (text, true or false, number), else the fallback.
+    template <typename T>
+    T Field(const nlohmann::json& data, const char* key, T fallback) {
         const auto it = data.find(key);
         if (it == data.end()) return fallback;
-        if (!it->is_boolean()) {
-            Fail(*it, std::string("\"") + key + "\" should be true or false");
+        const bool fits = std::is_same_v<T, std::string> ? it->is_string()
+                          : std::is_same_v<T, bool>      ? it->is_boolean()
+                                                         : it->is_number();
+        if (!fits) {
+            const char* kind = std::is_same_v<T, std::string> ? "a text" : std::is_same_v<T, bool> ? "true or false" : "a number";
+            Fail(*it, std::string("\"") + key + "\" should be " + kind);
             return fallback;
         }
-        return it->get<bool>();
+        return it->get<T>();
     }
-    float Number(const nlohmann::json& data, const char* key, float fallback) {
-        const auto it = data.find(key);
-        if (it == data.end()) return fallback;
-        if (!it->is_number()) {
-            Fail(*it, std::string("\"") + key + "\" should be a number");
-            return fallback;
-        }
-        return it->get<float>();
-    }
+    std::string Text(const nlohmann::json& data, const char* key) { return Field<std::string>(data, key, ""); }
+    bool Flag(const nlohmann::json& data, const char* key, bool fallback) { return Field(data, key, fallback); }
+    float Number(const nlohmann::json& data, const char* key, float fallback) { return Field(data, key, fallback); }
 
     const Properties& p_;
     bool failed_ = false;
