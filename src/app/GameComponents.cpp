@@ -26,12 +26,19 @@ using engine::scene::Properties;
 using engine::scene::ReadObject;
 using engine::scene::ReadRef;
 
+// A reference kept as a handle to the interface the core sees of the component.
+template <typename Component, typename Interface>
+void ReadHandle(const Properties& p, const char* key, std::weak_ptr<Interface>& field) {
+    if (!p.Has(key)) return;
+    if (Component* found = p.ComponentRef<Component>(key)) field = found->template WeakSelf<Component>();
+}
+
 void ReadCore(GameCore& core, const Properties& p) {
-    ReadRef(p, "gameUI", core.gameUI);
+    ReadHandle<GameUIManager>(p, "gameUI", core.gameUI);
     ReadRef(p, "worldCamera", core.worldCamera);
     ReadRef(p, "uiCamera", core.uiCamera);
     ReadRef(p, "VehiclesManager", core.VehiclesManager);
-    ReadRef(p, "tutorialManager", core.tutorialManager);
+    ReadHandle<TutorialManager>(p, "tutorialManager", core.tutorialManager);
     ReadRef(p, "NvkConfiguration", core.NvkConfiguration);
     ReadRef(p, "grabEventHandler", core.grabEventHandler);
     ReadRef(p, "achievementManager", core.achievementManager);
