@@ -23,15 +23,9 @@ namespace {
 
 using engine::scene::ComponentRegistry;
 using engine::scene::Properties;
+using engine::scene::ReadHandle;
 using engine::scene::ReadObject;
 using engine::scene::ReadRef;
-
-// A reference kept as a handle to the interface the core sees of the component.
-template <typename Component, typename Interface>
-void ReadHandle(const Properties& p, const char* key, std::weak_ptr<Interface>& field) {
-    if (!p.Has(key)) return;
-    if (Component* found = p.ComponentRef<Component>(key)) field = found->template WeakSelf<Component>();
-}
 
 void ReadCore(GameCore& core, const Properties& p) {
     ReadHandle<GameUIManager>(p, "gameUI", core.gameUI);

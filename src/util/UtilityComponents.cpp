@@ -33,6 +33,7 @@ namespace {
 
 using engine::scene::ComponentRegistry;
 using engine::scene::Properties;
+using engine::scene::ReadHandle;
 
 template <typename T>
 void Read(const Properties& p, const char* key, T& field) {
@@ -47,13 +48,6 @@ void Read(const Properties& p, const char* key, T& field) {
     } else if constexpr (std::is_same_v<T, engine::Color>) {
         field = p.ColorOf(key).value_or(field);
     }
-}
-
-// A component reference kept as a weak handle, so that it reads empty once the target is gone.
-template <typename T>
-void ReadHandle(const Properties& p, const char* key, std::weak_ptr<T>& field) {
-    if (!p.Has(key)) return;
-    if (T* found = p.ComponentRef<T>(key)) field = found->template WeakSelf<T>();
 }
 
 void ReadObjectHandle(const Properties& p, const char* key, std::weak_ptr<engine::GameObject>& field) {

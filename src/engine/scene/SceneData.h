@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -122,6 +123,14 @@ void ReadRef(const Properties& properties, std::string_view key, T*& field) {
 }
 inline void ReadObject(const Properties& properties, std::string_view key, GameObject*& field) {
     if (properties.Has(key)) field = properties.Object(key);
+}
+// The same into a weak handle, which reads empty once the target is gone. The component type
+// is the field's, or T when the field holds an interface the component implements.
+template <typename T = void, typename Field>
+void ReadHandle(const Properties& properties, std::string_view key, std::weak_ptr<Field>& field) {
+    using Target = std::conditional_t<std::is_void_v<T>, Field, T>;
+    if (!properties.Has(key)) return;
+    if (Target* found = properties.ComponentRef<Target>(key)) field = found->template WeakSelf<Target>();
 }
 
 // Component types by name, and the handler methods that buttons may be bound to.
