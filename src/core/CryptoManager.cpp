@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/GameCore.h"
 
@@ -57,9 +58,12 @@ const std::array<std::pair<std::string, std::string>, CryptoManager::CoinsPerVer
     {"Cake Coin", "This cake isn't a lie!"},
 }};
 
+// Floor division in wide arithmetic: negating the lowest int overflows.
 int CryptoManager::GetCryptoLevel() {
-    const int tapLevel = PlayerTapLevel();
-    return tapLevel >= 0 ? tapLevel / kTapLevelsPerCoin : -((-tapLevel + kTapLevelsPerCoin - 1) / kTapLevelsPerCoin);
+    const std::int64_t tapLevel = PlayerTapLevel();
+    const std::int64_t level =
+        tapLevel >= 0 ? tapLevel / kTapLevelsPerCoin : -((-tapLevel + kTapLevelsPerCoin - 1) / kTapLevelsPerCoin);
+    return static_cast<int>(level);
 }
 
 int CryptoManager::GetCryptoVersion(int coinLevel) { return coinLevel / CoinsPerVersion + 1; }
@@ -82,6 +86,8 @@ double CryptoManager::GetCurrentCoinValue() { return GetCoinValue(GetCryptoLevel
 
 double CryptoManager::GetNextCoinValue() { return GetCoinValue(GetCryptoLevel() + 1); }
 
-double CryptoManager::GetLevelForCurrentCrypto() { return kTapLevelsPerCoin * GetCryptoLevel(); }
+double CryptoManager::GetLevelForCurrentCrypto() { return kTapLevelsPerCoin * static_cast<double>(GetCryptoLevel()); }
 
-double CryptoManager::GetLevelForNextCrypto() { return kTapLevelsPerCoin * (GetCryptoLevel() + 1); }
+double CryptoManager::GetLevelForNextCrypto() {
+    return kTapLevelsPerCoin * (static_cast<double>(GetCryptoLevel()) + 1.0);
+}

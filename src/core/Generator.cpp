@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "addons/Addon.h"
@@ -29,6 +30,7 @@
 #include "core/PlayerPrefKeys.h"
 #include "core/Unlocks.h"
 #include "norvane/FirebaseEventCreator.h"
+#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/TextFormat.h"
 #include "rewards/AchievementKeys.h"
@@ -83,24 +85,52 @@ Generator::~Generator() {
 }
 
 void Generator::Init() {
-    InitUnlocks();
     if (version >= 2) {
         ApplyVersionTemplate(version);
         name = initialName + " v" + std::to_string(version);
     }
+    ClampOwnedToEconomy();
+    InitUnlocks();
+}
+
+int Generator::GetMaxOwnedCount() const {
+    if (!(costGrowthRate > 1.0) || !(baseCosts > 0.0)) {
+        return INT_MAX;
+    }
+    const double headroom = std::log(std::numeric_limits<double>::max() / baseCosts) / std::log(costGrowthRate);
+    int count = FloorToCount(headroom);
+    // The logarithms are not exact; step down until the next unit's price really is finite.
+    while (count > 0 && !std::isfinite(baseCosts * std::pow(costGrowthRate, count))) {
+        --count;
+    }
+    return count;
+}
+
+// A restored count beyond the last one whose next unit has a price would turn the economy's
+// figures infinite (and, near the int limit, overflow the milestone counting).
+void Generator::ClampOwnedToEconomy() {
+    const int most = GetMaxOwnedCount();
+    if (generatorsOwned <= most) {
+        return;
+    }
+    platform::Log::Warning("GENERATOR_DATA: miner " + std::to_string(id) + " owned count " +
+                           std::to_string(generatorsOwned) + " is beyond what the economy can price; it becomes " +
+                           std::to_string(most));
+    generatorsOwned = most;
 }
 
 void Generator::InitUnlocks() {
     multipliers.clear();
     lastUnlockAt = 0;
-    int reached = 0;
-    for (int next = static_cast<int>(Unlocks::GetNeededAmountForNextUnlock(reached)); generatorsOwned >= next;
-         next = static_cast<int>(Unlocks::GetNeededAmountForNextUnlock(reached))) {
-        AddMultiplier(Unlocks::GetUnlockForCurrentAmount(next));
-        lastUnlockAt = next;
+    double reached = 0;
+    for (double next = Unlocks::GetNeededAmountForNextUnlock(0); generatorsOwned >= next;
+         next = Unlocks::GetNeededAmountForNextUnlock(static_cast<int>(reached))) {
+        AddMultiplier(Unlocks::GetUnlockForCurrentAmount(static_cast<int>(next)));
+        lastUnlockAt = static_cast<int>(next);
         reached = next;
     }
-    nextUnlockAt = static_cast<int>(Unlocks::GetNeededAmountForNextUnlock(generatorsOwned));
+    const double following = Unlocks::GetNeededAmountForNextUnlock(generatorsOwned);
+    nextUnlockAt = following > INT_MAX ? INT_MAX : static_cast<int>(following);
 }
 
 void Generator::BuyGenerator(int amount) {

@@ -31,6 +31,9 @@ public:
     // After the load has set owned count, offline level and version.
     void Init();
     void InitUnlocks();
+    // The largest owned count whose next unit still has a finite price at the current version;
+    // Init clamps a restored count to it.
+    int GetMaxOwnedCount() const;
     void UnlockEnabled() { InitUnlocks(); }
 
     // Adds units and runs the purchase side effects; the caller has already taken the cash.
@@ -121,6 +124,7 @@ private:
     int SafeOfflineLevel() const;
     void TrackFirstPurchase() const;
     void ApplyVersionTemplate(int targetVersion);
+    void ClampOwnedToEconomy();
 
     std::shared_ptr<Addon> addon_;
     GeneratorManager* manager_;  // not owned

@@ -93,7 +93,8 @@ const Generator* GeneratorManager::GetGeneratorById(int id) const {
 }
 
 const std::vector<GeneratorTemplate>& GeneratorManager::GetGeneratorsVList(int version) const {
-    const int index = std::clamp(version - FirstTemplateVersion, 0, MaxVersion - FirstTemplateVersion);
+    // Clamped before the subtraction, which overflows for the lowest int.
+    const int index = std::clamp(version, FirstTemplateVersion, MaxVersion) - FirstTemplateVersion;
     return generatorsVList_[static_cast<std::size_t>(index)];
 }
 
@@ -103,7 +104,7 @@ const GeneratorTemplate* GeneratorManager::GetTemplate(int version, int id) cons
 }
 
 void GeneratorManager::InitMaxUnlockedVersion() {
-    MaxUnlockedVersion = std::min(generators_.back()->version + 1, MaxVersion);
+    MaxUnlockedVersion = std::clamp(generators_.back()->version, 0, MaxVersion - 1) + 1;
 }
 
 void GeneratorManager::UpgradeGenerator(int id) {

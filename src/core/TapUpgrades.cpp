@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "core/BoostManager.h"
 #include "core/CryptoManager.h"
@@ -26,11 +27,12 @@ double GrowthRateForCurrentCoin() {
 }
 
 // Coins per tap at a tap level before any boost or rounding.
-double UnboostedCoinsPerTap(int level) {
-    if (level < static_cast<int>(TapUpgrades::customInitialProduction.size())) {
-        return TapUpgrades::customInitialProduction[static_cast<std::size_t>(std::max(0, level))];
+// Wide, so that the level after the int limit is no overflow.
+double UnboostedCoinsPerTap(std::int64_t level) {
+    if (level < static_cast<std::int64_t>(TapUpgrades::customInitialProduction.size())) {
+        return TapUpgrades::customInitialProduction[static_cast<std::size_t>(std::max<std::int64_t>(0, level))];
     }
-    return TapUpgrades::GetBaseProduction() * std::pow(GrowthRateForCurrentCoin(), level);
+    return TapUpgrades::GetBaseProduction() * std::pow(GrowthRateForCurrentCoin(), static_cast<double>(level));
 }
 
 int FloorToCount(double x) {
@@ -73,4 +75,4 @@ double TapUpgrades::GetCoinsPerTap() {
 
 double TapUpgrades::GetCoinsPerTapWithoutBoosts() { return UnboostedCoinsPerTap(TapLevel()); }
 
-double TapUpgrades::GetAdditionalCoinsPerNextTapLevel() { return UnboostedCoinsPerTap(TapLevel() + 1) - GetCoinsPerTap(); }
+double TapUpgrades::GetAdditionalCoinsPerNextTapLevel() { return UnboostedCoinsPerTap(std::int64_t{TapLevel()} + 1) - GetCoinsPerTap(); }

@@ -1,5 +1,7 @@
 #include "core/Unlocks.h"
 
+#include <cstdint>
+
 #include "core/Generator.h"
 #include "core/IMinerRow.h"
 
@@ -19,8 +21,10 @@ double Unlocks::GetNeededAmountForNextUnlock(int amount) {
     if (amount == 0) {
         return 25;
     }
-    const int step = amount < 50 ? 25 : amount < 500 ? 50 : amount < 5000 ? 100 : 250;
-    return static_cast<double>(amount - amount % step + step);
+    // Wide arithmetic: the milestone after a count near the int limit lies beyond it.
+    const std::int64_t count = amount;
+    const std::int64_t step = count < 50 ? 25 : count < 500 ? 50 : count < 5000 ? 100 : 250;
+    return static_cast<double>(count - count % step + step);
 }
 
 void Unlocks::ApplyUnlock(const Generator& generator) {

@@ -1,7 +1,9 @@
 #include "persistence/CloudDataTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -33,6 +35,19 @@ std::vector<std::string> SplitDroppingEmpty(std::string_view text, std::string_v
 }
 
 int WholeOrZero(const std::string& text) { return TextFormat::ParseInt(text).value_or(0); }
+
+std::optional<float> ParseFiniteFloat(const std::string& text) {
+    const std::optional<double> parsed = TextFormat::ParseDouble(text);
+    if (!parsed || !std::isfinite(*parsed) || std::fabs(*parsed) > std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<float>(*parsed);
+}
+
+// The key only: a cloud value may be anything a hostile copy carries.
+void WarnUnreadable(const std::string& key) {
+    platform::Log::Warning("Cloud value of " + key + " does not read as its kind; the local value is kept");
+}
 
 // "%" starts an escape, so it is escaped itself; the two dividers are the reason for escaping.
 constexpr std::string_view kEscapedPercent = "%25";
@@ -315,13 +330,20 @@ void CloudDataTable::LoadData(const std::string& key, const std::string& value, 
         return;
     }
     switch (type) {
-        case CloudDataType::Float:
-            PlayerPrefs::SetFloat(key, static_cast<float>(TextFormat::ParseDouble(value).value_or(0.0)));
+        case CloudDataType::Float: {
+            const std::optional<float> parsed = ParseFiniteFloat(value);
+            if (!parsed) {
+                WarnUnreadable(key);
+                return;
+            }
+            PlayerPrefs::SetFloat(key, *parsed);
             return;
+        }
         case CloudDataType::Integer: {
+            // Checked before the raise-only rule: an unreadable value must not lower a purchase.
             const std::optional<int> parsed = TextFormat::ParseInt(value);
             if (!parsed) {
-                PlayerPrefs::SetInt(key, 0);
+                WarnUnreadable(key);
                 return;
             }
             if (raiseOnly && PlayerPrefs::GetInt(key) >= *parsed) {
@@ -354,9 +376,33 @@ void CloudDataTable::LoadAchievementData(const std::string& value) {
     }
 }
 
+bool CloudDataTable::IsReadable(std::string_view key, const std::string& value) {
+    const std::optional<CloudDataType> type = TypeOf(key);
+    if (!type) {
+        return false;
+    }
+    switch (*type) {
+        case CloudDataType::Integer:
+            return TextFormat::ParseInt(value).has_value();
+        case CloudDataType::Float:
+            return ParseFiniteFloat(value).has_value();
+        case CloudDataType::String:
+            return !value.empty();
+    }
+    return false;
+}
+
 int CloudDataTable::LoadBlob(std::string_view blob) {
+    const std::vector<std::pair<std::string, std::string>> entries = ParseBlob(blob);
+    // A copy none of whose entries reads is no copy at all: taking it would write nothing but
+    // defaults over the player's state.
+    const bool anyReadable = std::any_of(entries.begin(), entries.end(),
+                                         [](const auto& entry) { return IsReadable(entry.first, entry.second); });
+    if (!anyReadable) {
+        return 0;
+    }
     int taken = 0;
-    for (const auto& [key, value] : ParseBlob(blob)) {
+    for (const auto& [key, value] : entries) {
         const std::optional<CloudDataType> type = TypeOf(key);
         if (!type) {
             platform::Log::Warning("Cloud data key outside the synced table ignored: " + key);

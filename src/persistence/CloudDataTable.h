@@ -57,9 +57,13 @@ public:
     static std::string Unescape(std::string_view value);
 
     // Writes one cloud entry into the store by the table's type; a key outside the table is
-    // refused with a warning. raiseOnly keeps a larger local integer.
+    // refused with a warning, and so is a number that does not read, which leaves the local
+    // value as it is. raiseOnly keeps a larger local integer.
     static void LoadData(const std::string& key, const std::string& value, CloudDataType type, bool raiseOnly);
-    // Writes every table entry of a blob into the store; returns how many were taken.
+    // Whether a table entry's value reads as its kind (a text: when it is not empty).
+    static bool IsReadable(std::string_view key, const std::string& value);
+    // Writes every table entry of a blob into the store; returns how many were taken. A blob
+    // without one readable entry writes nothing and returns 0.
     static int LoadBlob(std::string_view blob);
 
     CloudDataTable() = delete;

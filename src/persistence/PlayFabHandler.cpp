@@ -380,8 +380,7 @@ void PlayFabHandler::ContinueCloudGame() {
     }
     const BackendUserData held = *currentResult;
     hasConflictToResolve = false;
-    LoadCloudDataIntoLocalData(held);
-    if (Game().gameInitialized()) {
+    if (LoadCloudDataIntoLocalData(held) && Game().gameInitialized()) {
         ReloadGameScene();
     }
 }
@@ -533,8 +532,7 @@ void PlayFabHandler::OnGetUserDataSuccess(const BackendUserData& result) {
 }
 
 void PlayFabHandler::TakeCloudCopy(const BackendUserData& result) {
-    LoadCloudDataIntoLocalData(result);
-    if (Game().gameInitialized()) {
+    if (LoadCloudDataIntoLocalData(result) && Game().gameInitialized()) {
         ReloadGameScene();
     }
 }
@@ -545,18 +543,26 @@ void PlayFabHandler::ReloadGameScene() {
     Game().loadGameScene();
 }
 
-void PlayFabHandler::LoadCloudDataIntoLocalData(const BackendUserData& result) {
-    PlayerPrefs::SetInt(PlayerPrefKeys::LocalSaveFileID, static_cast<int>(result.dataVersion));
-    LoadCloudData(result.data);
+bool PlayFabHandler::LoadCloudDataIntoLocalData(const BackendUserData& result) {
+    const bool taken = LoadCloudData(result.data);
+    if (taken) {
+        PlayerPrefs::SetInt(PlayerPrefKeys::LocalSaveFileID, static_cast<int>(result.dataVersion));
+    } else {
+        // The local copy stays unmatched with the cloud version, so the next save uploads it over
+        // the unreadable one.
+        Log::Warning("The cloud copy (version " + std::to_string(result.dataVersion) +
+                     ") holds no readable value; the local state is kept");
+    }
     DataLoaded();
+    return taken;
 }
 
-void PlayFabHandler::LoadCloudData(const std::map<std::string, std::string>& data) {
+bool PlayFabHandler::LoadCloudData(const std::map<std::string, std::string>& data) {
     const auto blob = data.find(CloudDataTable::generalDataKey);
     if (blob == data.end()) {
-        return;
+        return false;
     }
-    CloudDataTable::LoadBlob(blob->second);
+    return CloudDataTable::LoadBlob(blob->second) > 0;
 }
 
 void PlayFabHandler::LoadData(const std::string& key, const std::string& value, dataType type, bool raiseOnly) {
@@ -577,8 +583,11 @@ void PlayFabHandler::ResolveConlictUseCloudSave() {
 }
 
 void PlayFabHandler::OverwriteLocalDataToResolveConflict(const BackendUserData& result) {
-    LoadCloudDataIntoLocalData(result);
+    const bool taken = LoadCloudDataIntoLocalData(result);
     hasConflictToResolve = false;
+    if (!taken) {
+        return;  // nothing to reload into; the game plays on from the local state
+    }
     ShowSplash(false);
     // The store now equals the cloud copy; the upload marks this device as the last uploader.
     cloudReadDecidedSinceLogin_ = true;

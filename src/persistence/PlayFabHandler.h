@@ -101,8 +101,9 @@ public:
     void SaveData(const std::string& key, dataType type);
     void GetUserData();
     void OnGetUserDataSuccess(const platform::BackendUserData& result);
-    void LoadCloudDataIntoLocalData(const platform::BackendUserData& result);
-    static void LoadCloudData(const std::map<std::string, std::string>& data);
+    // False when the copy held nothing readable: the local state stays and nothing is reloaded.
+    bool LoadCloudDataIntoLocalData(const platform::BackendUserData& result);
+    static bool LoadCloudData(const std::map<std::string, std::string>& data);
     static void LoadData(const std::string& key, const std::string& value, dataType type, bool raiseOnly);
     void ResolveConflict(const platform::BackendUserData& result);
     void ResolveConlictUseCloudSave();

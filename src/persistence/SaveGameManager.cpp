@@ -1,6 +1,9 @@
 #include "persistence/SaveGameManager.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "core/GeneratorManager.h"
 #include "core/GlobalSettings.h"
 #include "core/PlayerPrefKeys.h"
+#include "core/TapUpgrades.h"
 #include "engine/audio/Audio.h"
 #include "norvane/AnalyticsManager.h"
 #include "persistence/AntiCheatTime.h"
@@ -58,6 +62,26 @@ struct MinerRecord {
     int version = 1;
 };
 
+// A field outside its range is brought to the nearest value in it, with a warning naming the
+// miner: the record is otherwise sound and the rest of its fields are the player's.
+int ClampedField(int value, int lowest, int highest, const char* field, std::string_view id) {
+    const int clamped = std::clamp(value, lowest, highest);
+    if (clamped != value) {
+        platform::Log::Warning("GENERATOR_DATA: miner " + std::string(id) + " " + field + " " + std::to_string(value) +
+                               " is outside " + std::to_string(lowest) + ".." + std::to_string(highest) +
+                               "; it becomes " + std::to_string(clamped));
+    }
+    return clamped;
+}
+
+MinerRecord ClampedMinerRecord(MinerRecord record, std::string_view id) {
+    // The upper bound of the count depends on the version's prices; Generator::Init applies it.
+    record.owned = ClampedField(record.owned, 0, std::numeric_limits<int>::max(), "owned count", id);
+    record.offlineLevel = ClampedField(record.offlineLevel, 0, Generator::MaxOfflineLevel, "offline level", id);
+    record.version = ClampedField(record.version, 1, GeneratorManager::MaxVersion, "version", id);
+    return record;
+}
+
 // Five fields, or six with the version; any other count of at least five means version 1.
 std::optional<MinerRecord> ParseMinerRecord(const std::vector<std::string_view>& fields) {
     if (fields.size() < 5) {
@@ -71,7 +95,7 @@ std::optional<MinerRecord> ParseMinerRecord(const std::vector<std::string_view>&
     if (!owned || !offlineLevel || !notificationSent || !wasOwned || !version) {
         return std::nullopt;
     }
-    return MinerRecord{*owned, *offlineLevel, *notificationSent, *wasOwned, *version};
+    return ClampedMinerRecord(MinerRecord{*owned, *offlineLevel, *notificationSent, *wasOwned, *version}, fields[0]);
 }
 
 GeneratorManager* Miners() {
@@ -98,10 +122,68 @@ DateTime StoredAdBoostEnd() {
 
 void StoreAdBoostEnd(DateTime end) { PlayerPrefs::SetString(Keys::AD_BOOST_FINISH_DATE, VyTime::Serialize(end)); }
 
+void WarnRefused(const std::string& key, const std::string& why, const std::string& replacement) {
+    platform::Log::Warning("Stored " + key + " " + why + "; it reads as " + replacement);
+}
+
+// Counts and levels of the player: never negative.
+int ReadCount(const std::string& key) {
+    const int value = PlayerPrefs::GetInt(key);
+    if (value >= 0) {
+        return value;
+    }
+    WarnRefused(key, "is negative (" + std::to_string(value) + ")", "0");
+    return 0;
+}
+
+int ReadTapLevel() {
+    const int level = ReadCount(Keys::TAP_LEVEL);
+    if (level <= TapUpgrades::MaxTapLevel) {
+        return level;
+    }
+    WarnRefused(Keys::TAP_LEVEL, "is beyond what the economy can price (" + std::to_string(level) + ")",
+                std::to_string(TapUpgrades::MaxTapLevel));
+    return TapUpgrades::MaxTapLevel;
+}
+
+// Money and time of the player: finite (LoadDouble) and never negative.
+double ReadAmount(const std::string& key) {
+    const double value = SaveGameManager::LoadDouble(key);
+    if (value >= 0.0) {
+        return value;
+    }
+    WarnRefused(key, "is negative", "0");
+    return 0.0;
+}
+
+// Keys that only a played game writes (the shop's grants before the first load are permanent
+// purchases, and a gem count alone is no evidence); any of them means the store holds progress.
+bool StoreHoldsProgress() {
+    for (const char* key : {Keys::CASH, Keys::TAP_LEVEL, Keys::TIMES_TAPPED, Keys::PRESTIGE_LEVEL,
+                            Keys::CASH_TOTAL_SESSION, Keys::PLAYER_LEVEL, Keys::MOST_LIFETIME_CASH, Keys::GENERATOR_DATA}) {
+        if (PlayerPrefs::HasKey(key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsFirstStart() {
+    if (PlayerPrefs::GetInt(Keys::FIRSTSTART) > 0) {
+        return false;
+    }
+    if (!StoreHoldsProgress()) {
+        return true;
+    }
+    platform::Log::Warning("Stored FIRSTSTART is not set but the store holds progress; the progress is loaded");
+    PlayerPrefs::SetInt(Keys::FIRSTSTART, 1);
+    return false;
+}
+
 }  // namespace
 
 PlayerData SaveGameManager::Load() {
-    PlayerData data = PlayerPrefs::GetInt(Keys::FIRSTSTART) <= 0 ? LoadFirstStart() : LoadStoredPlayer();
+    PlayerData data = IsFirstStart() ? LoadFirstStart() : LoadStoredPlayer();
     LoadGenerators();
     LoadAddons();
     ApplyAudioSettings();
@@ -109,7 +191,6 @@ PlayerData SaveGameManager::Load() {
 }
 
 PlayerData SaveGameManager::LoadFirstStart() {
-    PlayerPrefs::SetInt(Keys::FIRSTSTART, 1);
     StoreAdBoostEnd(AntiCheatTime::Now());
     PlayerData data(10, 0.0, 0, 0, 0.0, 0, std::make_shared<std::array<std::int32_t, 3>>(), 0.0, 0.0, 0, 0, 0, 0, 0,
                     0, 0.0, 0, 0, 0.0, 0);
@@ -125,23 +206,24 @@ PlayerData SaveGameManager::LoadFirstStart() {
     EnableDoubleOfflineCoins();
     SetAdBoostAmount(FirstStartAdBoosts);
     Norvane::Analytics::AnalyticsManager::Instance().TrackEvent("APP_INSTALL");
+    // The flag and the starting state go into the store together: a flag without the state would
+    // make the next start read 0 gems from a store that never held the starting 10.
+    WritePlayerState(data, false);
+    PlayerPrefs::SetInt(Keys::FIRSTSTART, 1);
     return data;
 }
 
 PlayerData SaveGameManager::LoadStoredPlayer() {
     auto items = std::make_shared<std::array<std::int32_t, 3>>(std::array<std::int32_t, 3>{
-        PlayerPrefs::GetInt(Keys::PRESTIGE_ITEM_1), PlayerPrefs::GetInt(Keys::PRESTIGE_ITEM_2),
-        PlayerPrefs::GetInt(Keys::PRESTIGE_ITEM_3)});
-    return PlayerData(PlayerPrefs::GetInt(Keys::GEMS), LoadDouble(Keys::CASH), PlayerPrefs::GetInt(Keys::TAP_LEVEL),
-                      PlayerPrefs::GetInt(Keys::TIMES_TAPPED), LoadDouble(Keys::MINED_IN_QUEST),
-                      PlayerPrefs::GetInt(Keys::PRESTIGE_LEVEL), std::move(items), LoadDouble(Keys::OFFLINE_CASH),
-                      LoadDouble(Keys::OFFLINE_TIME), PlayerPrefs::GetInt(Keys::PERMA_BOOST_AUTO_MINER),
-                      PlayerPrefs::GetInt(Keys::PERMA_BOOST_OFFLINE_LEVEL),
-                      PlayerPrefs::GetInt(Keys::PERMA_BOOST_COINS_WITH_CASH),
-                      PlayerPrefs::GetInt(Keys::PERMA_BOOST_COINS_WITH_GEMS), PlayerPrefs::GetInt(Keys::MAX_FREE_GEMS),
-                      PlayerPrefs::GetInt(Keys::OPENED_GIFTS), LoadDouble(Keys::CASH_TOTAL_SESSION),
-                      PlayerPrefs::GetInt(Keys::PLAYER_LEVEL), PlayerPrefs::GetInt(Keys::DAILY_GEMS),
-                      LoadDouble(Keys::MOST_LIFETIME_CASH), PlayerPrefs::GetInt(Keys::PERMA_REMOVE_ADS));
+        ReadCount(Keys::PRESTIGE_ITEM_1), ReadCount(Keys::PRESTIGE_ITEM_2), ReadCount(Keys::PRESTIGE_ITEM_3)});
+    return PlayerData(ReadCount(Keys::GEMS), ReadAmount(Keys::CASH), ReadTapLevel(), ReadCount(Keys::TIMES_TAPPED),
+                      ReadAmount(Keys::MINED_IN_QUEST), ReadCount(Keys::PRESTIGE_LEVEL), std::move(items),
+                      ReadAmount(Keys::OFFLINE_CASH), ReadAmount(Keys::OFFLINE_TIME),
+                      ReadCount(Keys::PERMA_BOOST_AUTO_MINER), ReadCount(Keys::PERMA_BOOST_OFFLINE_LEVEL),
+                      ReadCount(Keys::PERMA_BOOST_COINS_WITH_CASH), ReadCount(Keys::PERMA_BOOST_COINS_WITH_GEMS),
+                      ReadCount(Keys::MAX_FREE_GEMS), ReadCount(Keys::OPENED_GIFTS), ReadAmount(Keys::CASH_TOTAL_SESSION),
+                      ReadCount(Keys::PLAYER_LEVEL), ReadCount(Keys::DAILY_GEMS), ReadAmount(Keys::MOST_LIFETIME_CASH),
+                      ReadCount(Keys::PERMA_REMOVE_ADS));
 }
 
 void SaveGameManager::ApplyAudioSettings() {
@@ -150,13 +232,28 @@ void SaveGameManager::ApplyAudioSettings() {
 }
 
 void SaveGameManager::Save(const PlayerData& data, bool uploadToCloud) {
+    WritePlayerState(data, true);
+    SaveGenerators();
+    SaveAddons();
+    if (uploadToCloud) {
+        PlayerPrefs::SetString(Keys::LAST_TIME_SAVED, VyTime::Serialize(AntiCheatTime::Now()));
+    }
+    Flush();
+    if (uploadToCloud && PlayFabHandler::instance != nullptr) {
+        PlayFabHandler::instance->SaveDataToCloud();
+    }
+}
+
+void SaveGameManager::WritePlayerState(const PlayerData& data, bool stampOfflineTime) {
     const std::array<std::int32_t, 3> items = data.pItemsOwned ? *data.pItemsOwned : std::array<std::int32_t, 3>{};
     PlayerPrefs::SetInt(Keys::GEMS, data.gems);
     SaveDouble(Keys::CASH, data.cash);
     PlayerPrefs::SetInt(Keys::TAP_LEVEL, data.tapLevel);
     PlayerPrefs::SetInt(Keys::TIMES_TAPPED, data.timesTapped);
     SaveDouble(Keys::MINED_IN_QUEST, data.minedInQuest);
-    PlayerPrefs::SetString(Keys::PLAYER_OFFLINE_TIME, VyTime::Serialize(AntiCheatTime::Now()));
+    if (stampOfflineTime) {
+        PlayerPrefs::SetString(Keys::PLAYER_OFFLINE_TIME, VyTime::Serialize(AntiCheatTime::Now()));
+    }
     PlayerPrefs::SetInt(Keys::PRESTIGE_LEVEL, data.prestigeLevel);
     PlayerPrefs::SetInt(Keys::PRESTIGE_ITEM_1, items[0]);
     PlayerPrefs::SetInt(Keys::PRESTIGE_ITEM_2, items[1]);
@@ -174,15 +271,6 @@ void SaveGameManager::Save(const PlayerData& data, bool uploadToCloud) {
     PlayerPrefs::SetInt(Keys::DAILY_GEMS, data.dailyGems);
     SaveDouble(Keys::MOST_LIFETIME_CASH, data.lifetimeCash);
     PlayerPrefs::SetInt(Keys::PERMA_REMOVE_ADS, data.permaRemoveAds);
-    SaveGenerators();
-    SaveAddons();
-    if (uploadToCloud) {
-        PlayerPrefs::SetString(Keys::LAST_TIME_SAVED, VyTime::Serialize(AntiCheatTime::Now()));
-    }
-    Flush();
-    if (uploadToCloud && PlayFabHandler::instance != nullptr) {
-        PlayFabHandler::instance->SaveDataToCloud();
-    }
 }
 
 void SaveGameManager::Flush() { PlayerPrefs::Save(); }
@@ -192,11 +280,18 @@ double SaveGameManager::LoadDouble(const std::string& key) {
     if (text.empty()) {
         return 0.0;
     }
-    if (const std::optional<double> value = TextFormat::ParseDouble(text)) {
-        return *value;
+    const std::optional<double> value = TextFormat::ParseDouble(text);
+    if (!value) {
+        platform::Log::Warning("Unreadable number under " + key + ": \"" + text + "\", reading it as 0");
+        return 0.0;
     }
-    platform::Log::Warning("Unreadable number under " + key + ": \"" + text + "\", reading it as 0");
-    return 0.0;
+    // "NaN", "Infinity" and numbers beyond the double range parse, but no figure of the game
+    // survives them: they spread into every sum they touch.
+    if (!std::isfinite(*value)) {
+        WarnRefused(key, "is not a finite number", "0");
+        return 0.0;
+    }
+    return *value;
 }
 
 void SaveGameManager::SaveDouble(const std::string& key, double value) {
@@ -302,8 +397,8 @@ void SaveGameManager::SaveQuest(double beginVal, double goalVal, const std::stri
     PlayerPrefs::SetFloat(Keys::QUEST_DIFFICULTY, questDifficulty);
 }
 
-double SaveGameManager::LoadQuestBegin() { return LoadDouble(Keys::QUEST_BEGIN); }
-double SaveGameManager::LoadQuestGoal() { return LoadDouble(Keys::QUEST_GOAL); }
+double SaveGameManager::LoadQuestBegin() { return ReadAmount(Keys::QUEST_BEGIN); }
+double SaveGameManager::LoadQuestGoal() { return ReadAmount(Keys::QUEST_GOAL); }
 std::string SaveGameManager::LoadQuestType() { return PlayerPrefs::GetString(Keys::QUEST_TYPE); }
 int SaveGameManager::LoadGenQuestID() { return PlayerPrefs::GetInt(Keys::GEN_QUEST_ID); }
 int SaveGameManager::LoadRewardType() { return PlayerPrefs::GetInt(Keys::REWARD_TYPE); }

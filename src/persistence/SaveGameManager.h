@@ -95,5 +95,8 @@ public:
 private:
     static PlayerData LoadFirstStart();
     static PlayerData LoadStoredPlayer();
+    // The player-state keys of the record, in the order Save writes them; the time of this save
+    // only when asked.
+    static void WritePlayerState(const PlayerData& data, bool stampOfflineTime);
     static void ApplyAudioSettings();
 };

@@ -8,10 +8,7 @@ T MemoryPreferenceStore::Get(const std::string& key, const T& defaultValue) cons
     if (it == values_.end()) {
         return defaultValue;
     }
-    if (const T* value = std::get_if<T>(&it->second)) {
-        return *value;
-    }
-    return defaultValue;
+    return reader_.Read(key, it->second, defaultValue);
 }
 
 int MemoryPreferenceStore::GetInt(const std::string& key, int defaultValue) const { return Get(key, defaultValue); }

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/PreferenceStore.h"
+#include "platform/StoredValue.h"
 
 namespace platform {
 
@@ -12,7 +13,7 @@ namespace platform {
 // store was installed. It counts saves so that tests can see when the game flushed.
 class MemoryPreferenceStore : public IPreferenceStore {
 public:
-    using Value = std::variant<int, float, std::string>;
+    using Value = StoredValue;
 
     int GetInt(const std::string& key, int defaultValue = 0) const override;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
@@ -33,6 +34,7 @@ private:
     T Get(const std::string& key, const T& defaultValue) const;
 
     std::map<std::string, Value> values_;
+    StoredValueReader reader_;
     int saveCount_ = 0;
 };
 

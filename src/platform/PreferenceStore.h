@@ -5,7 +5,9 @@
 namespace platform {
 
 // The engine's key-value preference store: integer, float and string values under string keys.
-// A missing key, or a key holding another kind of value, reads as the given default.
+// A missing key reads as the given default. A key holding another kind of value reads through
+// its text where that text is a value of the kind asked ("1" as the integer 1), else as the
+// default, with one warning naming the key.
 class IPreferenceStore {
 public:
     virtual ~IPreferenceStore() = default;

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <ctime>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 #include "platform/Log.h"
@@ -68,6 +71,31 @@ bool IsQuickCheckOk(sqlite3* db) {
     return text != nullptr && std::string(reinterpret_cast<const char*>(text)) == "ok";
 }
 
+// The integer column of a row, when it is a whole number that an int holds: sqlite would cut a
+// larger one, or a real, to some unrelated int.
+std::optional<int> ReadInt32(sqlite3_stmt* select) {
+    if (sqlite3_column_type(select, 2) != SQLITE_INTEGER) {
+        return std::nullopt;
+    }
+    const sqlite3_int64 wide = sqlite3_column_int64(select, 2);
+    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(wide);
+}
+
+std::optional<float> ReadFinite(sqlite3_stmt* select) {
+    const int type = sqlite3_column_type(select, 2);
+    if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) {
+        return std::nullopt;
+    }
+    const double real = sqlite3_column_double(select, 2);
+    if (!std::isfinite(real) || std::fabs(real) > std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<float>(real);
+}
+
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, WallClock clock)
@@ -79,6 +107,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, WallClo
                "); it is moved aside and the game starts with an empty store");
     Close();
     values_.clear();
+    dirty_.clear();
     MoveAside();
     if (!OpenAndLoad()) {
         Log::Error("No preference store could be created at " + file_.string() + " (" + ErrorText(db_) +
@@ -121,10 +150,18 @@ bool SqlitePreferenceStore::OpenAndLoad() {
         const std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
         switch (static_cast<Kind>(sqlite3_column_int(select.get(), 1))) {
             case Kind::Int:
-                values_[key] = static_cast<int>(sqlite3_column_int64(select.get(), 2));
+                if (const std::optional<int> whole = ReadInt32(select.get())) {
+                    values_[key] = *whole;
+                } else {
+                    Refuse(key, "an integer outside the 32-bit range");
+                }
                 break;
             case Kind::Float:
-                values_[key] = static_cast<float>(sqlite3_column_double(select.get(), 2));
+                if (const std::optional<float> real = ReadFinite(select.get())) {
+                    values_[key] = *real;
+                } else {
+                    Refuse(key, "a float outside the float range");
+                }
                 break;
             case Kind::String: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
@@ -147,6 +184,13 @@ bool SqlitePreferenceStore::OpenAndLoad() {
         }
     }
     return true;
+}
+
+// The key reads as missing, so every reader takes its default, and the next save deletes the
+// row: the file never keeps a value the game refused.
+void SqlitePreferenceStore::Refuse(const std::string& key, const char* what) {
+    Log::Warning("Preference " + key + " holds " + what + " and reads as the default");
+    dirty_.insert(key);
 }
 
 void SqlitePreferenceStore::Close() {
@@ -184,8 +228,7 @@ T SqlitePreferenceStore::Get(const std::string& key, const T& defaultValue) cons
     if (it == values_.end()) {
         return defaultValue;
     }
-    const T* value = std::get_if<T>(&it->second);
-    return value ? *value : defaultValue;
+    return reader_.Read(key, it->second, defaultValue);
 }
 
 void SqlitePreferenceStore::Set(const std::string& key, Value value) {
@@ -211,6 +254,7 @@ void SqlitePreferenceStore::DeleteKey(const std::string& key) {
 
 void SqlitePreferenceStore::DeleteAll() {
     values_.clear();
+    dirty_.clear();
     dirty_.clear();
     clearOnSave_ = true;
 }

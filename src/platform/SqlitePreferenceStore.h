@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "platform/PreferenceStore.h"
+#include "platform/StoredValue.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -23,7 +24,7 @@ namespace platform {
 // with an empty store rather than not starting.
 class SqlitePreferenceStore : public IPreferenceStore {
 public:
-    using Value = std::variant<int, float, std::string>;
+    using Value = StoredValue;
     using WallClock = std::function<std::chrono::system_clock::time_point()>;
 
     // Opens (or creates) FILE; see DefaultFileName for the name in the data directory. The clock
@@ -62,6 +63,7 @@ private:
     void Set(const std::string& key, Value value);
 
     bool OpenAndLoad();
+    void Refuse(const std::string& key, const char* what);
     void MoveAside();
     void Close();
     bool WriteChanges();
@@ -73,6 +75,7 @@ private:
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* removeAll_ = nullptr;
     std::map<std::string, Value> values_;
+    StoredValueReader reader_;
     std::set<std::string> dirty_;  // keys set or deleted since the last save
     bool clearOnSave_ = false;     // DeleteAll since the last save
 };

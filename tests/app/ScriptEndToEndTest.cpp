@@ -7,6 +7,7 @@
 
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "platform/SqlitePreferenceStore.h"
+#include "support/RawPreferenceRows.h"
 #include "support/PngImage.h"
 #include "support/TempDir.h"
 
@@ -159,6 +161,67 @@ TEST_F(ScriptEndToEnd, WindowRunOpensTheMinersTabAndKeepsAScreenshot) {
     // The Miners screen's white title, where the home screen shows only its dark background.
     const int white = image.Count(200, 712, 340, 742, [](testing_support::Pixel p) { return p.r > 230 && p.g > 230 && p.b > 230; });
     EXPECT_GT(white, 150);
+}
+
+// A store damaged past what the economy can hold, as a fuzzed file or a hostile cloud copy left
+// it: counts and levels at the int limit, integers beyond 32 bits, non-finite money. The game
+// plays over it, taps included, and saves a store that holds only finite, in-range values.
+TEST_F(ScriptEndToEnd, AStoreWithOverflowingValuesPlaysAndIsSavedBackInRange) {
+    std::filesystem::create_directories(data());
+    {
+        platform::SqlitePreferenceStore store(data() / "prefs.db");
+        store.SetInt("FIRSTSTART", 1);
+        store.SetInt("TAP_LEVEL", 2147483647);
+        store.SetString("CASH", "NaN");
+        store.SetString("MOST_LIFETIME_CASH", "1e309");
+        store.SetString("OFFLINE_CASH", "-Infinity");
+        std::string miners = "0:2147483647:1:True:True:1;1:2147483499:0:False:True:1;";
+        for (int id = 2; id < 41; ++id) miners += std::to_string(id) + ":-5:99:False:True:999;";
+        miners += "41:1:0:False:True:-2147483648;";
+        store.SetString("GENERATOR_DATA", miners);
+        store.Save();
+    }
+    ASSERT_TRUE(testing_support::WriteRawPreferenceRows(
+        data() / "prefs.db", {{"GEMS", 0, 2147483648LL}, {"PRESTIGE_LEVEL", 0, 9223372036854775807LL}, {"PLAYER_LEVEL", 0, 1e300}}));
+
+    const GameRun run = Play(CoinTaps(30, 0.2) + "14.0 quit\n", "--headless");
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
+    const nlohmann::json summary = run.Summary();
+    ASSERT_TRUE(summary.is_object()) << run.out;
+    ASSERT_TRUE(summary["cash"].is_number()) << summary.dump();  // a NaN prints as null
+    EXPECT_TRUE(std::isfinite(summary["cash"].get<double>()));
+    EXPECT_GT(summary["cash"].get<double>(), 0.0);
+    EXPECT_EQ(summary["tapLevel"], 1015);
+    EXPECT_EQ(summary["gems"], 0);
+    EXPECT_LT(summary["miners"].get<long long>(), 100000);
+
+    const auto store = platform::SqlitePreferenceStore::OpenInDataDir(data());
+    EXPECT_EQ(store->GetInt("TAP_LEVEL"), 1015);
+    EXPECT_EQ(store->GetInt("GEMS", -1), 0);
+    EXPECT_EQ(store->GetInt("PRESTIGE_LEVEL", -1), 0);
+    EXPECT_EQ(store->GetInt("PLAYER_LEVEL", -1), 0);
+    for (const char* key : {"CASH", "MOST_LIFETIME_CASH", "OFFLINE_CASH", "CASH_TOTAL_SESSION"}) {
+        const double value = std::stod(store->GetString(key, "-1"));
+        EXPECT_TRUE(std::isfinite(value) && value >= 0.0) << key << " = " << store->GetString(key);
+    }
+    std::istringstream records(store->GetString("GENERATOR_DATA"));
+    int count = 0;
+    for (std::string record; std::getline(records, record, ';'); ++count) {
+        int id = -1, owned = -1, offline = -1, version = -1;
+        char flags[32] = {};
+        ASSERT_EQ(std::sscanf(record.c_str(), "%d:%d:%d:%31[^:]:%*[^:]:%d", &id, &owned, &offline, flags, &version), 5)
+            << record;
+        EXPECT_TRUE(owned >= 0 && owned < 100000) << record;
+        EXPECT_TRUE(offline >= 0 && offline <= 10) << record;
+        EXPECT_TRUE(version >= 1 && version <= 5) << record;
+    }
+    EXPECT_EQ(count, 42);
+    const std::string log = ReadFile(data() / "log.txt");
+    for (const char* key : {"GEMS", "TAP_LEVEL", "CASH", "GENERATOR_DATA: miner 0", "GENERATOR_DATA: miner 41"}) {
+        EXPECT_NE(log.find(key), std::string::npos) << key;
+    }
 }
 
 }  // namespace

@@ -150,6 +150,7 @@ TEST(SavePacing, NothingIsSavedDuringTheTutorial) {
     GameCore& core = world.StartedCore();
     TutorialManager::tutorialCompleted = false;
     world.player().cash = 55;
+    PlayerPrefs::DeleteKey(PlayerPrefKeys::CASH);  // the first start wrote the starting state
     core.SaveGame(false, true);
     EXPECT_EQ(PlayerPrefs::GetString(PlayerPrefKeys::CASH), "");
 }

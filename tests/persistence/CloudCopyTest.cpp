@@ -78,7 +78,7 @@ TEST_F(CloudCopyTest, LoadingTakesOnlyTableKeysTypedByTheTable) {
     EXPECT_FALSE(PlayerPrefs::HasKey("DeleteAllAtStart"));
     EXPECT_EQ(PlayerPrefs::GetInt("GEMS"), 12);
     EXPECT_EQ(PlayerPrefs::GetString("CASH"), "1.5E+20");
-    EXPECT_EQ(PlayerPrefs::GetInt("TAP_LEVEL", -5), 0);  // unreadable integer
+    EXPECT_FALSE(PlayerPrefs::HasKey("TAP_LEVEL"));  // an unreadable integer changes nothing
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("QUEST_DIFFICULTY"), 0.35f);
     EXPECT_TRUE(world.log.Contains("IS_BANNED"));
 }
@@ -89,7 +89,7 @@ TEST_F(CloudCopyTest, RaiseOnlyKeysNeverLower) {
         std::string cloud;
         int expected;
     };
-    for (const Case& c : {Case{2, "1", 2}, Case{1, "2", 2}, Case{3, "3", 3}, Case{4, "bad", 0}}) {
+    for (const Case& c : {Case{2, "1", 2}, Case{1, "2", 2}, Case{3, "3", 3}, Case{4, "bad", 4}}) {
         PlayerPrefs::SetInt("PERMA_REMOVE_ADS", c.local);
         CloudDataTable::LoadBlob("PERMA_REMOVE_ADS" + kSection + c.cloud + "#");
         EXPECT_EQ(PlayerPrefs::GetInt("PERMA_REMOVE_ADS"), c.expected) << c.local << " vs " << c.cloud;

@@ -74,7 +74,7 @@ TEST_F(SaveGameManagerTest, PurchasesGrantedBeforeTheFirstLoadSurviveIt) {
 TEST_F(SaveGameManagerTest, EveryPlayerFieldRoundTrips) {
     MarkInitialised();
     auto items = std::make_shared<std::array<std::int32_t, 3>>(std::array<std::int32_t, 3>{1, 0, 1});
-    const PlayerData saved(123, 0.1, 7, 4242, 1e300, 3, items, 12345.678901234567, 3600.5, 4, 1, 2, -3, 5, 17,
+    const PlayerData saved(123, 0.1, 7, 4242, 1e300, 3, items, 12345.678901234567, 3600.5, 4, 1, 2, 3, 5, 17,
                            std::numeric_limits<double>::denorm_min(), 9, 25, 9.87654321e25, 1);
 
     sgm.Save(saved, false);
@@ -92,7 +92,7 @@ TEST_F(SaveGameManagerTest, EveryPlayerFieldRoundTrips) {
     EXPECT_EQ(loaded.permaBoostAutoMiner, 4);
     EXPECT_EQ(loaded.permaBoostOfflineLevel, 1);
     EXPECT_EQ(loaded.permaBoostCoinWithCash, 2);
-    EXPECT_EQ(loaded.permaBoostCoinWithGems, -3);
+    EXPECT_EQ(loaded.permaBoostCoinWithGems, 3);
     EXPECT_EQ(loaded.maxFreeGems, 5);
     EXPECT_EQ(loaded.openedGifts, 17);
     EXPECT_EQ(loaded.cashTotalSession, std::numeric_limits<double>::denorm_min());

@@ -59,9 +59,11 @@ TEST_F(SqlitePreferenceStoreTest, KeepsTheKindOfEachKey) {
         store->Save();
     }
     const auto store = Open();
-    EXPECT_EQ(store->GetString("A", "default"), "default");
-    EXPECT_EQ(store->GetFloat("A", 1.5f), 1.5f);
-    EXPECT_EQ(store->GetInt("B", -1), -1);
+    EXPECT_EQ(store->GetInt("A", -1), 3);
+    EXPECT_EQ(store->GetString("B", "default"), "7");
+    // Read as the other kind, each goes through its text (StoredValueKindsTest has the cases).
+    EXPECT_EQ(store->GetString("A", "default"), "3");
+    EXPECT_EQ(store->GetInt("B", -1), 7);
     EXPECT_EQ(store->GetInt("missing"), 0);
     EXPECT_EQ(store->GetString("missing"), "");
 }

@@ -31,6 +31,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<Line>& Lines() const { return lines_; }
+    // Forgets what was logged so far; for tables that check each case's own lines.
+    void Clear() { lines_.clear(); }
     bool Contains(std::string_view fragment) const {
         for (const Line& line : lines_) {
             if (line.text.find(fragment) != std::string::npos) {

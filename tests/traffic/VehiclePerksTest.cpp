@@ -27,8 +27,9 @@ TEST(VehiclePerks, OnlyFlagsThatHoldOneCount) {
     PlayerPrefs::SetInt(ids[0], 1);
     PlayerPrefs::SetInt(ids[7], 1);
     PlayerPrefs::SetInt(ids[8], 2);   // damaged, not a set flag
-    PlayerPrefs::SetString(ids[9], "1");  // wrong kind reads 0
-    EXPECT_EQ(VehiclePerks::ActivePerksCount(), 2);
+    PlayerPrefs::SetString(ids[9], "1");   // another kind reads through its text
+    PlayerPrefs::SetString(ids[10], "on");  // and reads 0 when that is no number
+    EXPECT_EQ(VehiclePerks::ActivePerksCount(), 3);
 }
 
 TEST(VehiclePerks, AVehicleIsFullyPerkedWithAllFourOfItsOwnFlags) {
