@@ -34,7 +34,6 @@ std::vector<std::string> SplitDroppingEmpty(std::string_view text, std::string_v
     return parts;
 }
 
-int WholeOrZero(const std::string& text) { return TextFormat::ParseInt(text).value_or(0); }
 
 std::optional<float> ParseFiniteFloat(const std::string& text) {
     const std::optional<double> parsed = TextFormat::ParseDouble(text);
@@ -47,6 +46,14 @@ std::optional<float> ParseFiniteFloat(const std::string& text) {
 // The key only: a cloud value may be anything a hostile copy carries.
 void WarnUnreadable(const std::string& key) {
     platform::Log::Warning("Cloud value of " + key + " does not read as its kind; the local value is kept");
+}
+
+void LoadWhole(const std::string& key, const std::string& text) {
+    if (const std::optional<int> whole = TextFormat::ParseInt(text)) {
+        PlayerPrefs::SetInt(key, *whole);
+        return;
+    }
+    WarnUnreadable(key);
 }
 
 // "%" starts an escape, so it is escaped itself; the two dividers are the reason for escaping.
@@ -371,8 +378,8 @@ void CloudDataTable::LoadAchievementData(const std::string& value) {
         }
         const std::string prefix = "ACHIEVEMENT_" + parts[0];
         PlayerPrefs::SetString(prefix + "_PROGRESS", parts[1]);
-        PlayerPrefs::SetInt(prefix + "_LAST_UNREWARDED", WholeOrZero(parts[2]));
-        PlayerPrefs::SetInt(prefix + "_HIGHEST_UNLOCKED", WholeOrZero(parts[3]));
+        LoadWhole(prefix + "_LAST_UNREWARDED", parts[2]);
+        LoadWhole(prefix + "_HIGHEST_UNLOCKED", parts[3]);
     }
 }
 

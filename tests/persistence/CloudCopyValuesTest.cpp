@@ -56,6 +56,14 @@ TEST(CloudCopyValues, UnreadableValuesChangeNothingAndRaiseOnlyKeysOnlyRise) {
         EXPECT_EQ(PlayerPrefs::GetFloat("QUEST_DIFFICULTY"), 0.25f) << cloud;
     }
     EXPECT_TRUE(world.log.Contains("Cloud value of QUEST_DIFFICULTY"));
+
+    // The whole numbers inside the achievement entry follow the same rule.
+    PlayerPrefs::SetInt("ACHIEVEMENT_TAP_LAST_UNREWARDED", 2);
+    PlayerPrefs::SetInt("ACHIEVEMENT_TAP_HIGHEST_UNLOCKED", 3);
+    CloudDataTable::LoadBlob(Entry("ACHIEVEMENT_DATA", "TAP:12.5:x:4.5;"));
+    EXPECT_EQ(PlayerPrefs::GetString("ACHIEVEMENT_TAP_PROGRESS"), "12.5");
+    EXPECT_EQ(PlayerPrefs::GetInt("ACHIEVEMENT_TAP_LAST_UNREWARDED"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("ACHIEVEMENT_TAP_HIGHEST_UNLOCKED"), 3);
     EXPECT_FALSE(world.log.Contains("9223372036854775807")) << "the refused value is not logged";
 }
 
