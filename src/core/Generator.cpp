@@ -99,9 +99,13 @@ int Generator::GetMaxOwnedCount() const {
     }
     const double headroom = std::log(std::numeric_limits<double>::max() / baseCosts) / std::log(costGrowthRate);
     int count = FloorToCount(headroom);
-    // The logarithms are not exact; step down until the next unit's price really is finite.
-    while (count > 0 && !std::isfinite(baseCosts * std::pow(costGrowthRate, count))) {
+    // The logarithms are not exact: settle on the last count whose next unit's price is finite.
+    const auto priced = [this](int owned) { return std::isfinite(baseCosts * std::pow(costGrowthRate, owned)); };
+    while (count > 0 && !priced(count)) {
         --count;
+    }
+    while (count < INT_MAX && priced(count + 1)) {
+        ++count;
     }
     return count;
 }
