@@ -75,4 +75,6 @@ double TapUpgrades::GetCoinsPerTap() {
 
 double TapUpgrades::GetCoinsPerTapWithoutBoosts() { return UnboostedCoinsPerTap(TapLevel()); }
 
-double TapUpgrades::GetAdditionalCoinsPerNextTapLevel() { return UnboostedCoinsPerTap(std::int64_t{TapLevel()} + 1) - GetCoinsPerTap(); }
+double TapUpgrades::GetAdditionalCoinsPerNextTapLevel() {
+    return UnboostedCoinsPerTap(std::int64_t{TapLevel()} + 1) - GetCoinsPerTap();
+}

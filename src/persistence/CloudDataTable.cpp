@@ -34,7 +34,6 @@ std::vector<std::string> SplitDroppingEmpty(std::string_view text, std::string_v
     return parts;
 }
 
-
 std::optional<float> ParseFiniteFloat(const std::string& text) {
     const std::optional<double> parsed = TextFormat::ParseDouble(text);
     if (!parsed || !std::isfinite(*parsed) || std::fabs(*parsed) > std::numeric_limits<float>::max()) {

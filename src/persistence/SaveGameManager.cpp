@@ -159,8 +159,8 @@ double ReadAmount(const std::string& key) {
 // Keys that only a played game writes (the shop's grants before the first load are permanent
 // purchases, and a gem count alone is no evidence); any of them means the store holds progress.
 bool StoreHoldsProgress() {
-    for (const char* key : {Keys::CASH, Keys::TAP_LEVEL, Keys::TIMES_TAPPED, Keys::PRESTIGE_LEVEL,
-                            Keys::CASH_TOTAL_SESSION, Keys::PLAYER_LEVEL, Keys::MOST_LIFETIME_CASH, Keys::GENERATOR_DATA}) {
+    for (const char* key : {Keys::CASH, Keys::TAP_LEVEL, Keys::TIMES_TAPPED, Keys::PRESTIGE_LEVEL, Keys::CASH_TOTAL_SESSION,
+                            Keys::PLAYER_LEVEL, Keys::MOST_LIFETIME_CASH, Keys::GENERATOR_DATA}) {
         if (PlayerPrefs::HasKey(key)) {
             return true;
         }
@@ -221,9 +221,9 @@ PlayerData SaveGameManager::LoadStoredPlayer() {
                       ReadAmount(Keys::OFFLINE_CASH), ReadAmount(Keys::OFFLINE_TIME),
                       ReadCount(Keys::PERMA_BOOST_AUTO_MINER), ReadCount(Keys::PERMA_BOOST_OFFLINE_LEVEL),
                       ReadCount(Keys::PERMA_BOOST_COINS_WITH_CASH), ReadCount(Keys::PERMA_BOOST_COINS_WITH_GEMS),
-                      ReadCount(Keys::MAX_FREE_GEMS), ReadCount(Keys::OPENED_GIFTS), ReadAmount(Keys::CASH_TOTAL_SESSION),
-                      ReadCount(Keys::PLAYER_LEVEL), ReadCount(Keys::DAILY_GEMS), ReadAmount(Keys::MOST_LIFETIME_CASH),
-                      ReadCount(Keys::PERMA_REMOVE_ADS));
+                      ReadCount(Keys::MAX_FREE_GEMS), ReadCount(Keys::OPENED_GIFTS),
+                      ReadAmount(Keys::CASH_TOTAL_SESSION), ReadCount(Keys::PLAYER_LEVEL), ReadCount(Keys::DAILY_GEMS),
+                      ReadAmount(Keys::MOST_LIFETIME_CASH), ReadCount(Keys::PERMA_REMOVE_ADS));
 }
 
 void SaveGameManager::ApplyAudioSettings() {

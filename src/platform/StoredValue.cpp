@@ -50,7 +50,8 @@ std::optional<std::string> StoredValueReader::Convert<std::string>(const StoredV
 
 void StoredValueReader::WarnOnce(const std::string& key) const {
     if (warned_.insert(key).second) {
-        Log::Warning("Preference " + key + " holds a value of another kind that does not read as the kind asked; the default is used");
+        Log::Warning("Preference " + key +
+                     " holds a value of another kind that does not read as the kind asked; the default is used");
     }
 }
 
