@@ -1,6 +1,10 @@
-// Load of the backend service on loopback: logins, data reads and data updates per second with
-// p50 and p99 latency at 1, 10 and 50 concurrent clients. Bounded in operations and in time:
-//   bench_BackendLoad [--ops N] [--seconds S]   (defaults 5000 operations, 5 s per row)
+// Load of the backend service on loopback. Each row runs for a fixed time at 1, 10, 50 and 200
+// concurrent clients (one account each, keep-alive connections) and prints requests per second
+// with p50, p99 and the slowest answer:
+//   read   data reads of a cloud copy the size of the game's
+//   mixed  70 % data reads, 20 % data updates, 10 % score submissions
+//   login  device logins;  update  data updates
+//   bench_BackendLoad [--seconds S] [--rows read,mixed,login,update]   (defaults 10, read,mixed)
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +15,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +27,8 @@ namespace {
 
 using nlohmann::json;
 using Steady = std::chrono::steady_clock;
+
+constexpr int kMostClients = 200;
 
 struct Account {
     std::string deviceId;
@@ -33,20 +41,20 @@ struct Row {
     double seconds = 0;
     double p50ms = 0;
     double p99ms = 0;
+    double maxms = 0;
 };
 
-// One client's request; true when the service answered 200.
-using Operation = std::function<bool(httplib::Client&, const Account&)>;
+// One client's n-th request; true when the service answered 200.
+using Operation = std::function<bool(httplib::Client&, const Account&, std::size_t n)>;
 
-double Percentile(std::vector<double>& sorted, double p) {
+double Percentile(const std::vector<double>& sorted, double p) {
     if (sorted.empty()) return 0;
     const auto index = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
     return sorted[std::min(index, sorted.size() - 1)];
 }
 
-Row RunRow(int port, const std::vector<Account>& accounts, int clients, std::size_t ops,
+Row RunRow(int port, const std::vector<Account>& accounts, int clients,
            std::chrono::seconds limit, const Operation& op) {
-    std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> failed{0};
     std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
     const auto start = Steady::now();
@@ -59,9 +67,9 @@ Row RunRow(int port, const std::vector<Account>& accounts, int clients, std::siz
             client.set_tcp_nodelay(true);
             const Account& account = accounts[static_cast<std::size_t>(c) % accounts.size()];
             auto& mine = latencies[static_cast<std::size_t>(c)];
-            while (next.fetch_add(1) < ops && Steady::now() < deadline) {
+            for (std::size_t n = 0; Steady::now() < deadline; ++n) {
                 const auto t0 = Steady::now();
-                if (!op(client, account)) ++failed;
+                if (!op(client, account, n)) ++failed;
                 mine.push_back(std::chrono::duration<double, std::milli>(Steady::now() - t0).count());
             }
         });
@@ -76,6 +84,7 @@ Row RunRow(int port, const std::vector<Account>& accounts, int clients, std::siz
     row.failed = failed;
     row.p50ms = Percentile(all, 0.50);
     row.p99ms = Percentile(all, 0.99);
+    row.maxms = all.empty() ? 0 : all.back();
     return row;
 }
 
@@ -99,15 +108,34 @@ std::string CloudCopy() {
         .dump();
 }
 
+std::string ScoreSubmission(std::size_t n) {
+    return json{{"functionName", "SubmitScoreNew"},
+                {"functionParameter",
+                 {{"cash", static_cast<long long>(n % 100000)},
+                  {"gems", 40.0},
+                  {"leaderboardID", "LifetimeEarningAndroid"}}},
+                {"generatePlayStreamEvent", false}}
+        .dump();
+}
+
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ',');) {
+        if (!item.empty()) out.push_back(item);
+    }
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::size_t ops = 5000;
-    long seconds = 5;
+    long seconds = 10;
+    std::vector<std::string> rows = {"read", "mixed"};
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
-        if (flag == "--ops") ops = std::stoul(argv[i + 1]);
-        else if (flag == "--seconds") seconds = std::stol(argv[i + 1]);
+        if (flag == "--seconds") seconds = std::stol(argv[i + 1]);
+        else if (flag == "--rows") rows = SplitList(argv[i + 1]);
     }
 
     const auto dir = std::filesystem::temp_directory_path() /
@@ -123,7 +151,7 @@ int main(int argc, char** argv) {
         std::vector<Account> accounts;
         httplib::Client setup("127.0.0.1", port);
         setup.set_tcp_nodelay(true);
-        for (int i = 0; i < 50; ++i) {
+        for (int i = 0; i < kMostClients; ++i) {
             Account a{"bench-device-" + std::to_string(i), {}};
             const auto res = setup.Post("/login/device",
                                         json{{"deviceId", a.deviceId}, {"createAccount", true}}.dump(),
@@ -138,31 +166,47 @@ int main(int argc, char** argv) {
         const std::string update = CloudCopy();
         for (const auto& a : accounts) setup.Post("/data/update", Auth(a), update, "application/json");
 
-        const std::vector<std::pair<const char*, Operation>> operations = {
+        auto read = [](httplib::Client& c, const Account& a) {
+            return Ok(c.Post("/data/get", Auth(a), "{}", "application/json"));
+        };
+        auto write = [&update](httplib::Client& c, const Account& a) {
+            return Ok(c.Post("/data/update", Auth(a), update, "application/json"));
+        };
+        const std::map<std::string, Operation> operations = {
             {"login",
-             [](httplib::Client& c, const Account& a) {
+             [](httplib::Client& c, const Account& a, std::size_t) {
                  return Ok(c.Post("/login/device",
                                   json{{"deviceId", a.deviceId}, {"createAccount", true}}.dump(),
                                   "application/json"));
              }},
-            {"data read",
-             [](httplib::Client& c, const Account& a) {
-                 return Ok(c.Post("/data/get", Auth(a), "{}", "application/json"));
-             }},
-            {"data update",
-             [&update](httplib::Client& c, const Account& a) {
-                 return Ok(c.Post("/data/update", Auth(a), update, "application/json"));
+            {"read", [read](httplib::Client& c, const Account& a, std::size_t) { return read(c, a); }},
+            {"update",
+             [write](httplib::Client& c, const Account& a, std::size_t) { return write(c, a); }},
+            {"mixed",
+             [read, write](httplib::Client& c, const Account& a, std::size_t n) {
+                 const std::size_t slot = n % 10;
+                 if (slot < 7) return read(c, a);
+                 if (slot < 9) return write(c, a);
+                 return Ok(c.Post("/functions/execute", Auth(a), ScoreSubmission(n),
+                                  "application/json"));
              }},
         };
 
-        std::printf("%-12s %8s %8s %8s %12s %10s %10s\n", "operation", "clients", "done", "failed",
-                    "per second", "p50 ms", "p99 ms");
-        for (const auto& [name, op] : operations) {
-            for (const int clients : {1, 10, 50}) {
-                const Row row = RunRow(port, accounts, clients, ops, std::chrono::seconds(seconds), op);
-                std::printf("%-12s %8d %8zu %8zu %12.0f %10.2f %10.2f\n", name, clients, row.done,
-                            row.failed, static_cast<double>(row.done) / row.seconds, row.p50ms,
-                            row.p99ms);
+        std::printf("%-8s %8s %9s %7s %11s %9s %9s %9s\n", "row", "clients", "done", "failed",
+                    "per second", "p50 ms", "p99 ms", "max ms");
+        for (const auto& name : rows) {
+            const auto op = operations.find(name);
+            if (op == operations.end()) {
+                std::fprintf(stderr, "unknown row %s\n", name.c_str());
+                return 2;
+            }
+            for (const int clients : {1, 10, 50, kMostClients}) {
+                const Row row = RunRow(port, accounts, clients, std::chrono::seconds(seconds),
+                                       op->second);
+                std::printf("%-8s %8d %9zu %7zu %11.0f %9.2f %9.2f %9.2f\n", name.c_str(), clients,
+                            row.done, row.failed, static_cast<double>(row.done) / row.seconds,
+                            row.p50ms, row.p99ms, row.maxms);
+                std::fflush(stdout);
                 if (row.failed > 0) status = 1;
             }
         }
