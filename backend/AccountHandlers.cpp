@@ -2,6 +2,7 @@
 
 #include "backend/ApiError.h"
 #include "backend/RequestArgs.h"
+#include "backend/UnicodeText.h"
 
 namespace backend {
 namespace {
@@ -169,10 +170,9 @@ json AccountHandlers::UpdateAvatarUrl(const Request& request) {
                                                       std::to_string(kMaxAvatarUrlBytes) +
                                                       " bytes");
     }
-    for (const char c : url) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            throw ApiError(ErrorCode::InvalidRequest, "the avatar URL holds a control character");
-        }
+    if (!IsFreeOfControlAndFormat(url)) {
+        throw ApiError(ErrorCode::InvalidRequest,
+                       "the avatar URL holds a control or format character");
     }
     ctx_.storage.SetAvatarUrl(request.playerId, url);
     return json{{"avatarUrl", url}};

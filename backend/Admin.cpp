@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "backend/DataHandlers.h"
@@ -169,12 +170,20 @@ int RunOnDatabase(const AdminArgs& a, std::ostream& out, std::ostream& err) {
     if (command == "grant" && p.size() == 3) {
         const auto grant = CheckGrant(p[2], err);
         if (!grant) return 2;
-        const auto version = storage.UpdatePlayerData(p[1], {{DataHandlers::kGrantKey, *grant}}, now);
-        if (!version) {
+        // The operator's grant is not held to the players' data limit.
+        const auto update =
+            storage.UpdatePlayerData(p[1], {{DataHandlers::kGrantKey, *grant}}, now,
+                                     std::numeric_limits<std::size_t>::max());
+        if (update.outcome == DataUpdate::Outcome::NoSuchPlayer) {
+            err << "there is no player " << p[1] << '\n';
+            return 1;
+        }
+        if (update.outcome != DataUpdate::Outcome::Updated) {
             err << "the data version of " << p[1] << " cannot rise any further\n";
             return 1;
         }
-        out << "granted " << *grant << " to " << p[1] << " (data version " << *version << ")\n";
+        out << "granted " << *grant << " to " << p[1] << " (data version " << update.version
+            << ")\n";
         return 0;
     }
     err << AdminUsage();

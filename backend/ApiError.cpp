@@ -20,6 +20,8 @@ std::string_view ErrorName(ErrorCode code) {
         case ErrorCode::UnknownStatistic: return "UnknownStatistic";
         case ErrorCode::RequestTooLarge: return "RequestTooLarge";
         case ErrorCode::InvalidAccessKey: return "InvalidAccessKey";
+        case ErrorCode::PlayerDataTooLarge: return "PlayerDataTooLarge";
+        case ErrorCode::RequestTimeout: return "RequestTimeout";
         case ErrorCode::IdentifierAlreadyClaimed: return "IdentifierAlreadyClaimed";
     }
     return "Unknown";
@@ -38,7 +40,9 @@ int HttpStatusOf(ErrorCode code) {
         case ErrorCode::LinkedIdentityAlreadyClaimed:
         case ErrorCode::IdentifierAlreadyClaimed:
         case ErrorCode::DataVersionExhausted: return 409;
-        case ErrorCode::RequestTooLarge: return 413;
+        case ErrorCode::RequestTooLarge:
+        case ErrorCode::PlayerDataTooLarge: return 413;
+        case ErrorCode::RequestTimeout: return 408;
         case ErrorCode::InternalError: return 500;
         default: return 400;
     }

@@ -25,6 +25,8 @@ enum class ErrorCode {
     UnknownStatistic = 1013,
     RequestTooLarge = 1014,
     InvalidAccessKey = 1015,
+    PlayerDataTooLarge = 1016,
+    RequestTimeout = 1017,
     IdentifierAlreadyClaimed = 1184,
 };
 

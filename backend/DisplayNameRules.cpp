@@ -1,30 +1,13 @@
 #include "backend/DisplayNameRules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 
+#include "backend/UnicodeText.h"
+
 namespace backend {
 namespace {
-
-// Counts UTF-8 characters; none for text that is not well-formed UTF-8.
-std::optional<std::size_t> CountCharacters(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++count) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        if (lead >= 0xf0 && lead < 0xf5) length = 4;
-        else if (lead >= 0xe0) length = 3;
-        else if (lead >= 0xc2) length = 2;
-        else if (lead >= 0x80) return std::nullopt;
-        if (length > 1 && lead >= 0xf5) return std::nullopt;
-        if (i + length > text.size()) return std::nullopt;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return std::nullopt;
-        }
-        i += length;
-    }
-    return count;
-}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -65,21 +48,18 @@ std::optional<DisplayNameRules> DisplayNameRules::FromFile(const std::filesystem
 
 std::optional<std::string> DisplayNameRules::Check(std::string_view name, std::string& why) const {
     const std::string_view trimmed = Trim(name);
-    const auto length = CountCharacters(trimmed);
-    if (!length) {
+    const auto characters = DecodeUtf8(trimmed);
+    if (!characters) {
         why = "the display name is not valid UTF-8";
         return std::nullopt;
     }
-    if (*length == 0 || *length > kMaxLength) {
+    if (characters->empty() || characters->size() > kMaxLength) {
         why = "the display name must have 1 to " + std::to_string(kMaxLength) + " characters";
         return std::nullopt;
     }
-    for (const char c : trimmed) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f) {
-            why = "the display name holds a control character";
-            return std::nullopt;
-        }
+    if (std::any_of(characters->begin(), characters->end(), IsControlOrFormat)) {
+        why = "the display name holds a control or format character";
+        return std::nullopt;
     }
     // Words are runs of ASCII letters; the whole name squashed to its letters is checked too,
     // so "F u c k" is caught as well as "fuck".

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <charconv>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "backend/ApiError.h"
 #include "backend/DataHandlers.h"
 #include "backend/GeoCheck.h"
+#include "backend/HttpServer.h"
 #include "backend/LeaderboardHandlers.h"
 #include "backend/Sessions.h"
 #include "backend/SqliteStorage.h"
@@ -44,6 +46,54 @@ std::optional<std::string> QueryValue(const httplib::Request& req, const char* k
     return req.get_param_value(key);
 }
 
+// The answer ends the connection: the rest of the body stays unread.
+void SendClosingError(httplib::Response& res, ErrorCode code, const std::string& message) {
+    SendError(res, code, message);
+    res.set_header("Connection", "close");
+}
+
+bool CarriesBody(const httplib::Request& req) {
+    if (req.has_header("Transfer-Encoding")) return true;
+    const std::string length = req.get_header_value("Content-Length");
+    return !length.empty() && length != "0";
+}
+
+enum class BodyRead { Complete, TooLarge, Incomplete };
+
+// Reads the body while it arrives and stops at the limit, whatever the client declared:
+// httplib's own limit holds only for bodies with a Content-Length.
+BodyRead ReadBody(const httplib::Request& req, const httplib::ContentReader& reader,
+                  std::size_t limit, std::string& body) {
+    const std::string declared = req.get_header_value("Content-Length");
+    if (!declared.empty()) {
+        unsigned long long length = 0;
+        const auto [end, ec] =
+            std::from_chars(declared.data(), declared.data() + declared.size(), length);
+        if (ec == std::errc() && end == declared.data() + declared.size() && length > limit) {
+            return BodyRead::TooLarge;
+        }
+    }
+    bool tooLarge = false;
+    const bool complete = reader([&](const char* data, std::size_t size) {
+        if (size > limit - body.size()) {
+            tooLarge = true;
+            return false;
+        }
+        body.append(data, size);
+        return true;
+    });
+    if (tooLarge) return BodyRead::TooLarge;
+    return complete ? BodyRead::Complete : BodyRead::Incomplete;
+}
+
+ConnectionLimits LimitsOf(const ServiceSettings& settings) {
+    ConnectionLimits limits;
+    limits.receiveTimeout = settings.requestReceiveTimeout;
+    limits.keepAliveTimeout = settings.keepAliveTimeout;
+    limits.maxRequests = settings.keepAliveMaxRequests;
+    return limits;
+}
+
 std::shared_ptr<const IIdentityVerifier> MakeVerifier(const ServiceOptions& options) {
     if (options.verifier) return options.verifier;
     if (options.settings.testIdentityProviderKey.empty()) {
@@ -67,17 +117,41 @@ struct Service::Running {
           accounts(context),
           data(context),
           boards(context),
-          settings(options.settings) {}
+          settings(options.settings),
+          server(LimitsOf(options.settings), options.settings.workerThreads) {}
 
     void Route(const char* path, bool authenticated, Handler handler) {
         server.Post(path, [this, authenticated, handler = std::move(handler)](
-                              const httplib::Request& req, httplib::Response& res) {
-            Serve(req, res, authenticated, handler);
+                              const httplib::Request& req, httplib::Response& res,
+                              const httplib::ContentReader& reader) {
+            std::string body;
+            if (ReceiveBody(req, res, reader, body)) Serve(req, body, res, authenticated, handler);
         });
     }
 
-    void Serve(const httplib::Request& req, httplib::Response& res, bool authenticated,
-               const Handler& handler) {
+    // False when the answer is already made: the body was refused before any other work.
+    bool ReceiveBody(const httplib::Request& req, httplib::Response& res,
+                     const httplib::ContentReader& reader, std::string& body) {
+        if (req.is_multipart_form_data()) {
+            SendClosingError(res, ErrorCode::InvalidRequest, "the body must be a JSON object");
+            return false;
+        }
+        switch (ReadBody(req, reader, settings.maxBodyBytes, body)) {
+            case BodyRead::Complete: return true;
+            case BodyRead::TooLarge:
+                SendClosingError(res, ErrorCode::RequestTooLarge,
+                                 "the request body is larger than " +
+                                     std::to_string(settings.maxBodyBytes) + " bytes");
+                return false;
+            case BodyRead::Incomplete: break;
+        }
+        SendClosingError(res, ErrorCode::RequestTimeout,
+                         "the request body did not arrive in time");
+        return false;
+    }
+
+    void Serve(const httplib::Request& req, const std::string& rawBody, httplib::Response& res,
+               bool authenticated, const Handler& handler) {
         try {
             std::string playerId;
             if (authenticated) {
@@ -89,8 +163,8 @@ struct Service::Running {
                 }
                 playerId = std::move(*player);
             }
-            const json body = req.body.empty() ? json::object()
-                                               : json::parse(req.body, nullptr, false);
+            const json body = rawBody.empty() ? json::object()
+                                              : json::parse(rawBody, nullptr, false);
             if (body.is_discarded()) throw ApiError(ErrorCode::InvalidRequest, "the body is not JSON");
             if (!body.is_object()) {
                 throw ApiError(ErrorCode::InvalidRequest, "the body must be a JSON object");
@@ -145,6 +219,7 @@ struct Service::Running {
         server.Get("/check", [this](const httplib::Request& req, httplib::Response& res) {
             ServeGeoCheck(req, res);
         });
+        AddRefusals();
         // Answers that httplib produces itself (unknown route, oversized body) get the same
         // error form as ours.
         server.set_error_handler(httplib::Server::HandlerWithResponse(
@@ -163,6 +238,32 @@ struct Service::Running {
         }));
     }
 
+    // Every body is read through ReceiveBody, with its limit: httplib would read the body of
+    // a request no handler takes, chunked ones without any limit.
+    void AddRefusals() {
+        const auto unknown = [this](const httplib::Request& req, httplib::Response& res,
+                                    const httplib::ContentReader& reader) {
+            std::string body;
+            if (ReceiveBody(req, res, reader, body)) {
+                SendError(res, ErrorCode::NotFound, "there is no such route");
+            }
+        };
+        server.Post(".*", unknown);
+        server.Put(".*", unknown);
+        server.Patch(".*", unknown);
+        server.Delete(".*", unknown);
+        server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+            const bool readsBody = req.method == "POST" || req.method == "PUT" ||
+                                   req.method == "PATCH" || req.method == "DELETE";
+            if (readsBody || (req.method != "PRI" && !CarriesBody(req))) {
+                return httplib::Server::HandlerResponse::Unhandled;
+            }
+            SendClosingError(res, ErrorCode::InvalidRequest,
+                             "a " + req.method + " request carries no body here");
+            return httplib::Server::HandlerResponse::Handled;
+        });
+    }
+
     std::shared_ptr<IStorage> storage;
     std::shared_ptr<const IIdentityVerifier> verifier;
     DisplayNameRules nameRules;
@@ -173,7 +274,7 @@ struct Service::Running {
     DataHandlers data;
     LeaderboardHandlers boards;
     const ServiceSettings& settings;
-    httplib::Server server;
+    HttpServer server;
     std::thread thread;
     int port = 0;
 };
@@ -190,11 +291,6 @@ int Service::Start(const std::string& host, int port, std::shared_ptr<IStorage> 
     if (running_) throw std::runtime_error("the service is already running");
     auto running = std::make_unique<Running>(options_, std::move(storage));
     auto& server = running->server;
-    const std::size_t threads = options_.settings.workerThreads;
-    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    server.set_payload_max_length(options_.settings.maxBodyBytes);
-    // A game client sends a steady trickle of requests; let it keep its connection.
-    server.set_keep_alive_max_count(1000);
     // Answers are small and written in pieces; without this Nagle holds each one back until
     // the client's delayed acknowledgement, some 40 ms per request.
     server.set_tcp_nodelay(true);
@@ -210,6 +306,7 @@ int Service::Start(const std::string& host, int port, std::shared_ptr<IStorage> 
         throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
     }
     running->port = bound;
+    server.WidenListenBacklog();
     auto finished = std::make_shared<std::atomic<bool>>(false);
     running->thread = std::thread([&server, finished] {
         server.listen_after_bind();
@@ -232,6 +329,7 @@ void Service::Stop() {
     if (!running_) return;
     running_->server.stop();
     if (running_->thread.joinable()) running_->thread.join();
+    running_->server.Shutdown();
     running_.reset();
 }
 

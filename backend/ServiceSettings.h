@@ -14,6 +14,18 @@ struct ServiceSettings {
     std::size_t maxBodyBytes = 1024 * 1024;
     std::size_t workerThreads = 64;
 
+    // What one player may keep in their data map: each entry (key and value bytes) and all of
+    // them together. The game's cloud copy is a few kilobytes.
+    std::size_t maxDataEntryBytes = 256 * 1024;
+    std::size_t maxPlayerDataBytes = 1024 * 1024;
+
+    // Connections. A request's head and body must arrive within `requestReceiveTimeout` of its
+    // first byte; an idle keep-alive connection is closed after `keepAliveTimeout`, and any
+    // connection after `keepAliveMaxRequests` answers (the client connects again).
+    std::chrono::milliseconds requestReceiveTimeout{5000};
+    std::chrono::milliseconds keepAliveTimeout{5000};
+    std::size_t keepAliveMaxRequests = 100;
+
     // Signs the tokens of the local test identity provider; empty turns social logins off.
     std::string testIdentityProviderKey;
 

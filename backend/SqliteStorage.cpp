@@ -304,26 +304,39 @@ PlayerData SqliteStorage::ReadPlayerData(const std::string& playerId,
     return out;
 }
 
-std::optional<std::uint32_t> SqliteStorage::UpdatePlayerData(const std::string& playerId,
-                                                             const DataChanges& changes,
-                                                             TimePoint now) {
+long long SqliteStorage::PlayerDataBytes(const std::string& playerId) {
+    auto q = db_.Prepare(
+        "SELECT COALESCE(SUM(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) "
+        "FROM player_data WHERE player_id = ?1");
+    q->Bind(1, playerId);
+    return q->Step() ? q->Int(0) : 0;
+}
+
+DataUpdate SqliteStorage::UpdatePlayerData(const std::string& playerId, const DataChanges& changes,
+                                           TimePoint now, std::size_t maxTotalBytes) {
+    using Outcome = DataUpdate::Outcome;
     std::lock_guard lock(mutex_);
     sqlite::Transaction tx(db_);
     long long version = 0;
     {
         auto q = db_.Prepare("SELECT data_version FROM players WHERE id = ?1");
         q->Bind(1, playerId);
-        if (!q->Step()) return std::nullopt;
+        if (!q->Step()) return DataUpdate{Outcome::NoSuchPlayer, 0};
         version = q->Int(0);
     }
-    if (version >= kMaxDataVersion) return std::nullopt;
+    if (version >= kMaxDataVersion) return DataUpdate{Outcome::VersionExhausted, 0};
+    const long long before = PlayerDataBytes(playerId);
     WriteRecords("player_data", playerId, changes, now);
+    const long long after = PlayerDataBytes(playerId);
+    if (after > before && static_cast<unsigned long long>(after) > maxTotalBytes) {
+        return DataUpdate{Outcome::OverLimit, 0};  // the transaction rolls back
+    }
     {
         auto q = db_.Prepare("UPDATE players SET data_version = ?2 WHERE id = ?1");
         q->Bind(1, playerId).Bind(2, version + 1).Run();
     }
     tx.Commit();
-    return static_cast<std::uint32_t>(version + 1);
+    return DataUpdate{Outcome::Updated, static_cast<std::uint32_t>(version + 1)};
 }
 
 std::map<std::string, DataRecord> SqliteStorage::ReadReadOnlyData(

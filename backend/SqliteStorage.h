@@ -36,9 +36,8 @@ public:
 
     PlayerData ReadPlayerData(const std::string& playerId,
                               const std::vector<std::string>& keys) override;
-    std::optional<std::uint32_t> UpdatePlayerData(const std::string& playerId,
-                                                  const DataChanges& changes,
-                                                  TimePoint now) override;
+    DataUpdate UpdatePlayerData(const std::string& playerId, const DataChanges& changes,
+                                TimePoint now, std::size_t maxTotalBytes) override;
 
     std::map<std::string, DataRecord> ReadReadOnlyData(
         const std::string& playerId, const std::vector<std::string>& keys) override;
@@ -66,6 +65,7 @@ private:
     std::map<std::string, DataRecord> ReadRecords(const std::string& table,
                                                   const std::string& playerId,
                                                   const std::vector<std::string>& keys);
+    long long PlayerDataBytes(const std::string& playerId);
     void WriteRecords(const std::string& table, const std::string& playerId,
                       const DataChanges& changes, TimePoint now);
 

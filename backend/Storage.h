@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -40,6 +41,18 @@ struct PlayerData {
 
 // One change to a data map: a value to write, or none to remove the key.
 using DataChanges = std::map<std::string, std::optional<std::string>>;
+
+// What an update of a player's data map did.
+struct DataUpdate {
+    enum class Outcome {
+        Updated,           // every change applied; `version` is the new data version
+        NoSuchPlayer,
+        VersionExhausted,  // the version would reach 2^31
+        OverLimit,         // the map would grow past its byte limit
+    };
+    Outcome outcome = Outcome::Updated;
+    std::uint32_t version = 0;
+};
 
 struct BoardEntry {
     std::string playerId;
@@ -105,11 +118,12 @@ public:
     // The player's own data map with its one version. An empty key list reads every key.
     virtual PlayerData ReadPlayerData(const std::string& playerId,
                                       const std::vector<std::string>& keys) = 0;
-    // Applies every change at once and raises the version by one; none when the version is
-    // exhausted.
-    virtual std::optional<std::uint32_t> UpdatePlayerData(const std::string& playerId,
-                                                          const DataChanges& changes,
-                                                          TimePoint now) = 0;
+    // Applies every change at once and raises the version by one, or changes nothing. The map's
+    // size (key and value bytes of every entry) may not grow past `maxTotalBytes`; an update
+    // that shrinks it is taken even above the limit, so an account stored before the limit can
+    // always clear its data.
+    virtual DataUpdate UpdatePlayerData(const std::string& playerId, const DataChanges& changes,
+                                        TimePoint now, std::size_t maxTotalBytes) = 0;
 
     // Data the player may read but only the operator writes (the ban mark lives here).
     virtual std::map<std::string, DataRecord> ReadReadOnlyData(

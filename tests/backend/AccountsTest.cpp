@@ -167,6 +167,7 @@ TEST_F(AccountsTest, DisplayNamesAreCheckedOnTheServer) {
         int code;
     } cases[] = {
         {"Shiny McHodl", 0},
+        {"Gr\u00fc\u00dfe \u00e9t\u00e9", 0},    // letters beyond ASCII stay allowed
         {"  Padded  ", 0},
         {"", 1007},
         {"   ", 1007},
@@ -174,12 +175,27 @@ TEST_F(AccountsTest, DisplayNamesAreCheckedOnTheServer) {
         {"Big Fuck", 1007},
         {"SHIT happens", 1007},
         {"line\nbreak", 1007},
+        {"next\u0085line", 1007},                // C1 control NEL
+        {"csi\u009b31m", 1007},                  // C1 control CSI
+        {"\u202eevil", 1007},                    // right-to-left override (format)
+        {"zero\u200bwidth", 1007},               // zero-width space (format)
+        {"tag\U000E0041", 1007},                 // tag character (format)
     };
     for (const auto& c : cases) {
         const auto a = Post("/profile/display-name", {{"displayName", c.name}}, login.ticket);
         EXPECT_EQ(a.ErrorCode(), c.code) << '"' << c.name << '"';
     }
     EXPECT_EQ(storage_->FindPlayer(login.playerId)->displayName, "Padded");
+}
+
+TEST_F(AccountsTest, AvatarUrlsRefuseControlAndFormatCharacters) {
+    const auto login = LoginDevice("phone-1");
+    for (const std::string url : {"2\u0085", "\u009b25", "25\u2066"}) {
+        EXPECT_EQ(Post("/profile/avatar", {{"avatarUrl", url}}, login.ticket).ErrorCode(), 1000)
+            << url;
+    }
+    EXPECT_EQ(Post("/profile/avatar", {{"avatarUrl", "25"}}, login.ticket).status, 200);
+    EXPECT_EQ(storage_->FindPlayer(login.playerId)->avatarUrl, "25");
 }
 
 }  // namespace

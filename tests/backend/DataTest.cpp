@@ -48,7 +48,7 @@ TEST_F(DataTest, ReadingChosenKeys) {
 
 TEST_F(DataTest, TheVersionStopsBelowTwoToTheThirtyFirst) {
     // Walk the stored version to its last value directly: 2^31 updates would take too long.
-    storage_->UpdatePlayerData(player_.playerId, {{"k", "v"}}, clock_.AsClock()());
+    storage_->UpdatePlayerData(player_.playerId, {{"k", "v"}}, clock_.AsClock()(), 1024);
     sqlite::Database db(DbPath());
     db.Execute("UPDATE players SET data_version = 2147483646");
 
@@ -105,6 +105,58 @@ TEST_F(DataTest, BanAndTitleDataAreTheOperatorsOnly) {
     ASSERT_EQ(RunAdmin({"--db", DbPath().string(), "unban", player_.playerId}, "", out, err), 0);
     EXPECT_TRUE(Post("/readonly-data/get", json::object(), player_.ticket).body["data"].empty());
     EXPECT_EQ(LoginDevice("phone-1").playerId, player_.playerId);
+}
+
+class DataLimitTest : public DataTest {
+protected:
+    void Configure(ServiceOptions& options) override {
+        options.settings.maxDataEntryBytes = 1000;
+        options.settings.maxPlayerDataBytes = 3000;
+    }
+};
+
+TEST_F(DataLimitTest, AnEntryOrAMapOverItsLimitIsRefusedAndChangesNothing) {
+    const std::string big(900, 'v');  // key "kN" + 900 bytes: 902 per entry
+    const struct {
+        const char* what;
+        json data;
+        int code;
+    } cases[] = {
+        {"three entries fit", {{"k1", big}, {"k2", big}, {"k3", big}}, 0},
+        {"a fourth would pass the total", {{"k4", big}}, 1016},
+        {"growing one would pass it too", {{"k1", big + big.substr(0, 300)}}, 1016},
+        {"one entry over its own limit", {{"k9", std::string(999, 'v')}}, 1016},
+        {"replacing with the same size fits", {{"k1", std::string(900, 'w')}}, 0},
+        {"deleting makes room", {{"k3", nullptr}, {"k4", big}}, 0},
+    };
+    std::uint32_t version = 0;
+    for (const auto& c : cases) {
+        const auto a = Update(c.data);
+        EXPECT_EQ(a.ErrorCode(), c.code) << c.what;
+        if (c.code == 0) {
+            ++version;
+        } else {
+            EXPECT_EQ(a.status, 413) << c.what;
+        }
+        EXPECT_EQ(DataVersion(player_), version) << c.what;
+    }
+    const auto all = Read().body["data"];
+    EXPECT_EQ(all.size(), 3u);
+    EXPECT_EQ(all["k1"]["value"], std::string(900, 'w'));
+    EXPECT_FALSE(all.contains("k9"));
+}
+
+TEST_F(DataLimitTest, AMapStoredOverTheLimitMayOnlyShrink) {
+    // Written before the limit existed (or under a larger one): 4 x 904 bytes.
+    const std::string big(900, 'o');
+    storage_->UpdatePlayerData(player_.playerId,
+                               {{"old1", big}, {"old2", big}, {"old3", big}, {"old4", big}},
+                               clock_.AsClock()(), 1'000'000);
+    EXPECT_EQ(Update({{"more", "x"}}).ErrorCode(), 1016);
+    EXPECT_EQ(Update({{"old1", "small"}}).status, 200) << "smaller, though still over";
+    EXPECT_EQ(Update({{"old1", big}}).ErrorCode(), 1016) << "growing back over";
+    EXPECT_EQ(Update({{"old2", nullptr}, {"data", "CASH"}}).status, 200);
+    EXPECT_EQ(Read().body["data"]["data"]["value"], "CASH");
 }
 
 TEST_F(DataTest, ServerTimeIsUtcFromTheServicesClock) {
