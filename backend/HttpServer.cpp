@@ -351,41 +351,58 @@ void HttpServer::Dispatch(Shared connection) {
         if (stopping_) return;
         serving_.insert(connection->fd);
     }
-    workers_.enqueue([this, connection] { Serve(connection); });
+    ++queued_;
+    workers_.enqueue([this, connection] {
+        --queued_;
+        Serve(connection);
+    });
 }
 
 void HttpServer::Serve(const Shared& connection) {
     HttpConnection& c = *connection;
+    bool stays = ServeOne(c);
+    // A client that asks again at once keeps its worker, but only while nobody else waits
+    // for one.
+    while (stays && queued_ == 0 && NextHeadArrivesSoon(c)) stays = ServeOne(c);
+    {
+        std::lock_guard lock(mutex_);
+        serving_.erase(c.fd);
+    }
+    if (stays) Admit(connection);
+}
+
+bool HttpServer::ServeOne(HttpConnection& c) {
     const auto firstByte = c.firstByte.value_or(Steady::now());
     ConnectionStream stream(c, firstByte + limits_.receiveTimeout, limits_.writeTimeout);
     const bool last = ++c.answered >= limits_.maxRequests || stopping_;
     bool closeAsked = false;
     const bool written = process_request(stream, last, closeAsked, nullptr);
-    {
-        std::lock_guard lock(mutex_);
-        serving_.erase(c.fd);
-    }
-    AfterAnswer(connection, written,
-                last || closeAsked || stream.ReadFailed() || stream.AnswerClosesConnection());
-}
-
-void HttpServer::AfterAnswer(Shared connection, bool written, bool closing) {
-    if (!written || stopping_) return;
-    HttpConnection& c = *connection;
+    if (!written || stopping_) return false;
     const auto now = Steady::now();
-    if (closing) {
+    if (last || closeAsked || stream.ReadFailed() || stream.AnswerClosesConnection()) {
         // Send our end's close now, then drop what the client still sends until it closes
         // too: closing with unread bytes would reset the connection and could destroy the
         // answer before the client reads it.
         ::shutdown(c.fd, SHUT_WR);
         c.DropPending();
         c.lingerUntil = now + limits_.lingerTime;
-    } else {
-        c.idleSince = now;
-        c.firstByte.reset();
-        if (c.Pending() > 0) c.firstByte = now;
+        return true;
     }
-    Admit(std::move(connection));
+    c.idleSince = now;
+    c.firstByte.reset();
+    if (c.Pending() > 0) c.firstByte = now;
+    return true;
+}
+
+bool HttpServer::NextHeadArrivesSoon(HttpConnection& c) const {
+    if (c.lingerUntil) return false;
+    if (c.Pending() == 0) {
+        // A millisecond: a client that is busy asking answers within it; a game client idles
+        // for seconds and goes back to the waiting room.
+        if (!WaitFor(c.fd, POLLIN, 1) || !c.ReceiveAvailable() || c.Pending() == 0) return false;
+        c.firstByte = Steady::now();
+    }
+    return c.HeadComplete();
 }
 
 }  // namespace backend

@@ -59,7 +59,9 @@ private:
     void TakeArrivals(std::vector<Shared>& waiting);
     void Dispatch(Shared connection);
     void Serve(const Shared& connection);
-    void AfterAnswer(Shared connection, bool written, bool closing);
+    // One request on a connection whose head has arrived; true when the connection stays.
+    bool ServeOne(HttpConnection& c);
+    bool NextHeadArrivesSoon(HttpConnection& c) const;
 
     ConnectionLimits limits_;
     std::atomic<bool> stopping_{false};
@@ -68,6 +70,7 @@ private:
     std::mutex mutex_;
     std::vector<Shared> arriving_;  // admitted, not yet taken by the waiting room
     std::set<int> serving_;         // sockets in a worker, shut down at Shutdown()
+    std::atomic<int> queued_{0};    // connections waiting for a free worker
 
     httplib::ThreadPool workers_;
     bool workersJoined_ = false;
