@@ -45,6 +45,15 @@ TEST_F(AuthTest, TicketsExpire) {
     EXPECT_EQ(Post("/time", json::object(), fresh.ticket).status, 200);
 }
 
+TEST_F(AuthTest, TicketsOutliveARestartOfTheServiceUntilTheyExpire) {
+    const auto login = LoginDevice("phone-1");
+    service_.reset();
+    StartService();  // a new process knows the ticket only from the database
+    EXPECT_EQ(Post("/time", json::object(), login.ticket).status, 200);
+    clock_.Advance(std::chrono::hours(1));
+    EXPECT_EQ(Post("/time", json::object(), login.ticket).ErrorCode(), 1003);
+}
+
 TEST_F(AuthTest, TheDatabaseHoldsOnlyTheHashOfATicket) {
     const auto login = LoginDevice("phone-1");
     sqlite3* db = nullptr;
