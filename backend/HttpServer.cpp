@@ -146,15 +146,15 @@ class ConnectionStream final : public httplib::Stream {
 public:
     ConnectionStream(HttpConnection& connection, Steady::time_point readDeadline,
                      std::chrono::milliseconds writeTimeout)
-        : c_(connection),
-          readDeadline_(readDeadline),
-          writeTimeoutMs_(static_cast<int>(writeTimeout.count())) {}
+        : c_(connection), readDeadline_(readDeadline), writeTimeout_(writeTimeout) {}
 
     bool is_readable() const override {
         return c_.Pending() > 0 || WaitFor(c_.fd, POLLIN, MillisecondsUntil(readDeadline_));
     }
 
-    bool is_writable() const override { return WaitFor(c_.fd, POLLOUT, writeTimeoutMs_); }
+    bool is_writable() const override {
+        return WaitFor(c_.fd, POLLOUT, MillisecondsUntil(WriteDeadline()));
+    }
 
     ssize_t read(char* ptr, size_t size) override {
         while (c_.Pending() == 0) {
@@ -168,12 +168,17 @@ public:
     }
 
     // Writes everything or fails: httplib writes an answer's head in one call and does not
-    // look at a short count.
+    // look at a short count. The whole answer must be written within the write timeout, so a
+    // client that reads slowly cannot hold the worker either.
     ssize_t write(const char* ptr, size_t size) override {
-        NoteHead(std::string_view(ptr, size));
+        const std::string_view bytes(ptr, size);
+        const bool interim = !headSeen_ && bytes.starts_with("HTTP/1.1 1");  // 100 Continue
+        NoteHead(bytes);
+        if (!interim && !writeDeadline_) writeDeadline_ = Steady::now() + writeTimeout_;
+        const auto deadline = interim ? Steady::now() + writeTimeout_ : *writeDeadline_;
         std::size_t sent = 0;
         while (sent < size) {
-            if (!WaitFor(c_.fd, POLLOUT, writeTimeoutMs_)) return -1;
+            if (!WaitFor(c_.fd, POLLOUT, MillisecondsUntil(deadline))) return -1;
             const ssize_t n = ::send(c_.fd, ptr + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
             if (n <= 0) return -1;
@@ -204,15 +209,20 @@ public:
     bool AnswerClosesConnection() const { return closes_; }
 
 private:
+    Steady::time_point WriteDeadline() const {
+        return writeDeadline_.value_or(Steady::now() + writeTimeout_);
+    }
+
     void NoteHead(std::string_view written) {
-        if (headSeen_ || written.starts_with("HTTP/1.1 1")) return;  // interim answers
+        if (headSeen_ || written.starts_with("HTTP/1.1 1")) return;
         headSeen_ = true;
         closes_ = SaysClose(written);
     }
 
     HttpConnection& c_;
     Steady::time_point readDeadline_;
-    int writeTimeoutMs_;
+    std::chrono::milliseconds writeTimeout_;
+    std::optional<Steady::time_point> writeDeadline_;  // set by the first write
     bool readFailed_ = false;
     bool headSeen_ = false;
     bool closes_ = false;

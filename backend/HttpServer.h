@@ -22,7 +22,7 @@ struct ConnectionLimits {
     std::chrono::milliseconds keepAliveTimeout{5000};
     // Answers per connection; the last one says "Connection: close".
     std::size_t maxRequests = 100;
-    // Each write of an answer.
+    // Writing one answer, from its first byte to its last.
     std::chrono::milliseconds writeTimeout{5000};
     // After an answer that closes the connection early (an oversized or late body), what the
     // client still sends is read and dropped for this long, so that it gets to read the answer
