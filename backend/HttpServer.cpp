@@ -27,6 +27,8 @@ constexpr std::size_t kReceiveChunk = 16 * 1024;
 constexpr std::size_t kMaxHeadBytes = 64 * 1024;
 // Reads per waiting-room round while dropping what a closing client still sends.
 constexpr int kLingerReadsPerRound = 16;
+// How long a worker keeps a connection after an answer while no other connection waits.
+constexpr std::chrono::milliseconds kHoldFor{20};
 
 // httplib hands each accepted socket to a task queue; this one runs the hand-over at once on
 // the accept thread, and all it does is move the socket into the waiting room.
@@ -406,10 +408,14 @@ bool HttpServer::ServeOne(HttpConnection& c) {
 
 bool HttpServer::NextHeadArrivesSoon(HttpConnection& c) const {
     if (c.lingerUntil) return false;
-    if (c.Pending() == 0) {
-        // A millisecond: a client that is busy asking answers within it; a game client idles
-        // for seconds and goes back to the waiting room.
-        if (!WaitFor(c.fd, POLLIN, 1) || !c.ReceiveAvailable() || c.Pending() == 0) return false;
+    // A client that is busy asking comes back within this; a game client idles for seconds
+    // and goes back to the waiting room. Looked at every millisecond, so that a connection
+    // that waits for a worker gets one at once.
+    const auto until = Steady::now() + kHoldFor;
+    while (c.Pending() == 0) {
+        if (queued_ > 0 || stopping_ || Steady::now() >= until) return false;
+        if (!WaitFor(c.fd, POLLIN, 1)) continue;
+        if (!c.ReceiveAvailable() || c.Pending() == 0) return false;
         c.firstByte = Steady::now();
     }
     return c.HeadComplete();

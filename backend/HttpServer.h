@@ -21,7 +21,7 @@ struct ConnectionLimits {
     // An idle keep-alive connection is closed after this.
     std::chrono::milliseconds keepAliveTimeout{5000};
     // Answers per connection; the last one says "Connection: close".
-    std::size_t maxRequests = 100;
+    std::size_t maxRequests = 1000;
     // Writing one answer, from its first byte to its last.
     std::chrono::milliseconds writeTimeout{5000};
     // After an answer that closes the connection early (an oversized or late body), what the

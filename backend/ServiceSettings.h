@@ -24,7 +24,7 @@ struct ServiceSettings {
     // connection after `keepAliveMaxRequests` answers (the client connects again).
     std::chrono::milliseconds requestReceiveTimeout{5000};
     std::chrono::milliseconds keepAliveTimeout{5000};
-    std::size_t keepAliveMaxRequests = 100;
+    std::size_t keepAliveMaxRequests = 1000;
 
     // Signs the tokens of the local test identity provider; empty turns social logins off.
     std::string testIdentityProviderKey;

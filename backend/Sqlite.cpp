@@ -110,14 +110,4 @@ void Transaction::Commit() {
     done_ = true;
 }
 
-ReadSnapshot::ReadSnapshot(Database& db) : db_(db) { db_.Execute("BEGIN"); }
-
-ReadSnapshot::~ReadSnapshot() {
-    try {
-        db_.Execute("COMMIT");
-    } catch (const Error&) {
-        // A read transaction has nothing to keep; SQLite ends it at close at the latest.
-    }
-}
-
 }  // namespace backend::sqlite

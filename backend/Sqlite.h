@@ -89,16 +89,4 @@ private:
     bool done_ = false;
 };
 
-// Runs its scope as one read transaction: every query in it sees the same committed state.
-class ReadSnapshot {
-public:
-    explicit ReadSnapshot(Database& db);
-    ~ReadSnapshot();
-    ReadSnapshot(const ReadSnapshot&) = delete;
-    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
-
-private:
-    Database& db_;
-};
-
 }  // namespace backend::sqlite

@@ -94,7 +94,7 @@ std::string_view IdentityKindName(IdentityKind kind) {
     return "ios_device";
 }
 
-SqliteStorage::SqliteStorage(const std::filesystem::path& file) : file_(file), db_(file) {
+SqliteStorage::SqliteStorage(const std::filesystem::path& file) : db_(file) {
     db_.Execute("PRAGMA journal_mode=WAL");
     // With WAL, NORMAL still survives a crash of the service; only a power cut may lose the
     // newest commits.
@@ -253,42 +253,19 @@ void SqliteStorage::DeleteExpiredSessions(TimePoint now) {
     q->Bind(1, ToUnixSeconds(now)).Run();
 }
 
-template <typename Read>
-auto SqliteStorage::WithReader(Read&& read) {
-    std::unique_ptr<sqlite::Database> reader;
-    {
-        std::lock_guard lock(readersMutex_);
-        if (!idleReaders_.empty()) {
-            reader = std::move(idleReaders_.back());
-            idleReaders_.pop_back();
-        }
-    }
-    if (!reader) reader = std::make_unique<sqlite::Database>(file_);
-    struct GiveBack {
-        SqliteStorage& storage;
-        std::unique_ptr<sqlite::Database>& reader;
-        ~GiveBack() {
-            std::lock_guard lock(storage.readersMutex_);
-            storage.idleReaders_.push_back(std::move(reader));
-        }
-    } giveBack{*this, reader};
-    return read(*reader);
-}
-
-std::map<std::string, DataRecord> SqliteStorage::ReadRecords(sqlite::Database& db,
-                                                             const std::string& table,
+std::map<std::string, DataRecord> SqliteStorage::ReadRecords(const std::string& table,
                                                              const std::string& playerId,
                                                              const std::vector<std::string>& keys) {
     std::map<std::string, DataRecord> out;
     if (keys.empty()) {
-        auto q = db.Prepare("SELECT key, value, updated_at FROM " + table +
+        auto q = db_.Prepare("SELECT key, value, updated_at FROM " + table +
                              " WHERE player_id = ?1");
         q->Bind(1, playerId);
         while (q->Step()) out.emplace(q->Text(0), DataRecord{q->Text(1), q->Int(2)});
         return out;
     }
-    auto q = db.Prepare("SELECT value, updated_at FROM " + table +
-                        " WHERE player_id = ?1 AND key = ?2");
+    auto q = db_.Prepare("SELECT value, updated_at FROM " + table +
+                         " WHERE player_id = ?1 AND key = ?2");
     for (const auto& key : keys) {
         q->Reset();
         q->Bind(1, playerId).Bind(2, key);
@@ -318,15 +295,13 @@ void SqliteStorage::WriteRecords(const std::string& table, const std::string& pl
 
 PlayerData SqliteStorage::ReadPlayerData(const std::string& playerId,
                                          const std::vector<std::string>& keys) {
-    return WithReader([&](sqlite::Database& db) {
-        const sqlite::ReadSnapshot snapshot(db);  // the records and the version they belong to
-        PlayerData out;
-        out.records = ReadRecords(db, "player_data", playerId, keys);
-        auto q = db.Prepare("SELECT data_version FROM players WHERE id = ?1");
-        q->Bind(1, playerId);
-        if (q->Step()) out.version = static_cast<std::uint32_t>(q->Int(0));
-        return out;
-    });
+    std::lock_guard lock(mutex_);
+    PlayerData out;
+    out.records = ReadRecords("player_data", playerId, keys);
+    auto q = db_.Prepare("SELECT data_version FROM players WHERE id = ?1");
+    q->Bind(1, playerId);
+    if (q->Step()) out.version = static_cast<std::uint32_t>(q->Int(0));
+    return out;
 }
 
 long long SqliteStorage::PlayerDataBytes(const std::string& playerId) {
@@ -367,7 +342,7 @@ DataUpdate SqliteStorage::UpdatePlayerData(const std::string& playerId, const Da
 std::map<std::string, DataRecord> SqliteStorage::ReadReadOnlyData(
     const std::string& playerId, const std::vector<std::string>& keys) {
     std::lock_guard lock(mutex_);
-    return ReadRecords(db_, "readonly_data", playerId, keys);
+    return ReadRecords("readonly_data", playerId, keys);
 }
 
 void SqliteStorage::UpdateReadOnlyData(const std::string& playerId, const DataChanges& changes,

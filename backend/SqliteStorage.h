@@ -1,9 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <mutex>
-#include <vector>
 
 #include "backend/Sqlite.h"
 #include "backend/Storage.h"
@@ -12,7 +10,6 @@ namespace backend {
 
 // The storage on one SQLite file in WAL mode. One connection serves every thread in turn:
 // the service is a local stand-in, and one writer at a time is what SQLite allows anyway.
-// Player data reads alone run on a pool of reader connections.
 class SqliteStorage final : public IStorage {
 public:
     explicit SqliteStorage(const std::filesystem::path& file);
@@ -65,24 +62,15 @@ public:
 
 private:
     void CreateSchema();
-    // Runs `read` on an idle reader connection (opening one when none is idle).
-    template <typename Read>
-    auto WithReader(Read&& read);
-    static std::map<std::string, DataRecord> ReadRecords(sqlite::Database& db,
-                                                         const std::string& table,
-                                                         const std::string& playerId,
-                                                         const std::vector<std::string>& keys);
+    std::map<std::string, DataRecord> ReadRecords(const std::string& table,
+                                                  const std::string& playerId,
+                                                  const std::vector<std::string>& keys);
     long long PlayerDataBytes(const std::string& playerId);
     void WriteRecords(const std::string& table, const std::string& playerId,
                       const DataChanges& changes, TimePoint now);
 
-    std::filesystem::path file_;
     std::mutex mutex_;
     sqlite::Database db_;
-    // Data reads, the most frequent request, use connections of their own: in WAL mode they
-    // read a snapshot while the writer works instead of queueing behind every other request.
-    std::mutex readersMutex_;
-    std::vector<std::unique_ptr<sqlite::Database>> idleReaders_;
 };
 
 }  // namespace backend
