@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "app/Scene1.h"
+#include "GameStart.h"
 #include "core/GameCore.h"
 #include "core/Generator.h"
 #include "core/GeneratorManager.h"
@@ -24,19 +24,14 @@
 
 namespace {
 
-constexpr float kStep = engine::HeadlessBackend::kStepSeconds;
+using bench_support::kStep;
 
 // Starts a fresh game in the scene, owns 25 of every miner and opens the Miners tab. False
 // when the game did not start.
 bool StartWithMinersOpen(engine::Engine& world) {
-    world.RegisterScene("scene1", app::BuildScene1);
-    world.LoadScene("scene1");
-    for (int i = 0; i < 6 * 60 && (GameCore::instance == nullptr || !GameCore::instance->gameStarted); ++i) {
-        world.RunFrame(kStep);
-    }
-    GameCore* core = GameCore::instance;
+    GameCore* core = bench_support::StartGame(world);
     GameUIManager* hub = GameUIManager::Of(core);
-    if (core == nullptr || !core->gameStarted || hub == nullptr || hub->genUI == nullptr) return false;
+    if (core == nullptr || hub == nullptr || hub->genUI == nullptr) return false;
     for (const auto& generator : core->genMan->generators()) generator->BuyGenerator(25);
     hub->genUI->Show();
     world.RunFrame(kStep);

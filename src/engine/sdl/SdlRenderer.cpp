@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -17,43 +19,154 @@ namespace {
 
 // Text runs not drawn for this many frames give their texture back.
 constexpr std::uint64_t kTextKeepFrames = 120;
+// Drawn copies live while drawn: a moving or fading picture makes a new one each frame.
+constexpr std::uint64_t kCopyKeepFrames = 2;
+// Corners this close (in pixels) count as one edge.
+constexpr float kAxisTolerance = 1e-3f;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-SDL_Texture* FromPixels(SDL_Renderer* renderer, const ui::PixelImage& image) {
+// The software renderer's geometry samples the nearest texel; its copies keep to that look, so
+// that a quad shows the same pixels whichever path draws it. Other renderers filter both.
+SDL_ScaleMode ScaleModeFor(bool software) { return software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear; }
+
+SDL_Texture* FromPixels(SDL_Renderer* renderer, const ui::PixelImage& image, SDL_ScaleMode scale) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (texture == nullptr) return nullptr;
     SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, scale);
     return texture;
+}
+
+SDL_Surface* SurfaceOf(const ui::PixelImage& image) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA8888);
+    if (surface == nullptr) return nullptr;
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch, &image.pixels[static_cast<std::size_t>(y * image.width)],
+                    static_cast<std::size_t>(image.width) * 4);
+    }
+    return surface;
+}
+
+// The longest run of rows [top, bottom) of a 32-bit surface without a see-through pixel.
+std::pair<int, int> OpaqueRows(const SDL_Surface& surface) {
+    const Uint32 alpha = surface.format->Amask;
+    std::pair<int, int> best{0, 0};
+    int start = 0;
+    for (int y = 0; y <= surface.h; ++y) {
+        bool opaque = false;
+        if (y < surface.h) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+            opaque = alpha == 0 || std::all_of(row, row + surface.w, [alpha](Uint32 p) { return (p & alpha) == alpha; });
+        }
+        if (opaque) continue;
+        if (y - start > best.second - best.first) best = {start, y};
+        start = y + 1;
+    }
+    return best;
+}
+
+bool Opaque(const ui::PixelImage& image) {
+    return std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t rgba) { return (rgba & 0xFFu) == 0xFFu; });
 }
 
 std::string TextKey(const ui::TextureSource& source) {
     return std::to_string(source.pixelSize) + (source.bold ? "b:" : "r:") + source.key;
 }
 
+// An upright quad (mirrored or not) in the surface's pixels, y down, with one colour.
+struct AxisQuad {
+    SDL_FRect destination{};
+    ui::UiVertex corner;  // bottom left: colour, and with the opposite corner the picture's part
+    Vector2 uvMin;
+    Vector2 uvMax;
+    int flip = SDL_FLIP_NONE;
+};
+
+std::optional<AxisQuad> AxisQuadOf(const ui::DrawCommand& command, float surfaceHeight) {
+    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (command.vertices.size() != 4 || command.indices.size() != 6) return std::nullopt;
+    if (!std::equal(command.indices.begin(), command.indices.end(), std::begin(kQuadIndices))) return std::nullopt;
+    const ui::UiVertex& bl = command.vertices[0];
+    const ui::UiVertex& tl = command.vertices[1];
+    const ui::UiVertex& tr = command.vertices[2];
+    const ui::UiVertex& br = command.vertices[3];
+    auto same = [](float a, float b) { return std::abs(a - b) <= kAxisTolerance; };
+    const bool upright = same(bl.position.x, tl.position.x) && same(tr.position.x, br.position.x) &&
+                         same(bl.position.y, br.position.y) && same(tl.position.y, tr.position.y);
+    const bool plainUv = bl.uv.x == tl.uv.x && tr.uv.x == br.uv.x && bl.uv.y == br.uv.y && tl.uv.y == tr.uv.y;
+    const bool oneColour = bl.color == tl.color && bl.color == tr.color && bl.color == br.color;
+    if (!upright || !plainUv || !oneColour) return std::nullopt;
+    AxisQuad quad;
+    const float top = std::max(bl.position.y, tl.position.y);
+    quad.destination = {std::min(bl.position.x, tr.position.x), surfaceHeight - top, std::abs(tr.position.x - bl.position.x),
+                        std::abs(tl.position.y - bl.position.y)};
+    quad.corner = bl;
+    quad.uvMin = {std::min(bl.uv.x, tr.uv.x), std::min(bl.uv.y, tl.uv.y)};
+    quad.uvMax = {std::max(bl.uv.x, tr.uv.x), std::max(bl.uv.y, tl.uv.y)};
+    // Mirrored where the picture runs against the corners (a negative scale).
+    if ((tr.position.x - bl.position.x) * (tr.uv.x - bl.uv.x) < 0.0f) quad.flip |= SDL_FLIP_HORIZONTAL;
+    if ((tl.position.y - bl.position.y) * (bl.uv.y - tl.uv.y) < 0.0f) quad.flip |= SDL_FLIP_VERTICAL;
+    return quad;
+}
+
+// The texels of the quad's part of the picture.
+SDL_Rect SourceRect(SDL_Texture* texture, const AxisQuad& quad) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const int x0 = static_cast<int>(std::lround(quad.uvMin.x * static_cast<float>(width)));
+    const int y0 = static_cast<int>(std::lround(quad.uvMin.y * static_cast<float>(height)));
+    const int x1 = static_cast<int>(std::lround(quad.uvMax.x * static_cast<float>(width)));
+    const int y1 = static_cast<int>(std::lround(quad.uvMax.y * static_cast<float>(height)));
+    return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
+// The whole pixels a rectangle covers: its edges rounded to the nearest pixel boundary.
+SDL_Rect PixelRect(const SDL_FRect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x));
+    const int y0 = static_cast<int>(std::lround(r.y));
+    return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0, static_cast<int>(std::lround(r.y + r.h)) - y0};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    copyFormat_ = info.num_texture_formats > 0 ? info.texture_formats[0] : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     ui::PixelImage white(1, 1);
     white.Set(0, 0, 0xFFFFFFFFu);
-    white_ = FromPixels(renderer_, white);
+    white_ = FromPixels(renderer_, white, ScaleModeFor(software_));
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, texture] : sprites_) SDL_DestroyTexture(texture);
-    for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+    for (auto& [key, copy] : copies_) {
+        SDL_DestroyTexture(copy.texture);
+        if (copy.band != nullptr) SDL_DestroyTexture(copy.band);
+    }
+    for (auto& [id, sprite] : sprites_) {
+        SDL_DestroyTexture(sprite.texture);
+        SDL_FreeSurface(sprite.pixels);
+    }
+    for (auto& [key, text] : texts_) {
+        SDL_DestroyTexture(text.texture);
+        SDL_FreeSurface(text.pixels);
+    }
+    for (auto& [id, target] : targets_) SDL_DestroyTexture(target.texture);
     if (white_ != nullptr) SDL_DestroyTexture(white_);
 }
 
-SDL_Texture* SdlRenderer::SpriteTexture(const std::string& id) {
+const SdlRenderer::CachedSprite& SdlRenderer::Sprite(const std::string& id) {
     if (const auto it = sprites_.find(id); it != sprites_.end()) return it->second;
     const ui::PixelImage* pixels = ui::SpriteLibrary::Shared().Pixels(id);
     if (pixels == nullptr) platform::Log::Warning("Unknown sprite '" + id + "'");
-    SDL_Texture* texture = pixels != nullptr ? FromPixels(renderer_, *pixels) : nullptr;
-    sprites_[id] = texture;
-    return texture;
+    CachedSprite sprite;
+    if (pixels != nullptr) {
+        sprite = {FromPixels(renderer_, *pixels, ScaleModeFor(software_)), software_ ? SurfaceOf(*pixels) : nullptr, Opaque(*pixels)};
+    }
+    return sprites_[id] = sprite;
 }
 
 SDL_Texture* SdlRenderer::TextTexture(const ui::TextureSource& source) {
@@ -66,59 +179,230 @@ SDL_Texture* SdlRenderer::TextTexture(const ui::TextureSource& source) {
     SDL_Texture* texture = nullptr;
     if (surface != nullptr) {
         texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
         if (texture != nullptr) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            SDL_SetTextureScaleMode(texture, ScaleModeFor(software_));
         }
+        if (!software_) SDL_FreeSurface(std::exchange(surface, nullptr));
     }
-    texts_[key] = {texture, frame_};
+    texts_[key] = {texture, surface, frame_};
     return texture;
+}
+
+SDL_Texture* SdlRenderer::TargetTexture(const ui::RenderTexture& texture) {
+    CachedTarget& target = targets_[texture.id];
+    if (target.texture != nullptr && target.width == texture.width && target.height == texture.height) return target.texture;
+    if (target.texture != nullptr) SDL_DestroyTexture(target.texture);
+    target = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, texture.width, texture.height),
+              texture.width, texture.height};
+    if (target.texture == nullptr) {
+        platform::Log::Error("Could not make the render texture '" + texture.id + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(target.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(target.texture, ScaleModeFor(software_));
+    return target.texture;
 }
 
 SDL_Texture* SdlRenderer::TextureFor(const ui::TextureSource& source) {
     switch (source.kind) {
         case ui::TextureSource::Kind::None: return white_;
-        case ui::TextureSource::Kind::Sprite: return SpriteTexture(source.key);
+        case ui::TextureSource::Kind::Sprite: {
+            if (const auto it = targets_.find(source.key); it != targets_.end()) return it->second.texture;
+            return Sprite(source.key).texture;
+        }
         case ui::TextureSource::Kind::TextRun: return TextTexture(source);
     }
     return white_;
 }
 
+SDL_Surface* SdlRenderer::SourcePixels(const ui::TextureSource& source) {
+    if (!software_) return nullptr;
+    switch (source.kind) {
+        case ui::TextureSource::Kind::Sprite: return targets_.count(source.key) != 0 ? nullptr : Sprite(source.key).pixels;
+        case ui::TextureSource::Kind::TextRun: {
+            const auto it = texts_.find(TextKey(source));
+            return it != texts_.end() ? it->second.pixels : nullptr;
+        }
+        case ui::TextureSource::Kind::None: return nullptr;
+    }
+    return nullptr;
+}
+
+const SdlRenderer::DrawnCopy* SdlRenderer::DrawnCopyOf(const ui::TextureSource& source, SDL_Surface* pixels, const SDL_Rect& part,
+                                                       int width, int height, Color color) {
+    const Uint8 r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
+    std::string key = std::to_string(static_cast<int>(source.kind)) + ':' + TextKey(source);
+    for (const int n : {part.x, part.y, part.w, part.h, width, height, int(r), int(g), int(b), int(a)}) key += ',' + std::to_string(n);
+    if (const auto it = copies_.find(key); it != copies_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> copy(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, copyFormat_),
+                                                                   &SDL_FreeSurface);
+    if (!copy) return nullptr;
+    // The same nearest-texel scaling and tint the renderer's own blit would apply.
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(pixels, r, g, b);
+    SDL_SetSurfaceAlphaMod(pixels, a);
+    SDL_Rect from = part;
+    SDL_Rect to{0, 0, width, height};
+    const int blitted = SDL_BlitScaled(pixels, &from, copy.get(), &to);
+    SDL_SetSurfaceColorMod(pixels, 255, 255, 255);
+    SDL_SetSurfaceAlphaMod(pixels, 255);
+    if (blitted != 0) return nullptr;
+    DrawnCopy drawn;
+    drawn.texture = SDL_CreateTextureFromSurface(renderer_, copy.get());
+    if (drawn.texture == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(drawn.texture, SDL_BLENDMODE_BLEND);
+    const auto [top, bottom] = OpaqueRows(*copy);
+    if (bottom > top) {
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> band(
+            SDL_CreateRGBSurfaceWithFormat(0, width, bottom - top, 32, copyFormat_), &SDL_FreeSurface);
+        SDL_Rect rows{0, top, width, bottom - top};
+        if (band && SDL_BlitSurface(copy.get(), &rows, band.get(), nullptr) == 0) {
+            drawn.band = SDL_CreateTextureFromSurface(renderer_, band.get());
+            if (drawn.band != nullptr) SDL_SetTextureBlendMode(drawn.band, SDL_BLENDMODE_NONE);
+        }
+        drawn.bandTop = top;
+        drawn.bandBottom = bottom;
+    }
+    drawn.lastUsed = frame_;
+    return &(copies_[key] = drawn);
+}
+
+void SdlRenderer::DrawCopy(const DrawnCopy& copy, const SDL_Rect& to, int flip) {
+    if (copy.band == nullptr || flip != SDL_FLIP_NONE) {
+        SDL_RenderCopyEx(renderer_, copy.texture, nullptr, &to, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    const SDL_Rect above{0, 0, to.w, copy.bandTop};
+    const SDL_Rect below{0, copy.bandBottom, to.w, to.h - copy.bandBottom};
+    const SDL_Rect band{0, 0, to.w, copy.bandBottom - copy.bandTop};
+    auto at = [&to](const SDL_Rect& rows, int top) { return SDL_Rect{to.x, to.y + top, to.w, rows.h}; };
+    if (above.h > 0) {
+        const SDL_Rect where = at(above, 0);
+        SDL_RenderCopy(renderer_, copy.texture, &above, &where);
+    }
+    const SDL_Rect middle = at(band, copy.bandTop);
+    SDL_RenderCopy(renderer_, copy.band, &band, &middle);
+    if (below.h > 0) {
+        const SDL_Rect where = at(below, copy.bandBottom);
+        SDL_RenderCopy(renderer_, copy.texture, &below, &where);
+    }
+}
+
+bool SdlRenderer::HidesEverythingBelow(const ui::DrawCommand& command, int width, int height) {
+    if (command.texture.kind == ui::TextureSource::Kind::TextRun) return false;
+    const auto quad = AxisQuadOf(command, static_cast<float>(height));
+    if (!quad || Byte(quad->corner.color.a) != 255) return false;
+    const SDL_FRect& d = quad->destination;
+    if (d.x > 0.0f || d.y > 0.0f || d.x + d.w < static_cast<float>(width) || d.y + d.h < static_cast<float>(height)) return false;
+    if (command.clip) {
+        const Rect& c = *command.clip;
+        if (c.x > 0.0f || c.y > 0.0f || c.XMax() < static_cast<float>(width) || c.YMax() < static_cast<float>(height)) return false;
+    }
+    if (command.texture.kind == ui::TextureSource::Kind::None) return true;
+    return targets_.count(command.texture.key) == 0 && Sprite(command.texture.key).opaque;
+}
+
+void SdlRenderer::DrawCommand(const ui::DrawCommand& command, SDL_Texture* texture, int height) {
+    if (command.clip) {
+        const Rect& c = *command.clip;
+        const SDL_Rect clip{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(static_cast<float>(height) - c.YMax())),
+                            static_cast<int>(std::ceil(c.width)), static_cast<int>(std::ceil(c.height))};
+        if (clip.w <= 0 || clip.h <= 0) return;
+        SDL_RenderSetClipRect(renderer_, &clip);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    if (const auto quad = AxisQuadOf(command, static_cast<float>(height))) {
+        if (quad->destination.w <= 0.0f || quad->destination.h <= 0.0f) return;
+        const Color& color = quad->corner.color;
+        if (command.texture.kind == ui::TextureSource::Kind::None) {
+            // An opaque fill replaces what lies beneath; blending it would change nothing but the cost.
+            SDL_SetRenderDrawBlendMode(renderer_, Byte(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+            SDL_RenderFillRectF(renderer_, &quad->destination);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            return;
+        }
+        const SDL_Rect source = SourceRect(texture, *quad);
+        if (SDL_Surface* pixels = SourcePixels(command.texture)) {
+            const SDL_Rect to = PixelRect(quad->destination);
+            if (to.w <= 0 || to.h <= 0) return;
+            if (const DrawnCopy* copy = DrawnCopyOf(command.texture, pixels, source, to.w, to.h, color)) {
+                DrawCopy(*copy, to, quad->flip);
+                return;
+            }
+        }
+        SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+        SDL_SetTextureAlphaMod(texture, Byte(color.a));
+        SDL_RenderCopyExF(renderer_, texture, &source, &quad->destination, 0.0, nullptr, static_cast<SDL_RendererFlip>(quad->flip));
+        return;
+    }
+    vertices_.clear();
+    for (const ui::UiVertex& v : command.vertices) {
+        vertices_.push_back({{v.position.x, static_cast<float>(height) - v.position.y},
+                             {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                             {v.uv.x, v.uv.y}});
+    }
+    // Geometry tints through its vertices; a copy before may have left a tint on the texture.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), command.indices.data(),
+                       static_cast<int>(command.indices.size()));
+}
+
+void SdlRenderer::DrawCommands(const std::vector<ui::DrawCommand>& commands, int width, int height) {
+    std::size_t first = 0;
+    for (std::size_t i = commands.size(); i-- > 0;) {
+        if (HidesEverythingBelow(commands[i], width, height)) {
+            first = i;
+            break;
+        }
+    }
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        if (SDL_Texture* texture = TextureFor(commands[i].texture)) DrawCommand(commands[i], texture, height);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void SdlRenderer::Draw(const ui::DrawList& list, Color clearColor) {
     ++frame_;
+    for (const ui::RenderTargetPass& pass : list.Targets()) {
+        if (!pass.texture.Valid()) continue;
+        SDL_Texture* target = TargetTexture(pass.texture);
+        if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) continue;
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        DrawCommands(pass.list.Commands(), pass.texture.width, pass.texture.height);
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), 255);
     SDL_RenderClear(renderer_);
-    std::vector<SDL_Vertex> vertices;
-    for (const ui::DrawCommand& command : list.Commands()) {
-        SDL_Texture* texture = TextureFor(command.texture);
-        if (texture == nullptr) continue;
-        if (command.clip) {
-            const Rect& c = *command.clip;
-            const SDL_Rect clip{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(static_cast<float>(height) - c.YMax())),
-                                static_cast<int>(std::ceil(c.width)), static_cast<int>(std::ceil(c.height))};
-            if (clip.w <= 0 || clip.h <= 0) continue;
-            SDL_RenderSetClipRect(renderer_, &clip);
+    DrawCommands(list.Commands(), width, height);
+    DropUnused();
+}
+
+void SdlRenderer::DropUnused() {
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        if (frame_ - it->second.lastUsed >= kCopyKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            if (it->second.band != nullptr) SDL_DestroyTexture(it->second.band);
+            it = copies_.erase(it);
         } else {
-            SDL_RenderSetClipRect(renderer_, nullptr);
+            ++it;
         }
-        vertices.clear();
-        for (const ui::UiVertex& v : command.vertices) {
-            vertices.push_back({{v.position.x, static_cast<float>(height) - v.position.y},
-                                {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
-                                {v.uv.x, v.uv.y}});
-        }
-        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), command.indices.data(),
-                           static_cast<int>(command.indices.size()));
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextKeepFrames) {
             SDL_DestroyTexture(it->second.texture);
+            SDL_FreeSurface(it->second.pixels);
             it = texts_.erase(it);
         } else {
             ++it;

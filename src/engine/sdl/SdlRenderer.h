@@ -1,20 +1,28 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/ui/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine::sdl {
 
 // Draws a UI draw list with an SDL2 renderer: sprites from the SpriteLibrary and text runs
 // from the FontLibrary become textures on first use and are kept (text runs while they are
-// still drawn). Does not own the renderer.
+// still drawn); render textures are drawn first, into textures of their own that keep their
+// last picture while nothing draws them. Plain upright quads go through the renderer's copy and
+// fill (cheap in software); only the rest (turned quads, radial fills) needs geometry. What an
+// opaque quad over the whole surface hides is not drawn. Does not own the renderer.
 class SdlRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -26,22 +34,58 @@ public:
     void Draw(const ui::DrawList& list, Color clearColor);
     // The current frame's pixels as a PNG file; false (logged) on failure.
     bool SavePng(const std::filesystem::path& path);
-    std::size_t CachedTextures() const { return sprites_.size() + texts_.size(); }
+    std::size_t CachedTextures() const { return sprites_.size() + texts_.size() + targets_.size(); }
 
 private:
-    SDL_Texture* TextureFor(const ui::TextureSource& source);
-    SDL_Texture* SpriteTexture(const std::string& id);
-    SDL_Texture* TextTexture(const ui::TextureSource& source);
-
     struct CachedText {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // software only: the source of its drawn copies
         std::uint64_t lastUsed = 0;
     };
+    struct CachedSprite {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // software only: the source of its drawn copies
+        bool opaque = false;            // every pixel fully covers what lies beneath
+    };
+    // A picture already scaled to the pixels it covers and tinted, so that drawing it is a
+    // plain blend (the software renderer's fast path) instead of a scaled, tinted blit.
+    // Its rows bandTop..bandBottom have no see-through pixel and come from a second texture
+    // that replaces what lies beneath instead of blending (rounded panels are mostly such rows).
+    struct DrawnCopy {
+        SDL_Texture* texture = nullptr;
+        SDL_Texture* band = nullptr;
+        int bandTop = 0;
+        int bandBottom = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct CachedTarget {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    SDL_Texture* TextureFor(const ui::TextureSource& source);
+    const CachedSprite& Sprite(const std::string& id);
+    SDL_Texture* TextTexture(const ui::TextureSource& source);
+    SDL_Texture* TargetTexture(const ui::RenderTexture& texture);
+    void DrawCommands(const std::vector<ui::DrawCommand>& commands, int width, int height);
+    void DrawCommand(const ui::DrawCommand& command, SDL_Texture* texture, int height);
+    SDL_Surface* SourcePixels(const ui::TextureSource& source);
+    const DrawnCopy* DrawnCopyOf(const ui::TextureSource& source, SDL_Surface* pixels, const SDL_Rect& part, int width,
+                                 int height, Color color);
+    void DrawCopy(const DrawnCopy& copy, const SDL_Rect& to, int flip);
+    bool HidesEverythingBelow(const ui::DrawCommand& command, int width, int height);
+    void DropUnused();
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     SDL_Texture* white_ = nullptr;
-    std::unordered_map<std::string, SDL_Texture*> sprites_;
+    std::unordered_map<std::string, CachedSprite> sprites_;
     std::unordered_map<std::string, CachedText> texts_;
+    std::unordered_map<std::string, CachedTarget> targets_;
+    std::unordered_map<std::string, DrawnCopy> copies_;
+    unsigned int copyFormat_ = 0;  // the pixel format the renderer draws fastest from
+    std::vector<SDL_Vertex> vertices_;  // reused, so that geometry allocates once
     std::uint64_t frame_ = 0;
 };
 

@@ -1,6 +1,13 @@
 #include "engine/ui/DrawList.h"
 
+#include <algorithm>
+
 namespace engine::ui {
+
+void DrawList::Clear() {
+    commands_.clear();
+    targets_.clear();
+}
 
 void DrawList::AddQuad(const TextureSource& texture, const Vector2 (&corners)[4], Color color,
                        std::optional<Rect> clip, Vector2 uvMin, Vector2 uvMax) {
@@ -16,5 +23,14 @@ void DrawList::AddQuad(const TextureSource& texture, const Vector2 (&corners)[4]
     command.indices = {0, 1, 2, 0, 2, 3};
     commands_.push_back(std::move(command));
 }
+
+DrawList& DrawList::Target(const RenderTexture& texture) {
+    const auto it = std::find_if(targets_.begin(), targets_.end(), [&](const RenderTargetPass& pass) { return pass.texture.id == texture.id; });
+    if (it != targets_.end()) return it->list;
+    targets_.push_back({texture, {}});
+    return targets_.back().list;
+}
+
+const std::vector<RenderTargetPass>& DrawList::Targets() const { return targets_; }
 
 }  // namespace engine::ui

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/ui/RenderTexture.h"
 
 namespace engine::ui {
 
-// What a draw call samples: nothing (flat colour), a sprite of the SpriteLibrary, or a run of
-// text the renderer rasterises in white and tints with the vertex colour.
+// What a draw call samples: nothing (flat colour), a sprite of the SpriteLibrary (or a render
+// texture, by its id), or a run of text the renderer rasterises in white and tints with the
+// vertex colour.
 struct TextureSource {
     enum class Kind { None, Sprite, TextRun };
     Kind kind = Kind::None;
@@ -34,10 +36,14 @@ struct DrawCommand {
     std::optional<Rect> clip;  // screen box outside which nothing shows
 };
 
+struct RenderTargetPass;
+
 // The frame's UI geometry in drawing order, built without any window, drawn by a back end.
+// What draws into render textures forms one pass per texture, drawn before the screen's
+// commands (and before later passes, which may show it).
 class DrawList {
 public:
-    void Clear() { commands_.clear(); }
+    void Clear();
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     std::size_t Size() const { return commands_.size(); }
 
@@ -47,8 +53,19 @@ public:
                  std::optional<Rect> clip, Vector2 uvMin = {0.0f, 0.0f}, Vector2 uvMax = {1.0f, 1.0f});
     void Add(DrawCommand command) { commands_.push_back(std::move(command)); }
 
+    // The commands that draw into texture (in its pixels, y up), made at the first call of a
+    // frame; the reference holds until the next call.
+    DrawList& Target(const RenderTexture& texture);
+    const std::vector<RenderTargetPass>& Targets() const;
+
 private:
     std::vector<DrawCommand> commands_;
+    std::vector<RenderTargetPass> targets_;
+};
+
+struct RenderTargetPass {
+    RenderTexture texture;
+    DrawList list;  // its own passes stay empty
 };
 
 }  // namespace engine::ui

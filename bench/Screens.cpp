@@ -1,0 +1,137 @@
+// One frame of the started game drawn by the SDL2 renderer in software (offscreen, as on a
+// machine without a GPU), for each screen a player can have in front of them: the home screen,
+// the Crypto tab and every popup and overlay of the scene. The Miners tab has its own benchmark.
+// With GF_BENCH_SCREENSHOT_DIR set, each screen's frame is also written there as NAME.png, so
+// that a change to drawing can be compared picture by picture.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameStart.h"
+#include "core/BoostManager.h"
+#include "core/BoostUIHandler.h"
+#include "core/IntroLogos.h"
+#include "core/TapSpeedPopup.h"
+#include "engine/sdl/SdlWindowBackend.h"
+#include "platform/Log.h"
+#include "support/AudioRecorder.h"
+#include "support/ScopedPreferenceStore.h"
+#include "ui/GameUIManager.h"
+#include "ui/GeneratorsPopUpUIManager.h"
+#include "ui/NewCoinUnlockOverlay.h"
+#include "ui/OfflineIncomeInfoPopup.h"
+#include "ui/TapUpgradeUIManager.h"
+#include "ui/TapValuePopup.h"
+
+namespace {
+
+using bench_support::kStep;
+
+struct ScreenCase {
+    const char* name;
+    // Opens the screen on a started game; false when the scene lacks it.
+    std::function<bool(GameCore&)> open;
+};
+
+BoostUIHandler* Boosts() { return BoostManager::instance != nullptr ? BoostManager::instance->uiHandler : nullptr; }
+
+const std::vector<ScreenCase>& Screens() {
+    static const std::vector<ScreenCase> screens = {
+        {"Home", [](GameCore&) { return true; }},
+        {"Crypto",
+         [](GameCore& core) {
+             if (GameUIManager::Of(&core)->tapUI == nullptr) return false;
+             GameUIManager::Of(&core)->tapUI->Show();
+             return true;
+         }},
+        {"NewCoinUnlockOverlay",
+         [](GameCore& core) {
+             TapUpgradeUIManager* tab = GameUIManager::Of(&core)->tapUI;
+             if (tab == nullptr || tab->newCoinUnlockOverlay == nullptr) return false;
+             tab->Show();
+             tab->newCoinUnlockOverlay->Show();
+             return true;
+         }},
+        {"SleepModePopup",
+         [](GameCore& core) {
+             if (GameUIManager::Of(&core)->sleepModePopup == nullptr) return false;
+             GameUIManager::Of(&core)->ShowSleepModePopup();
+             return true;
+         }},
+        {"MultiTouchInfoPopup",
+         [](GameCore& core) {
+             if (GameUIManager::Of(&core)->multiTouchInfoPopup == nullptr) return false;
+             GameUIManager::Of(&core)->ShowMultiTouchInfoPopup();
+             return true;
+         }},
+        {"OfflineIncomeInfoPopup",
+         [](GameCore& core) {
+             GeneratorsPopUpUIManager* miners = GameUIManager::Of(&core)->genUI;
+             if (miners == nullptr || miners->offlineIncomeInfoPopup == nullptr) return false;
+             miners->offlineIncomeInfoPopup->Show();
+             return true;
+         }},
+        {"TapValuePopup",
+         [](GameCore&) {
+             BoostUIHandler* boosts = Boosts();
+             if (boosts == nullptr || boosts->tapValuePopup == nullptr) return false;
+             boosts->tapValuePopup->Show(2, 60.0f, 1, false);
+             return true;
+         }},
+        {"TapSpeedPopup",
+         [](GameCore&) {
+             BoostUIHandler* boosts = Boosts();
+             if (boosts == nullptr || boosts->tapSpeedPopup == nullptr) return false;
+             boosts->tapSpeedPopup->Show(2, 60.0f);
+             return true;
+         }},
+    };
+    return screens;
+}
+
+void RenderedScreenFrame(benchmark::State& state, const ScreenCase& screen) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    platform::Log::SetQuiet(true);
+    testing_support::ScopedPreferenceStore store;
+    testing_support::ScopedAudioRecorder audio;
+    engine::Engine world;
+    engine::sdl::SdlWindowBackend window;
+    if (!window.Ok()) {
+        state.SkipWithError("no SDL window");
+        return;
+    }
+    GameCore* core = bench_support::StartGame(world);
+    if (core == nullptr || !screen.open(*core)) {
+        state.SkipWithError("the game did not start or has no such screen");
+        IntroLogos::wasShown = false;
+        return;
+    }
+    // Opening animations settle, and the textures are made, before the timing starts.
+    for (int i = 0; i < 60; ++i) world.RunFrame(kStep, {}, [&] { window.Render(); });
+    if (const char* dir = std::getenv("GF_BENCH_SCREENSHOT_DIR")) {
+        window.SaveScreenshot(std::filesystem::path(dir) / (std::string(screen.name) + ".png"));
+    }
+    for (auto _ : state) {
+        world.RunFrame(kStep, {}, [&] { window.Render(); });
+        core->ResetSleepModeTimer();
+    }
+    IntroLogos::wasShown = false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const ScreenCase& screen : Screens()) {
+        benchmark::RegisterBenchmark((std::string("BM_ScreenFrameRendered/") + screen.name).c_str(), RenderedScreenFrame, screen)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
