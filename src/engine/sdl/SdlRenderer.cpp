@@ -338,7 +338,11 @@ void SdlRenderer::DrawCommand(const ui::DrawCommand& command, SDL_Texture* textu
         }
         SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
         SDL_SetTextureAlphaMod(texture, Byte(color.a));
-        SDL_RenderCopyExF(renderer_, texture, &source, &quad->destination, 0.0, nullptr, static_cast<SDL_RendererFlip>(quad->flip));
+        if (quad->flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(renderer_, texture, &source, &quad->destination);
+        } else {
+            SDL_RenderCopyExF(renderer_, texture, &source, &quad->destination, 0.0, nullptr, static_cast<SDL_RendererFlip>(quad->flip));
+        }
         return;
     }
     vertices_.clear();

@@ -9,20 +9,25 @@ void Camera::SetOrthographicSize(float size) {
     if (size > 0.0f) orthographicSize_ = size;
 }
 
-float Camera::PixelsPerUnit() const { return static_cast<float>(Screen::Height()) / (2.0f * orthographicSize_); }
+Vector2 Camera::ViewSize() const {
+    if (target_ && target_->Valid()) return {static_cast<float>(target_->width), static_cast<float>(target_->height)};
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
+float Camera::PixelsPerUnit() const { return ViewSize().y / (2.0f * orthographicSize_); }
 
 Vector2 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 eye = transform().Position();
     const float scale = PixelsPerUnit();
-    return {(world.x - eye.x) * scale + static_cast<float>(Screen::Width()) * 0.5f,
-            (world.y - eye.y) * scale + static_cast<float>(Screen::Height()) * 0.5f};
+    const Vector2 view = ViewSize();
+    return {(world.x - eye.x) * scale + view.x * 0.5f, (world.y - eye.y) * scale + view.y * 0.5f};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {
     const Vector3 eye = transform().Position();
     const float scale = PixelsPerUnit();
-    return {(screen.x - static_cast<float>(Screen::Width()) * 0.5f) / scale + eye.x,
-            (screen.y - static_cast<float>(Screen::Height()) * 0.5f) / scale + eye.y, 0.0f};
+    const Vector2 view = ViewSize();
+    return {(screen.x - view.x * 0.5f) / scale + eye.x, (screen.y - view.y * 0.5f) / scale + eye.y, 0.0f};
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
@@ -33,11 +38,18 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
 Camera* Camera::Main() {
     Camera* first = nullptr;
     for (Camera* camera : SceneManager::FindObjectsOfType<Camera>()) {
-        if (!camera->IsActiveAndEnabled()) continue;
+        if (!camera->IsActiveAndEnabled() || camera->TargetTexture()) continue;
         if (camera->IsMain()) return camera;
         if (first == nullptr) first = camera;
     }
     return first;
+}
+
+Camera* Camera::Targeting(const std::string& textureId) {
+    for (Camera* camera : SceneManager::FindObjectsOfType<Camera>()) {
+        if (camera->IsActiveAndEnabled() && camera->TargetTexture() && camera->TargetTexture()->id == textureId) return camera;
+    }
+    return nullptr;
 }
 
 }  // namespace engine::ui

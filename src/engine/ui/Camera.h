@@ -2,6 +2,9 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/RenderTexture.h"
+
+#include <optional>
 
 namespace engine::ui {
 
@@ -27,8 +30,14 @@ public:
     // The main camera is the one world canvases and the frame's clear colour use.
     bool IsMain() const { return isMain_; }
     void SetMain(bool main) { isMain_ = main; }
+    // A camera with a target texture draws into it instead of onto the screen: it sees the world
+    // canvases that target the same texture, at the texture's size, and is never the main camera.
+    const std::optional<RenderTexture>& TargetTexture() const { return target_; }
+    void SetTargetTexture(std::optional<RenderTexture> texture) { target_ = std::move(texture); }
+    // The pixels the camera draws: its target texture's size, else the screen's.
+    Vector2 ViewSize() const;
 
-    // Screen pixels per world unit.
+    // View pixels per world unit.
     float PixelsPerUnit() const;
     // z is kept, as the 2D engine the game was written for does for orthographic cameras.
     Vector2 WorldToScreenPoint(Vector3 world) const;
@@ -37,13 +46,17 @@ public:
     // orthographic camera every ray is parallel, so its x and y parts carry no direction.
     Ray ScreenPointToRay(Vector2 screen) const;
 
-    // The first active, enabled camera marked main, else the first active camera, or nullptr.
+    // The first active, enabled camera marked main, else the first active camera, or nullptr;
+    // cameras that draw into a texture are left out.
     static Camera* Main();
+    // The first active, enabled camera that draws into the texture with this id, or nullptr.
+    static Camera* Targeting(const std::string& textureId);
 
 private:
     float orthographicSize_ = 5.0f;
     Color background_{0.09f, 0.10f, 0.16f, 1.0f};
     bool isMain_ = true;
+    std::optional<RenderTexture> target_;
 };
 
 }  // namespace engine::ui

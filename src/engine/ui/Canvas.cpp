@@ -52,7 +52,14 @@ int Canvas::EffectiveSortingOrder() const {
 const Camera* Canvas::WorldCamera() const {
     const Canvas* root = this;
     while (const Canvas* up = root->ParentCanvas()) root = up;
-    return root->renderMode_ == RenderMode::WorldSpace ? Camera::Main() : nullptr;
+    if (root->renderMode_ != RenderMode::WorldSpace) return nullptr;
+    return root->target_ ? Camera::Targeting(root->target_->id) : Camera::Main();
+}
+
+const std::optional<RenderTexture>& Canvas::TargetTexture() const {
+    const Canvas* root = this;
+    while (const Canvas* up = root->ParentCanvas()) root = up;
+    return root->target_;
 }
 
 float Canvas::ScaleFactor() const {
@@ -69,7 +76,9 @@ void Canvas::Refresh(bool force) {
     if (!force && refreshedFrame_ == frame && frame != 0) return;
     refreshedFrame_ = frame;
     if (IsRootCanvas() && renderMode_ == RenderMode::ScreenSpaceOverlay) {
-        const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        const Vector2 screen = target_ && target_->Valid()
+                                   ? Vector2{static_cast<float>(target_->width), static_cast<float>(target_->height)}
+                                   : Vector2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
         const CanvasScaler* scaler = GetComponent<CanvasScaler>();
         scaleFactor_ = scaler != nullptr ? scaler->ScaleFactorFor(screen) : 1.0f;
         RectTransform& rect = RectOf(gameObject());

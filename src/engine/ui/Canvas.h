@@ -7,6 +7,9 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/RenderTexture.h"
+
+#include <optional>
 
 namespace engine::ui {
 
@@ -37,8 +40,15 @@ public:
     int EffectiveSortingOrder() const;
     // Screen pixels per canvas unit (the scaler's factor, on the world canvas the camera's).
     float ScaleFactor() const;
-    // The camera of a world canvas (the main camera), nullptr on the screen.
+    // The camera of a world canvas (the one drawing into its target texture, else the main
+    // camera), nullptr on the screen.
     const Camera* WorldCamera() const;
+    // A root canvas with a target texture draws its tree into that texture instead of onto the
+    // screen (a screen canvas is sized to the texture; a world canvas is seen by the camera
+    // targeting the same texture) and takes no presses. Nested canvases follow their root.
+    void SetTargetTexture(std::optional<RenderTexture> texture) { target_ = std::move(texture); }
+    // The texture this canvas's tree draws into (its root's), or none for the screen.
+    const std::optional<RenderTexture>& TargetTexture() const;
 
     // Sizes a root screen canvas to the screen and lays out its tree; done in LateUpdate and
     // before drawing, at most once per frame unless forced. The tree is laid out again only
@@ -62,6 +72,7 @@ private:
     std::uint64_t refreshedFrame_ = 0;
     std::optional<std::uint64_t> laidOutAt_;  // the engine's layout version before the last pass
     float scaleFactor_ = 1.0f;
+    std::optional<RenderTexture> target_;
 };
 
 // How a root screen canvas scales: from a reference resolution, matching the screen's width

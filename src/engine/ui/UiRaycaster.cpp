@@ -67,6 +67,7 @@ GameObject* UiRaycaster::HitObject(Vector2 screen) {
     const std::vector<Canvas*> layers = Canvas::Layers();
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
         Canvas& layer = **it;
+        if (layer.TargetTexture()) continue;  // drawn into a texture, not where the finger is
         const UiWalkState start = LayerStartState(layer);
         const Camera* camera = start.draw.camera;
         const Vector2 canvasPoint = camera != nullptr ? camera->ScreenToWorldPoint(screen).XY() : screen;

@@ -23,6 +23,12 @@ void DrawNode(const GameObject& node, const Canvas& layer, const UiWalkState& ab
     for (std::size_t i = 0; i < node.ChildCount(); ++i) DrawNode(node.Child(i), layer, state, out, false);
 }
 
+bool InWorld(const Canvas& layer) {
+    const Canvas* root = &layer;
+    while (const Canvas* up = root->ParentCanvas()) root = up;
+    return root->GetRenderMode() == Canvas::RenderMode::WorldSpace;
+}
+
 }  // namespace
 
 void BuildDrawList(DrawList& out) {
@@ -32,7 +38,11 @@ void BuildDrawList(DrawList& out) {
         if (layer->IsRootCanvas()) layer->Refresh();
     }
     for (const Canvas* layer : layers) {
-        DrawNode(layer->gameObject(), *layer, LayerStartState(*layer), out, true);
+        const std::optional<RenderTexture>& target = layer->TargetTexture();
+        // A world canvas whose texture no camera draws into has nothing to be seen through.
+        if (target && InWorld(*layer) && layer->WorldCamera() == nullptr) continue;
+        DrawList& into = target ? out.Target(*target) : out;
+        DrawNode(layer->gameObject(), *layer, LayerStartState(*layer), into, true);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
 #include "support/PngImage.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using engine::Color;
+using engine::GameObject;
 using engine::Vector2;
 
 using testing_support::Pixel;
@@ -76,6 +78,135 @@ TEST(WindowRender, DrawsASceneAndSavesItsPixels) {
     EXPECT_GT(greenLeft, 300);
     EXPECT_EQ(png.Count(50, 440, 230, 500, white), 0);
     EXPECT_GT(png.Count(240, 440, 490, 500, white), 300);
+}
+
+// A frame of the current scene, written and read back as a PNG.
+Png Shot(engine::Engine& engine, engine::sdl::SdlWindowBackend& window, const testing_support::TempDir& dir) {
+    engine::FrameLoop(engine, window).RunFrame();
+    const std::filesystem::path file = dir / "frame.png";
+    EXPECT_TRUE(window.SaveScreenshot(file));
+    return Png(file);
+}
+
+bool Near(Pixel p, int r, int g, int b) { return std::abs(p.r - r) <= 3 && std::abs(p.g - g) <= 3 && std::abs(p.b - b) <= 3; }
+
+// Upright quads take the renderer's copy, others its geometry: both must show the picture the
+// same way, mirrored, partly filled, tinted, faded or turned.
+TEST(WindowRender, EveryKindOfQuadShowsItsPicture) {
+    engine::Engine engine;
+    engine::sdl::SdlWindowBackend window;
+    ASSERT_TRUE(window.Ok());
+    engine::GameObject& root = engine::ui::CreateUiObject("Canvas");
+    root.AddComponent<engine::ui::Canvas>().Refresh(true);
+    using engine::ui::Image;
+    // Left half red, right half blue.
+    engine::ui::SpriteLibrary::Shared().Register("halves", [] {
+        engine::ui::PixelImage image(8, 8);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) image.Set(x, y, x < 4 ? 0xFF0000FFu : 0x0000FFFFu);
+        }
+        return image;
+    });
+    auto image = [&](const std::string& name, Vector2 corner) -> Image& {
+        auto& shown = Placed(name, root, corner, {100, 100}).AddComponent<Image>();
+        shown.SetSprite("halves");
+        return shown;
+    };
+    image("Plain", {20, 20});
+    image("Mirrored", {240, 20}).transform().SetLocalScale({-1, 1, 1});  // pivot at its left edge: spans 140..240
+    Image& half = image("HalfFilled", {260, 20});
+    half.SetType(Image::Type::Filled);
+    half.SetFillAmount(0.5f);
+    image("Tinted", {380, 20}).SetColor({0, 1, 0, 1});
+    image("Faded", {20, 140}).SetColor({1, 1, 1, 0.5f});
+    image("Turned", {260, 140}).transform().SetLocalEulerAngles({0, 0, 45});
+    image("HalfTurned", {500, 240}).transform().SetLocalEulerAngles({0, 0, 180});  // spans x 400..500, y 140..240
+    Placed("Flat", root, {260, 300}, {100, 100}).AddComponent<Image>().SetColor({1, 1, 0, 1});
+
+    testing_support::TempDir dir;
+    const Png png = Shot(engine, window, dir);
+    ASSERT_TRUE(png.Ok());
+    const auto at = [&](int x, int y) { return png.At(x, y); };
+    EXPECT_TRUE(Near(at(45, 70), 255, 0, 0));
+    EXPECT_TRUE(Near(at(95, 70), 0, 0, 255));
+    EXPECT_TRUE(Near(at(160, 70), 0, 0, 255)) << "mirrored: blue on the left";
+    EXPECT_TRUE(Near(at(220, 70), 255, 0, 0));
+    EXPECT_TRUE(Near(at(290, 70), 255, 0, 0));
+    EXPECT_FALSE(Near(at(340, 70), 0, 0, 255)) << "the unfilled half shows nothing";
+    EXPECT_TRUE(Near(at(400, 70), 0, 0, 0)) << "red tinted green is black";
+    EXPECT_TRUE(Near(at(460, 70), 0, 0, 0)) << "blue tinted green is black";
+    const Pixel faded = at(45, 190);
+    EXPECT_NEAR(faded.r, 128 + at(5, 190).r / 2, 4) << "half red over the background";
+    // Local (25, 50) and (75, 50) turned by 45 degrees about the pivot.
+    EXPECT_TRUE(Near(at(242, 193), 255, 0, 0)) << "turned: red on the way up";
+    EXPECT_TRUE(Near(at(278, 228), 0, 0, 255));
+    EXPECT_TRUE(Near(at(420, 190), 0, 0, 255)) << "a half turn: blue on the left";
+    EXPECT_TRUE(Near(at(480, 190), 255, 0, 0));
+    EXPECT_TRUE(Near(at(300, 350), 255, 255, 0));
+}
+
+// An opaque quad over the whole screen hides what was drawn before it, not what comes after.
+TEST(WindowRender, FullScreenOpaquePanelHidesOnlyWhatLiesBelow) {
+    engine::Engine engine;
+    engine::sdl::SdlWindowBackend window;
+    ASSERT_TRUE(window.Ok());
+    engine::GameObject& root = engine::ui::CreateUiObject("Canvas");
+    root.AddComponent<engine::ui::Canvas>().Refresh(true);
+    using engine::ui::Image;
+    Placed("Below", root, {0, 0}, {100, 100}).AddComponent<Image>().SetColor({1, 0, 0, 1});
+    auto& cover = Placed("Cover", root, {0, 0}, {540, 960}).AddComponent<Image>();
+    Placed("Above", root, {300, 50}, {100, 100}).AddComponent<Image>().SetColor({0, 1, 0, 1});
+    testing_support::TempDir dir;
+
+    struct Case {
+        const char* name;
+        std::string sprite;
+        Color color;
+        bool belowShows;
+    };
+    const Case cases[] = {
+        {"opaque fill", "", {0, 0, 1, 1}, false},
+        {"opaque sprite", "white", {0, 0, 1, 1}, false},
+        {"see-through fill", "", {0, 0, 1, 0.5f}, true},
+        {"sprite with see-through corners", "panel", {0, 0, 1, 1}, true},
+    };
+    for (const Case& c : cases) {
+        cover.SetSprite(c.sprite);
+        cover.SetColor(c.color);
+        const Png png = Shot(engine, window, dir);
+        ASSERT_TRUE(png.Ok());
+        // In the panel's rounded corner the screen below shows through.
+        EXPECT_EQ(png.At(3, 3).r > 100, c.belowShows) << c.name;
+        EXPECT_GT(png.At(350, 100).g, 200) << c.name;
+    }
+}
+
+// A canvas drawn into a texture shows where an image shows that texture, and nowhere else.
+TEST(WindowRender, RenderTextureShowsInAnImage) {
+    engine::Engine engine;
+    engine::sdl::SdlWindowBackend window;
+    ASSERT_TRUE(window.Ok());
+    using engine::ui::Image;
+    const engine::ui::RenderTexture texture{"picture", 64, 32};
+    engine::GameObject& offscreen = engine::ui::CreateUiObject("Offscreen");
+    auto& offscreenCanvas = offscreen.AddComponent<engine::ui::Canvas>();
+    offscreenCanvas.SetTargetTexture(texture);
+    offscreenCanvas.Refresh(true);
+    Placed("Left", offscreen, {0, 0}, {32, 32}).AddComponent<Image>().SetColor({1, 0, 0, 1});
+    Placed("Right", offscreen, {32, 0}, {32, 32}).AddComponent<Image>().SetColor({0, 0, 1, 1});
+
+    engine::GameObject& root = engine::ui::CreateUiObject("Canvas");
+    root.AddComponent<engine::ui::Canvas>().Refresh(true);
+    Placed("Shown", root, {100, 100}, {200, 100}).AddComponent<Image>().SetSprite(texture.AsSprite());
+
+    testing_support::TempDir dir;
+    for (int frame = 0; frame < 2; ++frame) {  // the texture is made at the first frame, kept at the next
+        const Png png = Shot(engine, window, dir);
+        ASSERT_TRUE(png.Ok());
+        EXPECT_TRUE(Near(png.At(150, 150), 255, 0, 0)) << frame;
+        EXPECT_TRUE(Near(png.At(250, 150), 0, 0, 255)) << frame;
+        EXPECT_LT(png.At(16, 16).r, 60) << "the canvas itself is not on the screen";
+    }
 }
 
 TEST(WindowRender, WindowEventsBecomeEngineEvents) {
