@@ -1,10 +1,16 @@
 // Starting the real game scene inside a benchmark, shared by the screen benchmarks.
 #pragma once
 
+#include <cstdlib>
+
 #include "app/Scene1.h"
 #include "core/GameCore.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
+#include "engine/sdl/SdlWindowBackend.h"
+#include "platform/Log.h"
+#include "support/AudioRecorder.h"
+#include "support/ScopedPreferenceStore.h"
 
 namespace bench_support {
 
@@ -22,5 +28,21 @@ inline GameCore* StartGame(engine::Engine& world) {
     if (core == nullptr || !core->gameStarted || core->gameUI.expired()) return nullptr;
     return core;
 }
+
+// An engine with a fresh store, recorded sound and a window drawn in software offscreen (as on a
+// machine without a GPU); check window.Ok() before use.
+struct RenderedWorld {
+    struct Offscreen {
+        Offscreen() {
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
+            platform::Log::SetQuiet(true);
+        }
+    };
+    Offscreen offscreen;
+    testing_support::ScopedPreferenceStore store;
+    testing_support::ScopedAudioRecorder audio;
+    engine::Engine world;
+    engine::sdl::SdlWindowBackend window;
+};
 
 }  // namespace bench_support

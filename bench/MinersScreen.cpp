@@ -60,12 +60,9 @@ void BM_MinersScreenFrameHeadless(benchmark::State& state) {
 BENCHMARK(BM_MinersScreenFrameHeadless)->Unit(benchmark::kMillisecond);
 
 void BM_MinersScreenFrameRendered(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    platform::Log::SetQuiet(true);
-    testing_support::ScopedPreferenceStore store;
-    testing_support::ScopedAudioRecorder audio;
-    engine::Engine world;
-    engine::sdl::SdlWindowBackend window;
+    bench_support::RenderedWorld rendered;
+    engine::Engine& world = rendered.world;
+    engine::sdl::SdlWindowBackend& window = rendered.window;
     if (!window.Ok()) {
         state.SkipWithError("no SDL window");
         return;

@@ -94,12 +94,9 @@ const std::vector<ScreenCase>& Screens() {
 }
 
 void RenderedScreenFrame(benchmark::State& state, const ScreenCase& screen) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    platform::Log::SetQuiet(true);
-    testing_support::ScopedPreferenceStore store;
-    testing_support::ScopedAudioRecorder audio;
-    engine::Engine world;
-    engine::sdl::SdlWindowBackend window;
+    bench_support::RenderedWorld rendered;
+    engine::Engine& world = rendered.world;
+    engine::sdl::SdlWindowBackend& window = rendered.window;
     if (!window.Ok()) {
         state.SkipWithError("no SDL window");
         return;

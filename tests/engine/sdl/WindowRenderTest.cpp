@@ -80,24 +80,31 @@ TEST(WindowRender, DrawsASceneAndSavesItsPixels) {
     EXPECT_GT(png.Count(240, 440, 490, 500, white), 300);
 }
 
-// A frame of the current scene, written and read back as a PNG.
-Png Shot(engine::Engine& engine, engine::sdl::SdlWindowBackend& window, const testing_support::TempDir& dir) {
-    engine::FrameLoop(engine, window).RunFrame();
-    const std::filesystem::path file = dir / "frame.png";
-    EXPECT_TRUE(window.SaveScreenshot(file));
-    return Png(file);
-}
+// A window over an engine with one screen canvas; Shot() runs a frame and reads its pixels back.
+class WindowDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(window.Ok());
+        root.AddComponent<engine::ui::Canvas>().Refresh(true);
+    }
+    Png Shot() {
+        engine::FrameLoop(engine, window).RunFrame();
+        const std::filesystem::path file = dir / "frame.png";
+        EXPECT_TRUE(window.SaveScreenshot(file));
+        return Png(file);
+    }
+
+    engine::Engine engine;
+    engine::sdl::SdlWindowBackend window;
+    engine::GameObject& root = engine::ui::CreateUiObject("Canvas");
+    testing_support::TempDir dir;
+};
 
 bool Near(Pixel p, int r, int g, int b) { return std::abs(p.r - r) <= 3 && std::abs(p.g - g) <= 3 && std::abs(p.b - b) <= 3; }
 
 // Upright quads take the renderer's copy, others its geometry: both must show the picture the
 // same way, mirrored, partly filled, tinted, faded or turned.
-TEST(WindowRender, EveryKindOfQuadShowsItsPicture) {
-    engine::Engine engine;
-    engine::sdl::SdlWindowBackend window;
-    ASSERT_TRUE(window.Ok());
-    engine::GameObject& root = engine::ui::CreateUiObject("Canvas");
-    root.AddComponent<engine::ui::Canvas>().Refresh(true);
+TEST_F(WindowDrawing, EveryKindOfQuadShowsItsPicture) {
     using engine::ui::Image;
     // Left half red, right half blue.
     engine::ui::SpriteLibrary::Shared().Register("halves", [] {
@@ -123,8 +130,7 @@ TEST(WindowRender, EveryKindOfQuadShowsItsPicture) {
     image("HalfTurned", {500, 240}).transform().SetLocalEulerAngles({0, 0, 180});  // spans x 400..500, y 140..240
     Placed("Flat", root, {260, 300}, {100, 100}).AddComponent<Image>().SetColor({1, 1, 0, 1});
 
-    testing_support::TempDir dir;
-    const Png png = Shot(engine, window, dir);
+    const Png png = Shot();
     ASSERT_TRUE(png.Ok());
     const auto at = [&](int x, int y) { return png.At(x, y); };
     EXPECT_TRUE(Near(at(45, 70), 255, 0, 0));
@@ -146,17 +152,11 @@ TEST(WindowRender, EveryKindOfQuadShowsItsPicture) {
 }
 
 // An opaque quad over the whole screen hides what was drawn before it, not what comes after.
-TEST(WindowRender, FullScreenOpaquePanelHidesOnlyWhatLiesBelow) {
-    engine::Engine engine;
-    engine::sdl::SdlWindowBackend window;
-    ASSERT_TRUE(window.Ok());
-    engine::GameObject& root = engine::ui::CreateUiObject("Canvas");
-    root.AddComponent<engine::ui::Canvas>().Refresh(true);
+TEST_F(WindowDrawing, FullScreenOpaquePanelHidesOnlyWhatLiesBelow) {
     using engine::ui::Image;
     Placed("Below", root, {0, 0}, {100, 100}).AddComponent<Image>().SetColor({1, 0, 0, 1});
     auto& cover = Placed("Cover", root, {0, 0}, {540, 960}).AddComponent<Image>();
     Placed("Above", root, {300, 50}, {100, 100}).AddComponent<Image>().SetColor({0, 1, 0, 1});
-    testing_support::TempDir dir;
 
     struct Case {
         const char* name;
@@ -173,7 +173,7 @@ TEST(WindowRender, FullScreenOpaquePanelHidesOnlyWhatLiesBelow) {
     for (const Case& c : cases) {
         cover.SetSprite(c.sprite);
         cover.SetColor(c.color);
-        const Png png = Shot(engine, window, dir);
+        const Png png = Shot();
         ASSERT_TRUE(png.Ok());
         // In the panel's rounded corner the screen below shows through.
         EXPECT_EQ(png.At(3, 3).r > 100, c.belowShows) << c.name;
@@ -182,10 +182,7 @@ TEST(WindowRender, FullScreenOpaquePanelHidesOnlyWhatLiesBelow) {
 }
 
 // A canvas drawn into a texture shows where an image shows that texture, and nowhere else.
-TEST(WindowRender, RenderTextureShowsInAnImage) {
-    engine::Engine engine;
-    engine::sdl::SdlWindowBackend window;
-    ASSERT_TRUE(window.Ok());
+TEST_F(WindowDrawing, RenderTextureShowsInAnImage) {
     using engine::ui::Image;
     const engine::ui::RenderTexture texture{"picture", 64, 32};
     engine::GameObject& offscreen = engine::ui::CreateUiObject("Offscreen");
@@ -195,13 +192,10 @@ TEST(WindowRender, RenderTextureShowsInAnImage) {
     Placed("Left", offscreen, {0, 0}, {32, 32}).AddComponent<Image>().SetColor({1, 0, 0, 1});
     Placed("Right", offscreen, {32, 0}, {32, 32}).AddComponent<Image>().SetColor({0, 0, 1, 1});
 
-    engine::GameObject& root = engine::ui::CreateUiObject("Canvas");
-    root.AddComponent<engine::ui::Canvas>().Refresh(true);
     Placed("Shown", root, {100, 100}, {200, 100}).AddComponent<Image>().SetSprite(texture.AsSprite());
 
-    testing_support::TempDir dir;
     for (int frame = 0; frame < 2; ++frame) {  // the texture is made at the first frame, kept at the next
-        const Png png = Shot(engine, window, dir);
+        const Png png = Shot();
         ASSERT_TRUE(png.Ok());
         EXPECT_TRUE(Near(png.At(150, 150), 255, 0, 0)) << frame;
         EXPECT_TRUE(Near(png.At(250, 150), 0, 0, 255)) << frame;
