@@ -1,7 +1,8 @@
 // One frame of the started game with the Miners tab open and every one of its 42 rows showing a
 // miner that is owned (rows on screen ease their production and refresh on their own timers,
 // rows off screen are culled at the end of each frame): headless (updates, layout and the draw
-// list, no pixels) and drawn by the SDL2 renderer (software, offscreen).
+// list, no pixels) and drawn and presented by the SDL2 renderer (software, offscreen; presenting
+// is what makes the renderer carry out its queued drawing).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -71,9 +72,9 @@ void BM_MinersScreenFrameRendered(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
-    world.RunFrame(kStep, {}, [&] { window.Render(); });  // textures made once
+    world.RunFrame(kStep, {}, [&] { window.Present(); });  // textures made once
     for (auto _ : state) {
-        world.RunFrame(kStep, {}, [&] { window.Render(); });
+        world.RunFrame(kStep, {}, [&] { window.Present(); });
         GameCore::instance->ResetSleepModeTimer();
     }
     state.SetLabel("42 rows, 25 of each miner");

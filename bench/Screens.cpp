@@ -1,4 +1,4 @@
-// One frame of the started game drawn by the SDL2 renderer in software (offscreen, as on a
+// One frame of the started game drawn and presented by the SDL2 renderer in software (offscreen, as on a
 // machine without a GPU), for each screen a player can have in front of them: the home screen,
 // the Crypto tab and every popup and overlay of the scene. The Miners tab has its own benchmark.
 // With GF_BENCH_SCREENSHOT_DIR set, each screen's frame is also written there as NAME.png, so
@@ -108,12 +108,12 @@ void RenderedScreenFrame(benchmark::State& state, const ScreenCase& screen) {
         return;
     }
     // Opening animations settle, and the textures are made, before the timing starts.
-    for (int i = 0; i < 60; ++i) world.RunFrame(kStep, {}, [&] { window.Render(); });
+    for (int i = 0; i < 60; ++i) world.RunFrame(kStep, {}, [&] { window.Present(); });
     if (const char* dir = std::getenv("GF_BENCH_SCREENSHOT_DIR")) {
         window.SaveScreenshot(std::filesystem::path(dir) / (std::string(screen.name) + ".png"));
     }
     for (auto _ : state) {
-        world.RunFrame(kStep, {}, [&] { window.Render(); });
+        world.RunFrame(kStep, {}, [&] { window.Present(); });
         core->ResetSleepModeTimer();
     }
     IntroLogos::wasShown = false;

@@ -329,8 +329,15 @@ void SdlRenderer::DrawCommand(const ui::DrawCommand& command, SDL_Texture* textu
         }
         const SDL_Rect source = SourceRect(texture, *quad);
         if (SDL_Surface* pixels = SourcePixels(command.texture)) {
-            const SDL_Rect to = PixelRect(quad->destination);
+            SDL_Rect to = PixelRect(quad->destination);
             if (to.w <= 0 || to.h <= 0) return;
+            // A run's box is measured, its glyphs rasterised: within a pixel or two they are the
+            // same size, and squeezing the glyphs by a column would drop one of their strokes.
+            if (command.texture.kind == ui::TextureSource::Kind::TextRun && std::abs(to.w - source.w) <= 2 &&
+                std::abs(to.h - source.h) <= 2) {
+                to.w = source.w;
+                to.h = source.h;
+            }
             if (const DrawnCopy* copy = DrawnCopyOf(command.texture, pixels, source, to.w, to.h, color)) {
                 DrawCopy(*copy, to, quad->flip);
                 return;
