@@ -8,6 +8,11 @@
 namespace engine::ui::shapes {
 namespace {
 
+// The length of (dx, dy). Shapes are a few hundred pixels wide, far from where the plain square
+// root could overflow, and painting calls this for every pixel: std::hypot's care costs the
+// start of the game several milliseconds.
+float Length(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
+
 // A signed distance in pixels: negative inside the shape.
 using Distance = std::function<float(float x, float y)>;
 
@@ -30,25 +35,31 @@ Color Over(Color top, Color bottom) {
 
 // Paints colour over the image wherever the distance is negative, with a one-pixel soft edge.
 void Paint(PixelImage& image, const Distance& distance, Color color) {
+    // Fully covered by an opaque colour, a pixel is that colour whatever lay beneath.
+    const std::uint32_t solid = Pack(color);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const float d = distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
             if (coverage <= 0.0f) continue;
+            if (coverage >= 1.0f && color.a >= 1.0f) {
+                image.Set(x, y, solid);
+                continue;
+            }
             image.Set(x, y, Pack(Over(color.WithAlpha(color.a * coverage), Unpack(image.At(x, y)))));
         }
     }
 }
 
 Distance CircleAt(float cx, float cy, float r) {
-    return [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; };
+    return [=](float x, float y) { return Length(x - cx, y - cy) - r; };
 }
 
 Distance BoxAt(float cx, float cy, float halfW, float halfH, float radius) {
     return [=](float x, float y) {
         const float qx = std::abs(x - cx) - (halfW - radius);
         const float qy = std::abs(y - cy) - (halfH - radius);
-        const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+        const float outside = Length(std::max(qx, 0.0f), std::max(qy, 0.0f));
         return outside + std::min(std::max(qx, qy), 0.0f) - radius;
     };
 }
@@ -57,7 +68,7 @@ Distance Segment(float ax, float ay, float bx, float by, float halfWidth) {
     return [=](float x, float y) {
         const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
         const float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-        return std::hypot(px - dx * t, py - dy * t) - halfWidth;
+        return Length(px - dx * t, py - dy * t) - halfWidth;
     };
 }
 
@@ -70,7 +81,7 @@ Distance Polygon(std::vector<Vector2> points) {
             const Vector2 a = points[j], b = points[i];
             const float dx = b.x - a.x, dy = b.y - a.y;
             const float t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-            best = std::min(best, std::hypot(x - a.x - dx * t, y - a.y - dy * t));
+            best = std::min(best, Length(x - a.x - dx * t, y - a.y - dy * t));
             if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) * dx / dy) inside = !inside;
         }
         return inside ? -best : best;
@@ -95,7 +106,7 @@ PixelImage Circle(int size, Color fill) {
 PixelImage Ring(int size, float thickness, Color color) {
     PixelImage image(size, size);
     const float r = static_cast<float>(size) * 0.5f;
-    Paint(image, [=](float x, float y) { return std::abs(std::hypot(x - r, y - r) - (r - thickness * 0.5f - 0.5f)) - thickness * 0.5f; }, color);
+    Paint(image, [=](float x, float y) { return std::abs(Length(x - r, y - r) - (r - thickness * 0.5f - 0.5f)) - thickness * 0.5f; }, color);
     return image;
 }
 
@@ -128,11 +139,11 @@ PixelImage Coin(int size, Color rim, Color face, Color symbol) {
     const float c = s * 0.5f;
     Paint(image, CircleAt(c, c, c - 0.5f), rim);
     Paint(image, CircleAt(c, c, c * 0.80f), face);
-    Paint(image, [=](float x, float y) { return std::abs(std::hypot(x - c, y - c) - c * 0.70f) - s * 0.012f; }, Darker(face, 0.2f));
+    Paint(image, [=](float x, float y) { return std::abs(Length(x - c, y - c) - c * 0.70f) - s * 0.012f; }, Darker(face, 0.2f));
     // A stylised "G": an open ring with a bar, the game's coin mark.
     const float w = s * 0.05f;
     Paint(image, [=](float x, float y) {
-        const float ring = std::abs(std::hypot(x - c, y - c) - c * 0.38f) - w;
+        const float ring = std::abs(Length(x - c, y - c) - c * 0.38f) - w;
         const float angle = std::atan2(y - c, x - c);
         const bool gap = angle > -0.9f && angle < 0.25f;
         return gap ? std::max(ring, w) : ring;
@@ -189,11 +200,11 @@ PixelImage Avatar(int size, Color background, Color skin, Color hair, Color shir
     PixelImage figure(size, size);
     Paint(figure, CircleAt(c, s * 1.05f, s * 0.38f), shirt);
     Paint(figure, CircleAt(c, s * 0.42f, s * 0.20f), skin);
-    Paint(figure, [=](float x, float y) { return std::max(std::hypot(x - c, y - s * 0.38f) - s * 0.22f, y - s * 0.34f); }, hair);
+    Paint(figure, [=](float x, float y) { return std::max(Length(x - c, y - s * 0.38f) - s * 0.22f, y - s * 0.34f); }, hair);
     // Keep the figure inside the round frame.
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            if (std::hypot(static_cast<float>(x) + 0.5f - c, static_cast<float>(y) + 0.5f - c) > c - 1.0f) continue;
+            if (Length(static_cast<float>(x) + 0.5f - c, static_cast<float>(y) + 0.5f - c) > c - 1.0f) continue;
             image.Set(x, y, Pack(Over(Unpack(figure.At(x, y)), Unpack(image.At(x, y)))));
         }
     }

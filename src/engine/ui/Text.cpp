@@ -60,7 +60,17 @@ Text::Text() { SetRaycastTarget(false); }
 
 std::string Text::VisibleText() const { return richText_ ? RichText::StripTags(text_) : text_; }
 
-TextLayoutResult Text::LayoutAt(float maxWidth) const {
+const TextLayoutResult& Text::LayoutAt(float maxWidth) const {
+    constexpr std::size_t kKept = 2;
+    LayoutKey key{text_, fontSize_, bold_, richText_, lineSpacing_, GetColor().WithAlpha(1.0f), maxWidth};
+    const auto hit = std::find_if(layouts_.begin(), layouts_.end(), [&](const CachedLayout& cached) { return cached.key == key; });
+    if (hit != layouts_.end()) return hit->layout;
+    if (layouts_.size() >= kKept) layouts_.erase(layouts_.begin());
+    layouts_.push_back({std::move(key), Measure(maxWidth)});
+    return layouts_.back().layout;
+}
+
+TextLayoutResult Text::Measure(float maxWidth) const {
     FontLibrary& fonts = FontLibrary::Shared();
     const Color base = GetColor().WithAlpha(1.0f);
     const std::vector<RichSpan> spans =

@@ -67,7 +67,26 @@ public:
     void Populate(DrawList& out, const DrawContext& context) const override;
 
 private:
-    TextLayoutResult LayoutAt(float maxWidth) const;
+    // What a layout depends on: the text's own content and look, and the width it wraps at.
+    struct LayoutKey {
+        std::string text;
+        float fontSize = 0.0f;
+        bool bold = false;
+        bool richText = false;
+        float lineSpacing = 0.0f;
+        Color color;
+        float maxWidth = 0.0f;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    struct CachedLayout {
+        LayoutKey key;
+        TextLayoutResult layout;
+    };
+
+    // Measuring glyphs is the costly part of a frame's text: the last two layouts (the wrapped
+    // and the unwrapped one that layouts ask for) are kept until something they depend on changes.
+    const TextLayoutResult& LayoutAt(float maxWidth) const;
+    TextLayoutResult Measure(float maxWidth) const;
 
     std::string text_;
     float fontSize_ = 36.0f;
@@ -77,6 +96,7 @@ private:
     bool wrap_ = true;
     float lineSpacing_ = 1.0f;
     std::vector<Sprite> sprites_;
+    mutable std::vector<CachedLayout> layouts_;
 };
 
 }  // namespace engine::ui

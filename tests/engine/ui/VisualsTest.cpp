@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiFixture.h"
 #include "engine/Random.h"
 #include "engine/ui/Animator.h"
@@ -87,6 +89,44 @@ TEST_F(VisualsTest, TextMeasuresItsVisibleTextAndWraps) {
     const engine::ui::TextLayoutResult wrapped = text.Layout();
     EXPECT_NEAR(wrapped.size.y, oneLine.y * 2.0f, 1.0f);  // "world" moved to a second line
     EXPECT_LT(wrapped.size.x, oneLine.x);
+}
+
+// Layouts are kept between frames: each thing a layout depends on must still change it.
+TEST_F(VisualsTest, TextLayoutFollowsEveryChangeOfWhatItDependsOn) {
+    using engine::ui::Text;
+    engine::GameObject& label = engine::ui::CreateUiObject("Label", canvasObject);
+    auto& text = label.AddComponent<Text>();
+    struct Case {
+        const char* name;
+        std::function<void(Text&, engine::RectTransform&)> change;
+    };
+    const Case cases[] = {
+        {"text", [](Text& t, engine::RectTransform&) { t.SetText("Hullo world"); }},
+        {"size", [](Text& t, engine::RectTransform&) { t.SetFontSize(40); }},
+        {"bold", [](Text& t, engine::RectTransform&) { t.SetBold(true); }},
+        {"markup off", [](Text& t, engine::RectTransform&) { t.SetRichText(false); }},
+        {"line spacing", [](Text& t, engine::RectTransform&) { t.SetLineSpacing(2.0f); }},
+        {"colour", [](Text& t, engine::RectTransform&) { t.SetColor({0, 0, 1, 1}); }},
+        {"width", [](Text&, engine::RectTransform& r) { r.SetSizeDelta({1000, 100}); }},
+        {"wrapping off", [](Text& t, engine::RectTransform&) { t.SetWrap(false); }},
+    };
+    for (const Case& c : cases) {
+        text.SetText("<b>Hello</b> world");
+        text.SetFontSize(30);
+        text.SetBold(false);
+        text.SetRichText(true);
+        text.SetWrap(true);
+        text.SetLineSpacing(1.0f);
+        text.SetColor({1, 1, 1, 1});
+        engine::ui::RectOf(label).SetSizeDelta({120, 100});  // wraps onto two lines
+        const engine::ui::TextLayoutResult before = text.Layout();
+        text.PreferredSize();
+        c.change(text, engine::ui::RectOf(label));
+        const engine::ui::TextLayoutResult after = text.Layout();
+        const bool changed = after.size != before.size || after.runs.size() != before.runs.size() ||
+                             after.runs[0].text != before.runs[0].text || after.runs[0].color != before.runs[0].color;
+        EXPECT_TRUE(changed) << c.name;
+    }
 }
 
 TEST_F(VisualsTest, AnimatorPlaysAStateFromANormalisedTimeAndFollowsTriggers) {
