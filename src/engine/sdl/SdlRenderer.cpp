@@ -130,6 +130,71 @@ SDL_Rect PixelRect(const SDL_FRect& r) {
     return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0, static_cast<int>(std::lround(r.y + r.h)) - y0};
 }
 
+// The clip box in the surface's pixels, y down.
+SDL_Rect ClipRect(const Rect& c, int height) {
+    return {static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(static_cast<float>(height) - c.YMax())),
+            static_cast<int>(std::ceil(c.width)), static_cast<int>(std::ceil(c.height))};
+}
+
+// Every pixel a command could touch, y down, with a pixel to spare on each side.
+SDL_Rect Bounds(const ui::DrawCommand& command, int height) {
+    if (command.vertices.empty()) return {};
+    float x0 = command.vertices[0].position.x, x1 = x0, y0 = command.vertices[0].position.y, y1 = y0;
+    for (const ui::UiVertex& v : command.vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    const int left = static_cast<int>(std::floor(x0)) - 2;
+    const int top = static_cast<int>(std::floor(static_cast<float>(height) - y1)) - 2;
+    return {left, top, static_cast<int>(std::ceil(x1)) + 2 - left, static_cast<int>(std::ceil(static_cast<float>(height) - y0)) + 2 - top};
+}
+
+SDL_Rect Intersected(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    return SDL_IntersectRect(&a, &b, &both) == SDL_TRUE ? both : SDL_Rect{};
+}
+
+// What of area the covers leave visible, as up to a few rectangles; area itself where cutting
+// it up would make too many pieces.
+std::vector<SDL_Rect> Subtract(const SDL_Rect& area, const std::vector<SDL_Rect>& covers) {
+    constexpr std::size_t kMostPieces = 8;
+    if (area.w <= 0 || area.h <= 0) return {};
+    std::vector<SDL_Rect> pieces{area};
+    for (const SDL_Rect& cover : covers) {
+        std::vector<SDL_Rect> left;
+        for (const SDL_Rect& piece : pieces) {
+            SDL_Rect hit{};
+            if (SDL_IntersectRect(&piece, &cover, &hit) != SDL_TRUE) {
+                left.push_back(piece);
+                continue;
+            }
+            const SDL_Rect strips[4] = {
+                {piece.x, piece.y, piece.w, hit.y - piece.y},                                // above
+                {piece.x, hit.y + hit.h, piece.w, piece.y + piece.h - (hit.y + hit.h)},      // below
+                {piece.x, hit.y, hit.x - piece.x, hit.h},                                    // left
+                {hit.x + hit.w, hit.y, piece.x + piece.w - (hit.x + hit.w), hit.h},          // right
+            };
+            for (const SDL_Rect& strip : strips) {
+                if (strip.w > 0 && strip.h > 0) left.push_back(strip);
+            }
+        }
+        if (left.size() > kMostPieces) return {area};
+        pieces = std::move(left);
+    }
+    return pieces;
+}
+
+// Keeps the few largest covers: the ones that hide the most.
+void AddCover(std::vector<SDL_Rect>& covers, const SDL_Rect& cover) {
+    constexpr std::size_t kMostCovers = 4;
+    auto area = [](const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; };
+    covers.push_back(cover);
+    std::sort(covers.begin(), covers.end(), [&](const SDL_Rect& a, const SDL_Rect& b) { return area(a) > area(b); });
+    if (covers.size() > kMostCovers) covers.resize(kMostCovers);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -306,16 +371,45 @@ bool SdlRenderer::HidesEverythingBelow(const ui::DrawCommand& command, int width
     return targets_.count(command.texture.key) == 0 && Sprite(command.texture.key).opaque;
 }
 
-void SdlRenderer::DrawCommand(const ui::DrawCommand& command, SDL_Texture* texture, int height) {
-    if (command.clip) {
-        const Rect& c = *command.clip;
-        const SDL_Rect clip{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(static_cast<float>(height) - c.YMax())),
-                            static_cast<int>(std::ceil(c.width)), static_cast<int>(std::ceil(c.height))};
-        if (clip.w <= 0 || clip.h <= 0) return;
-        SDL_RenderSetClipRect(renderer_, &clip);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+const SdlRenderer::DrawnCopy* SdlRenderer::CopyFor(const ui::DrawCommand& command, SDL_Texture* texture, int height, SDL_Rect& to) {
+    if (command.texture.kind == ui::TextureSource::Kind::None) return nullptr;
+    const auto quad = AxisQuadOf(command, static_cast<float>(height));
+    if (!quad) return nullptr;
+    SDL_Surface* pixels = SourcePixels(command.texture);
+    if (pixels == nullptr) return nullptr;
+    const SDL_Rect source = SourceRect(texture, *quad);
+    to = PixelRect(quad->destination);
+    if (to.w <= 0 || to.h <= 0) return nullptr;
+    // A run's box is measured, its glyphs rasterised: within a pixel or two they are the same
+    // size, and squeezing the glyphs by a column would drop one of their strokes.
+    if (command.texture.kind == ui::TextureSource::Kind::TextRun && std::abs(to.w - source.w) <= 2 && std::abs(to.h - source.h) <= 2) {
+        to.w = source.w;
+        to.h = source.h;
     }
+    return DrawnCopyOf(command.texture, pixels, source, to.w, to.h, quad->corner.color);
+}
+
+SDL_Rect SdlRenderer::CoverOf(const ui::DrawCommand& command, SDL_Texture* texture, int height, const SDL_Rect& clip) {
+    const auto quad = AxisQuadOf(command, static_cast<float>(height));
+    if (!quad || Byte(quad->corner.color.a) != 255) return {};
+    SDL_Rect covered{};
+    if (command.texture.kind == ui::TextureSource::Kind::None) {
+        // Only the pixels the fill surely reaches whole.
+        const SDL_FRect& d = quad->destination;
+        const int x0 = static_cast<int>(std::ceil(d.x)), y0 = static_cast<int>(std::ceil(d.y));
+        covered = {x0, y0, static_cast<int>(std::floor(d.x + d.w)) - x0, static_cast<int>(std::floor(d.y + d.h)) - y0};
+    } else if (quad->flip == SDL_FLIP_NONE) {
+        SDL_Rect to{};
+        const DrawnCopy* copy = CopyFor(command, texture, height, to);
+        if (copy == nullptr || copy->band == nullptr) return {};
+        covered = {to.x, to.y + copy->bandTop, to.w, copy->bandBottom - copy->bandTop};
+    }
+    SDL_Rect inside{};
+    return SDL_IntersectRect(&covered, &clip, &inside) == SDL_TRUE ? inside : SDL_Rect{};
+}
+
+void SdlRenderer::DrawCommand(const ui::DrawCommand& command, SDL_Texture* texture, int height, const SDL_Rect& clip) {
+    SDL_RenderSetClipRect(renderer_, &clip);
     if (const auto quad = AxisQuadOf(command, static_cast<float>(height))) {
         if (quad->destination.w <= 0.0f || quad->destination.h <= 0.0f) return;
         const Color& color = quad->corner.color;
@@ -327,22 +421,12 @@ void SdlRenderer::DrawCommand(const ui::DrawCommand& command, SDL_Texture* textu
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             return;
         }
-        const SDL_Rect source = SourceRect(texture, *quad);
-        if (SDL_Surface* pixels = SourcePixels(command.texture)) {
-            SDL_Rect to = PixelRect(quad->destination);
-            if (to.w <= 0 || to.h <= 0) return;
-            // A run's box is measured, its glyphs rasterised: within a pixel or two they are the
-            // same size, and squeezing the glyphs by a column would drop one of their strokes.
-            if (command.texture.kind == ui::TextureSource::Kind::TextRun && std::abs(to.w - source.w) <= 2 &&
-                std::abs(to.h - source.h) <= 2) {
-                to.w = source.w;
-                to.h = source.h;
-            }
-            if (const DrawnCopy* copy = DrawnCopyOf(command.texture, pixels, source, to.w, to.h, color)) {
-                DrawCopy(*copy, to, quad->flip);
-                return;
-            }
+        SDL_Rect to{};
+        if (const DrawnCopy* copy = CopyFor(command, texture, height, to)) {
+            DrawCopy(*copy, to, quad->flip);
+            return;
         }
+        const SDL_Rect source = SourceRect(texture, *quad);
         SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
         SDL_SetTextureAlphaMod(texture, Byte(color.a));
         if (quad->flip == SDL_FLIP_NONE) {
@@ -373,8 +457,26 @@ void SdlRenderer::DrawCommands(const std::vector<ui::DrawCommand>& commands, int
             break;
         }
     }
+    const SDL_Rect surface{0, 0, width, height};
+    struct Planned {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Rect> parts;  // where it may draw: its clip less what later opaque pixels cover
+    };
+    std::vector<Planned> plan(commands.size());
+    std::vector<SDL_Rect> covers;  // of the commands after, largest first
+    for (std::size_t i = commands.size(); i-- > first;) {
+        const ui::DrawCommand& command = commands[i];
+        Planned& planned = plan[i];
+        planned.texture = TextureFor(command.texture);
+        if (planned.texture == nullptr) continue;
+        const SDL_Rect clip = command.clip ? Intersected(surface, ClipRect(*command.clip, height)) : surface;
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        planned.parts = Subtract(Intersected(clip, Bounds(command, height)), covers);
+        if (planned.parts.empty()) continue;
+        if (const SDL_Rect cover = CoverOf(command, planned.texture, height, clip); cover.w > 0 && cover.h > 0) AddCover(covers, cover);
+    }
     for (std::size_t i = first; i < commands.size(); ++i) {
-        if (SDL_Texture* texture = TextureFor(commands[i].texture)) DrawCommand(commands[i], texture, height);
+        for (const SDL_Rect& part : plan[i].parts) DrawCommand(commands[i], plan[i].texture, height, part);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

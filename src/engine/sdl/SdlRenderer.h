@@ -22,7 +22,8 @@ namespace engine::sdl {
 // still drawn); render textures are drawn first, into textures of their own that keep their
 // last picture while nothing draws them. Plain upright quads go through the renderer's copy and
 // fill (cheap in software); only the rest (turned quads, radial fills) needs geometry. What an
-// opaque quad over the whole surface hides is not drawn. Does not own the renderer.
+// opaque quad over the whole surface hides is not drawn, and what the opaque parts of the few
+// largest later quads cover is clipped away. Does not own the renderer.
 class SdlRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -69,7 +70,13 @@ private:
     SDL_Texture* TextTexture(const ui::TextureSource& source);
     SDL_Texture* TargetTexture(const ui::RenderTexture& texture);
     void DrawCommands(const std::vector<ui::DrawCommand>& commands, int width, int height);
-    void DrawCommand(const ui::DrawCommand& command, SDL_Texture* texture, int height);
+    // clip: the part of the surface this draw may touch (the command's own clip already in it).
+    void DrawCommand(const ui::DrawCommand& command, SDL_Texture* texture, int height, const SDL_Rect& clip);
+    // The drawn copy an upright quad is shown with in software, and where it lands; nullptr when
+    // the quad is drawn otherwise.
+    const DrawnCopy* CopyFor(const ui::DrawCommand& command, SDL_Texture* texture, int height, SDL_Rect& to);
+    // The pixels a command covers with opaque colour, within clip (empty for none).
+    SDL_Rect CoverOf(const ui::DrawCommand& command, SDL_Texture* texture, int height, const SDL_Rect& clip);
     SDL_Surface* SourcePixels(const ui::TextureSource& source);
     const DrawnCopy* DrawnCopyOf(const ui::TextureSource& source, SDL_Surface* pixels, const SDL_Rect& part, int width,
                                  int height, Color color);
