@@ -121,7 +121,7 @@ int Get(IStorage& storage, const std::string& id, std::ostream& out) {
     return 0;
 }
 
-int MintToken(const AdminArgs& a, const std::string& key, std::ostream& out, std::ostream& err) {
+int MintToken(const AdminArgs& a, const std::string& key, std::ostream& out, std::ostream& err, TimePoint now) {
     if (a.positional.size() != 3 || (a.positional[1] != "facebook" && a.positional[1] != "apple")) {
         err << "usage: mint-token facebook|apple SUBJECT [--name NAME] [--friend SUBJECT]... "
                "[--hours N]\n";
@@ -135,16 +135,15 @@ int MintToken(const AdminArgs& a, const std::string& key, std::ostream& out, std
     const auto kind = a.positional[1] == "facebook" ? IdentityKind::Facebook : IdentityKind::Apple;
     const VerifiedIdentity identity{a.positional[2], a.name.value_or(""), a.friends};
     out << provider.Mint(kind, identity,
-                         std::chrono::system_clock::now() + std::chrono::hours(a.hours))
+                         now + std::chrono::hours(a.hours))
         << '\n';
     return 0;
 }
 
-int RunOnDatabase(const AdminArgs& a, std::ostream& out, std::ostream& err) {
+int RunOnDatabase(const AdminArgs& a, std::ostream& out, std::ostream& err, TimePoint now) {
     SqliteStorage storage(*a.db);
     const auto& p = a.positional;
     const std::string& command = p[0];
-    const auto now = std::chrono::system_clock::now();
     if (command == "players" && p.size() == 1) return Players(storage, out);
     if (command == "set-title" && p.size() == 3) {
         storage.SetTitleData(p[1], p[2]);
@@ -205,7 +204,7 @@ std::string AdminUsage() {
 }
 
 int RunAdmin(const std::vector<std::string>& args, const std::string& identityProviderKey,
-             std::ostream& out, std::ostream& err) {
+             std::ostream& out, std::ostream& err, const Clock& clock) {
     const auto parsed = Parse(args, err);
     if (!parsed) return 2;
     if (parsed->positional.empty()) {
@@ -213,7 +212,7 @@ int RunAdmin(const std::vector<std::string>& args, const std::string& identityPr
         return 2;
     }
     if (parsed->positional[0] == "mint-token") {
-        return MintToken(*parsed, identityProviderKey, out, err);
+        return MintToken(*parsed, identityProviderKey, out, err, clock());
     }
     if (!parsed->db) {
         err << "admin commands need --db FILE\n" << AdminUsage();
@@ -224,7 +223,7 @@ int RunAdmin(const std::vector<std::string>& args, const std::string& identityPr
         return 1;
     }
     try {
-        return RunOnDatabase(*parsed, out, err);
+        return RunOnDatabase(*parsed, out, err, clock());
     } catch (const std::exception& e) {
         err << "failed: " << e.what() << '\n';
         return 1;

@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/sdl/SdlWindowBackend.h"
 #include "engine/Time.h"
+#include "persistence/BackendGameLink.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -103,6 +104,11 @@ int Application::Run(std::ostream& out) {
     if (options_.seed) engine::Random::InitState(*options_.seed);
     platform::DeviceInfo::SetPlatform(options_.platform);
     backend_ = EmbeddedBackend::Connect(options_);
+    // The update popup's store button ends the run as a closed window does.
+    BackendGameLink::Current().quitApplication = [] {
+        platform::Log::Info("Quit asked for");
+        RequestQuit();
+    };
     // The window comes first, so that the scene's canvases are sized to it from the start.
     std::unique_ptr<engine::sdl::SdlWindowBackend> window;
     if (!options_.headless) {

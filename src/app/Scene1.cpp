@@ -11,9 +11,9 @@
 #include "norvane/NvkConfiguration.h"
 #include "persistence/GrabEventHandler.h"
 #include "persistence/PlayFabHandler.h"
-#include "persistence/UpdatePrompt.h"
 #include "persistence/VyNetwork.h"
 #include "persistence/VyTime.h"
+#include "platform/Log.h"
 #include "core/TapArea.h"
 #include "ui/GameUIManager.h"
 #include "ui/TutorialManager.h"
@@ -54,9 +54,6 @@ void BuildGameCore() {
     engine::GameObject& camera = engine::GameObject::Create("WorldCamera");
     auto& worldCamera = camera.AddComponent<engine::ui::Camera>();
 
-    engine::GameObject& prompt = engine::GameObject::Create("UpdatePrompt");
-    prompt.AddComponent<UpdatePrompt>();
-
     engine::GameObject& object = engine::GameObject::Create("GameCore");
     GameCore& core = object.AddComponent<GameCore>();
     core.NvkConfiguration = &object.AddComponent<NvkConfiguration>();
@@ -64,6 +61,20 @@ void BuildGameCore() {
     core.grabEventHandler = &object.AddComponent<GrabEventHandler>();
     core.worldCamera = &worldCamera;
     object.AddComponent<BoostManager>();
+}
+
+// The login splash is drawn by the scene; the backend handler, which outlives a reload, takes the
+// cover of each scene it sees.
+void BindSplash() {
+    engine::GameObject* cover = engine::scene::ResolvePath("Canvas/SplashLayer/Splash");
+    engine::GameObject* spinner = engine::scene::ResolvePath("Canvas/SplashLayer/Splash/Spinner");
+    PlayFabHandler* handler = PlayFabHandler::instance != nullptr ? PlayFabHandler::instance
+                                                                  : engine::SceneManager::FindObjectOfType<PlayFabHandler>();
+    if (cover == nullptr || spinner == nullptr || handler == nullptr) {
+        platform::Log::Warning("The scene has no login splash to show");
+        return;
+    }
+    handler->UseSplash(*cover, *spinner);
 }
 
 // The screens are designer data (assets/scene1); the game core reaches them through the hub.
@@ -87,6 +98,7 @@ void BuildScreens() {
     if (engine::GameObject* camera = engine::scene::ResolvePath("UICamera")) {
         core->uiCamera = camera->GetComponent<engine::ui::Camera>();
     }
+    BindSplash();
 }
 
 }  // namespace

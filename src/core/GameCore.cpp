@@ -36,7 +36,7 @@
 #include "persistence/GrabEventHandler.h"
 #include "persistence/PlayFabHandler.h"
 #include "persistence/SaveGameManager.h"
-#include "persistence/UpdatePrompt.h"
+#include "persistence/RequiredVersionCheck.h"
 #include "persistence/VyNetwork.h"
 #include "persistence/VyTime.h"
 #include "platform/DeviceInfo.h"
@@ -278,23 +278,26 @@ void GameCore::RunOfflineIncomeOnServerTime() {
 
 engine::Coroutine GameCore::ForcedUpdateCheckStep() {
     const std::weak_ptr<GameCore> self = WeakSelf<GameCore>();
-    const auto followUp = [self] {
+    // Named callbacks, not temporaries of the co_await expression: the compiler's coroutines
+    // have destroyed such temporaries twice, releasing the captured reference twice.
+    const std::function<void()> followUp = [self] {
         if (const std::shared_ptr<GameCore> core = self.lock()) {
             core->StartFollowUp();
         }
     };
+    // The follow-up does not run: an outdated client stops behind the popup.
+    const std::function<void(const std::string&)> askForUpdate = [self](const std::string& requiredVersion) {
+        const std::shared_ptr<GameCore> core = self.lock();
+        const std::shared_ptr<IGameScreens> screens = core ? core->gameUI.lock() : nullptr;
+        if (screens == nullptr) {
+            platform::Log::Warning("Update to " + requiredVersion + " required, but there are no screens to ask");
+            return;
+        }
+        screens->ShowUpdatePrompt(requiredVersion);
+    };
     // A failed title-data read counts as "no update required": the game must never be left
     // without its follow-up.
-    co_await UpdatePrompt::GetRequiredVersion(
-        followUp,
-        [](const std::string& requiredVersion) {
-            if (UpdatePrompt* prompt = engine::SceneManager::FindObjectOfType<UpdatePrompt>()) {
-                prompt->Show(requiredVersion);
-            } else {
-                platform::Log::Warning("Update to " + requiredVersion + " required, but the scene has no update prompt");
-            }
-        },
-        followUp);
+    co_await RequiredVersionCheck::GetRequiredVersion(followUp, askForUpdate, followUp);
 }
 
 void GameCore::StartFollowUp() {

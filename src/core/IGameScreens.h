@@ -42,6 +42,7 @@ public:
     virtual void ShowFreeGemsReachedPopupWithDelay() = 0;
     virtual void ShowSleepModePopup() = 0;
     virtual void ShowMultiTouchInfoPopup() = 0;
+    virtual void ShowUpdatePrompt(const std::string& requiredVersion) = 0;
 
 protected:
     IGameScreens() = default;

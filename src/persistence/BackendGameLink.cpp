@@ -64,6 +64,8 @@ BackendGameLink BackendGameLink::Defaults() {
     link.setCrashReporterUserId = [] {};
     // Still to be completed: GlobalStoreHelper::RewardItem and ignoreGemsInPacks, and the shop's
     // PurchaseCompletePopup (AddToQueue, gemReward, SetGrabHandlerTitle, ShowQueue).
+    // No shop grants products yet: such grants stay on the backend until one does.
+    link.canRewardItem = [](const std::string&) { return false; };
     link.rewardItem = [](const std::string& key) { platform::Log::Warning("Grant of " + key + " is not available yet"); };
     link.setIgnoreGemsInPacks = [](bool) {};
     link.addToPurchaseQueue = [](const std::string&) {};

@@ -40,7 +40,9 @@ struct BackendGameLink {
     std::function<void()> updateLeaderboardPlacement;
     std::function<std::vector<CloudAchievementRecord>()> achievements;
     std::function<void()> setCrashReporterUserId;
-    // The shop's grant of one catalogue key, and the purchase-complete popup's queue.
+    // The shop's grant of one catalogue key, and the purchase-complete popup's queue. A grant
+    // holding a key the game cannot pay yet waits on the backend, unpaid.
+    std::function<bool(const std::string&)> canRewardItem;
     std::function<void(const std::string&)> rewardItem;
     std::function<void(bool)> setIgnoreGemsInPacks;
     std::function<void(const std::string&)> addToPurchaseQueue;

@@ -28,19 +28,25 @@ void GrabPlayfabEvent::GrabAllEvents(std::function<void()> onFinished,
             const auto found = answer.data.find(grabEvent_Purchase_Key);
             const bool present = found != answer.data.end();
             const std::string value = present ? found->second : std::string();
-            bool alreadyPaid = false;
+            bool waits = false;
             if (present) {
                 const std::string mark = MarkOf(answer, value);
-                alreadyPaid = !value.empty() && platform::PlayerPrefs::GetString(paidGrantKey) == mark;
+                const bool alreadyPaid = !value.empty() && platform::PlayerPrefs::GetString(paidGrantKey) == mark;
+                std::optional<GrabPurchaseData> grant = alreadyPaid ? std::nullopt : GrabPurchaseData::FromJson(value);
+                const std::string unpayable = grant ? grant->FirstUnpayableItem() : std::string();
                 if (alreadyPaid) {
                     platform::Log::Warning("Grant already paid on this device; deleting it again");
+                } else if (!unpayable.empty()) {
+                    // Paying part of it now would pay that part again once the rest can be paid.
+                    platform::Log::Warning("Grant left on the backend unpaid: the game cannot pay " + unpayable + " yet");
+                    waits = true;
                 } else {
-                    currentGrabPurchaseData = GrabPurchaseData::FromJson(value);
+                    currentGrabPurchaseData = std::move(grant);
                     currentMark_ = mark;
                 }
             }
             if (onFinished) onFinished();
-            if (present && !value.empty()) {
+            if (present && !value.empty() && !waits) {
                 DeleteAllGrabEvent();
             }
         },

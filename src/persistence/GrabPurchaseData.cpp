@@ -23,6 +23,16 @@ std::optional<GrabPurchaseData> GrabPurchaseData::FromJson(std::string_view text
     return data;
 }
 
+std::string GrabPurchaseData::FirstUnpayableItem() const {
+    const BackendGameLink& game = BackendGameLink::Current();
+    for (const std::string& key : purchaseList) {
+        if (!game.canRewardItem || !game.canRewardItem(key)) {
+            return key;
+        }
+    }
+    return {};
+}
+
 void GrabPurchaseData::RewardAll() {
     if (isRewarded) {
         return;

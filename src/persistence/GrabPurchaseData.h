@@ -17,6 +17,9 @@ public:
     // empty text or one that is no JSON object.
     static std::optional<GrabPurchaseData> FromJson(std::string_view text);
 
+    // The first catalogue key the game cannot pay yet, or empty when it can pay the whole grant.
+    std::string FirstUnpayableItem() const;
+
     // Pays the grant once: gems, then each product, queued in the purchase-complete popup under
     // the grant title.
     void RewardAll();

@@ -1,12 +1,15 @@
 #include "persistence/PlayFabHandler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "core/PlayerPrefKeys.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/ui/Image.h"
 #include "persistence/BackendGameLink.h"
 #include "persistence/CloudConflictRule.h"
 #include "persistence/DisplayNameTables.h"
@@ -121,6 +124,7 @@ void PlayFabHandler::Start() {
 void PlayFabHandler::OnDestroy() { *alive_ = false; alive_.reset(); }
 
 void PlayFabHandler::Update() {
+    TurnSpinner(engine::Time::UnscaledDeltaTime());
     if (waitForInternetConnection && VyNetwork::InternetReachable) {
         waitForInternetConnection = false;
         AutoLogin();
@@ -157,6 +161,45 @@ void PlayFabHandler::EnsureSplash() {
     engine::GameObject& spinner = engine::GameObject::Create("Spinner", &cover);
     splash = cover.Handle();
     splashSpinner = spinner.Handle();
+}
+
+void PlayFabHandler::UseSplash(engine::GameObject& cover, engine::GameObject& spinner) {
+    const std::shared_ptr<engine::GameObject> previous = splash.lock();
+    // A reload has already destroyed the last scene's cover: the splash shows while it is up.
+    const bool shown = previous != nullptr ? previous->ActiveSelf() : splashActive;
+    const std::shared_ptr<engine::GameObject> previousSpinner = splashSpinner.lock();
+    const bool spinning = previousSpinner == nullptr || previousSpinner->ActiveSelf();
+    // The stand-in made at wake-up is the handler's own child; the scene's cover replaces it.
+    if (previous != nullptr && previous.get() != &cover && previous->transform().Parent() == &transform()) {
+        engine::GameObject::Destroy(*previous);
+    }
+    splash = cover.Handle();
+    splashSpinner = spinner.Handle();
+    cover.SetActive(shown);
+    spinner.SetActive(spinning);
+}
+
+void PlayFabHandler::TurnSpinner(float deltaTime) {
+    const std::shared_ptr<engine::GameObject> spinner = splashSpinner.lock();
+    if (spinner == nullptr || !spinner->ActiveInHierarchy()) {
+        return;
+    }
+    const std::size_t dots = spinner->transform().ChildCount();
+    if (dots == 0) {
+        return;
+    }
+    constexpr float kTurnsPerSecond = 1.0f;
+    spinnerPhase_ = std::fmod(spinnerPhase_ + deltaTime * kTurnsPerSecond, 1.0f);
+    const float lead = spinnerPhase_ * static_cast<float>(dots);
+    for (std::size_t i = 0; i < dots; ++i) {
+        auto* image = spinner->transform().GetChild(i)->gameObject().GetComponent<engine::ui::Image>();
+        if (image == nullptr) continue;
+        // How far this dot trails the lit one, in dots: the lit one is opaque, the tail fades.
+        const float behind = std::fmod(lead - static_cast<float>(i) + static_cast<float>(dots), static_cast<float>(dots));
+        engine::Color color = image->GetColor();
+        color.a = std::max(0.2f, 1.0f - behind / static_cast<float>(dots));
+        image->SetColor(color);
+    }
 }
 
 void PlayFabHandler::ShowSplash(bool showSpinner) {

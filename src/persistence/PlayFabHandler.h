@@ -90,6 +90,9 @@ public:
 
     void ShowSplash(bool showSpinner);
     void HideSplash();
+    // Takes the scene's cover and spinner (the handler outlives a reload, the scene's objects do
+    // not), keeping the shown state of the cover it had.
+    void UseSplash(engine::GameObject& cover, engine::GameObject& spinner);
     void DataLoaded();
     void TimeLoaded();
     void ContinueCloudGame();
@@ -201,6 +204,9 @@ private:
     void ReloadGameScene();
     void HideSplashObject();
     void EnsureSplash();
+    // The spinner's dots light up one after the other while it shows.
+    void TurnSpinner(float deltaTime);
+    float spinnerPhase_ = 0.0f;
     // Calls back into this component only while it is alive.
     template <typename F>
     auto Guard(F call);

@@ -1,137 +1,26 @@
 #include "persistence/UpdatePrompt.h"
 
-#include <charconv>
-
+#include "engine/audio/Audio.h"
 #include "persistence/BackendGameLink.h"
-#include "persistence/PlayFabHandler.h"
-#include "persistence/VyNetwork.h"
-#include "platform/BackendClient.h"
-#include "platform/DeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/UrlOpener.h"
+#include "util/AudioIDs.h"
 
 using platform::Log;
-
-namespace {
-
-constexpr const char* kPlayingOffline = "ignoring Update requirement, playing offline";
-
-bool HandlerLoggedIn() {
-    const PlayFabHandler* handler = PlayFabHandler::instance;
-    return handler != nullptr && handler->isLoggedIn;
-}
-
-}  // namespace
 
 UpdatePrompt::UpdatePrompt()
     : GFAppStoreLink("https://apps.apple.com/app/glimmerfold/id0000000000"),
       GFGooglePlayLink("https://play.google.com/store/apps/details?id=com.glimmerfold.game") {}
 
-engine::Coroutine UpdatePrompt::GetRequiredVersion(std::function<void()> noUpdateRequiredCallback,
-                                                   std::function<void(const std::string&)> updateRequiredCallback,
-                                                   std::function<void()> errorCallback) {
-    if (!HandlerLoggedIn()) {
-        if (!VyNetwork::InternetReachable) {
-            Log::Info(kPlayingOffline);
-            if (noUpdateRequiredCallback) noUpdateRequiredCallback();
-            co_return;
-        }
-        co_await engine::WaitForSeconds(loginWaitSeconds);
-        if (!HandlerLoggedIn()) {
-            Log::Info(kPlayingOffline);
-            if (noUpdateRequiredCallback) noUpdateRequiredCallback();
-            co_return;
-        }
-    }
-    RequestTitleData(noUpdateRequiredCallback, updateRequiredCallback, errorCallback);
-}
-
-void UpdatePrompt::RequestTitleData(const std::function<void()>& noUpdateRequiredCallback,
-                                    const std::function<void(const std::string&)>& updateRequiredCallback,
-                                    const std::function<void()>& errorCallback) {
-    auto onError = [noUpdateRequiredCallback, errorCallback](const platform::BackendError& error) {
-        Log::Info("Got Error getting titleData:");
-        Log::Info(error.Report());
-        // A backend in trouble must not lock the player out: the check passes.
-        if (errorCallback) {
-            errorCallback();
-        } else if (noUpdateRequiredCallback) {
-            noUpdateRequiredCallback();
-        }
-    };
-    platform::BackendClient* client = platform::BackendClient::Current();
-    if (client == nullptr) {
-        onError(platform::BackendError{platform::BackendError::NetworkFailure, 0, "NoBackend", "no backend client"});
-        return;
-    }
-    client->GetTitleData(
-        {},
-        [noUpdateRequiredCallback, updateRequiredCallback](const std::map<std::string, std::string>& data) {
-            const auto found = data.find(requiredVersionKey);
-            if (found == data.end()) {
-                Log::Info("No required Version");
-                if (noUpdateRequiredCallback) noUpdateRequiredCallback();
-                return;
-            }
-            if (CompareVersions(platform::DeviceInfo::AppVersion(), found->second)) {
-                if (updateRequiredCallback) updateRequiredCallback(found->second);
-                return;
-            }
-            if (noUpdateRequiredCallback) noUpdateRequiredCallback();
-        },
-        onError);
-}
-
-std::optional<std::array<long long, 4>> UpdatePrompt::ParseVersion(std::string_view text) {
-    std::array<long long, 4> parts{-1, -1, -1, -1};
-    std::size_t count = 0;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t dot = text.find('.', start);
-        const std::string_view piece = text.substr(start, dot == std::string_view::npos ? text.size() - start : dot - start);
-        if (count == parts.size() || piece.empty()) {
-            return std::nullopt;
-        }
-        long long value = 0;
-        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (error != std::errc() || end != piece.data() + piece.size() || value < 0) {
-            return std::nullopt;
-        }
-        parts[count++] = value;
-        if (dot == std::string_view::npos) {
-            break;
-        }
-        start = dot + 1;
-    }
-    if (count < 2) {
-        return std::nullopt;
-    }
-    return parts;
-}
-
-bool UpdatePrompt::CompareVersions(std::string_view v1, std::string_view v2) {
-    const auto a = ParseVersion(v1);
-    const auto b = ParseVersion(v2);
-    if (!a || !b) {
-        Log::Warning("Unreadable version text: \"" + std::string(v1) + "\" / \"" + std::string(v2) + "\"");
-        Log::Info("no update required");
-        return false;
-    }
-    if (*a < *b) {
-        Log::Info("Do update");
-        return true;
-    }
-    Log::Info("no update required");
-    return false;
-}
-
 void UpdatePrompt::Show(const std::string& newVersion) {
     Log::Info("Update required: " + newVersion);
-    isShown = true;
+    StandardPopup::Show();
 }
 
 void UpdatePrompt::ToStoreButtonPressed() {
-    // Still to be completed: the click sound of the audio toolkit.
-    platform::UrlOpener().Open(GFGooglePlayLink);
+    engine::Audio::Play(AudioIDs::click);
+    if (!platform::UrlOpener().Open(GFGooglePlayLink)) {
+        Log::Warning("Could not open the store page " + GFGooglePlayLink);
+    }
     BackendGameLink::Current().quitApplication();
 }

@@ -1,47 +1,23 @@
 #pragma once
 
-#include <array>
-#include <functional>
-#include <optional>
 #include <string>
-#include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Coroutine.h"
+#include "persistence/RequiredVersionCheck.h"
+#include "ui/StandardPopup.h"
 
-// The forced-update check and its popup: the backend's title data names the lowest version that
-// may still play; an older app asks the player to update. Offline, without a login after a short
-// wait, or when the title data cannot be read, the game plays on.
-// Still to be completed: the popup itself on the popup base of the screens; until then Show logs
-// and raises a flag.
-class UpdatePrompt : public engine::ComponentOf<UpdatePrompt> {
+// The forced-update popup: shown when the backend asks for a newer version than this one. Its
+// only button opens the store page and quits; start-up does not go on behind it.
+class UpdatePrompt : public engine::ComponentOf<UpdatePrompt, StandardPopup>, public RequiredVersionCheck {
 public:
-    static constexpr const char* requiredVersionKey = "RequiredVersion";
-    static constexpr float loginWaitSeconds = 2.5f;
-
     UpdatePrompt();
 
     // The store pages of the game: settings of the build.
     std::string GFAppStoreLink;
     std::string GFGooglePlayLink;
-    bool isShown = false;
 
-    // The check as a deferred step the caller starts; exactly one callback runs. A failed
-    // title-data read runs errorCallback when given, else noUpdateRequiredCallback.
-    static engine::Coroutine GetRequiredVersion(std::function<void()> noUpdateRequiredCallback,
-                                                std::function<void(const std::string&)> updateRequiredCallback,
-                                                std::function<void()> errorCallback = {});
-    // True when v1 is older than v2. A text that is not two to four dot-separated whole numbers
-    // never asks for an update.
-    static bool CompareVersions(std::string_view v1, std::string_view v2);
-    // Up to four components; a missing one reads -1 so that it counts lower than any present one.
-    static std::optional<std::array<long long, 4>> ParseVersion(std::string_view text);
-
+    using StandardPopup::Show;
+    // The version text is not displayed.
     void Show(const std::string& newVersion);
+    // Bound to the popup's button.
     void ToStoreButtonPressed();
-
-private:
-    static void RequestTitleData(const std::function<void()>& noUpdateRequiredCallback,
-                                 const std::function<void(const std::string&)>& updateRequiredCallback,
-                                 const std::function<void()>& errorCallback);
 };

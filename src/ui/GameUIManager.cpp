@@ -17,6 +17,8 @@
 #include "ui/NavUI.h"
 #include "ui/SleepModePopup.h"
 #include "ui/TapUpgradeUIManager.h"
+#include "persistence/UpdatePrompt.h"
+#include "platform/Log.h"
 #include "ui/TopUIManager.h"
 #include "util/AudioIDs.h"
 #include "util/UiRefs.h"
@@ -182,6 +184,14 @@ void GameUIManager::ShowSleepModePopup() {
 
 void GameUIManager::ShowMultiTouchInfoPopup() {
     if (multiTouchInfoPopup != nullptr) multiTouchInfoPopup->Show();
+}
+
+void GameUIManager::ShowUpdatePrompt(const std::string& requiredVersion) {
+    if (updatePrompt == nullptr) {
+        platform::Log::Warning("Update to " + requiredVersion + " required, but the scene has no update prompt");
+        return;
+    }
+    updatePrompt->Show(requiredVersion);
 }
 
 void GameUIManager::AddCash(double /*cash*/) {

@@ -108,6 +108,7 @@ public:
     // The game core's sleep cover and the coin's multi-touch hint.
     void ShowSleepModePopup() override;
     void ShowMultiTouchInfoPopup() override;
+    void ShowUpdatePrompt(const std::string& requiredVersion) override;
 
     // The top bar's counters.
     void SetCashAmount(double cash) override;

@@ -221,6 +221,9 @@ void RegisterScreenComponents(engine::scene::ComponentRegistry& registry) {
                                             [](StandardPopup& popup) { popup.OnCloseButtonPressed(); });
     registry.Register<SleepModePopup>("SleepModePopup", [](SleepModePopup& s, const Properties& p) { ReadPopup(s, p); });
     registry.RegisterHandler<SleepModePopup>("SleepModePopup", "OnWakeUp", [](SleepModePopup& s) { s.OnWakeUp(); });
+    registry.Register<UpdatePrompt>("UpdatePrompt", [](UpdatePrompt& u, const Properties& p) { ReadPopup(u, p); });
+    registry.RegisterHandler<UpdatePrompt>("UpdatePrompt", "ToStoreButtonPressed",
+                                           [](UpdatePrompt& u) { u.ToStoreButtonPressed(); });
     registry.Register<MultiTouchInfoPopup>("MultiTouchInfoPopup",
                                            [](MultiTouchInfoPopup& m, const Properties& p) { ReadPopup(m, p); });
     registry.RegisterHandler<MultiTouchInfoPopup>("MultiTouchInfoPopup", "OnGotItPressed",

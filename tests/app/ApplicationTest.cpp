@@ -182,7 +182,7 @@ TEST(CommandLinePlatform, DefaultsToAndroidAndTakesOnlyKnownNames) {
 // The built program, as the scripts start it.
 TEST(GlimmerfoldBinary, PrintsOneJsonLineAndExitsZero) {
     const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
-    if (!std::filesystem::exists(binary)) GTEST_SKIP() << "glimmerfold is not built in " << GF_BINARY_DIR;
+    ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
     testing_support::TempDir dir;
     const std::string command = binary.string() + " --headless --seconds 2 --data-dir " + (dir / "d").string() +
                                 " 2>/dev/null";

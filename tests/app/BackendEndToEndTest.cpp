@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -62,16 +63,13 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
-int FreePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    close(fd);
-    return ntohs(address.sin_port);
+// The port a backend started with "--port 0" chose, from its start line; 0 until it printed it.
+int ListeningPort(const fs::path& output) {
+    const std::string text = ReadFile(output);
+    const std::string marker = "listening on 127.0.0.1:";
+    const std::size_t at = text.find(marker);
+    if (at == std::string::npos) return 0;
+    return std::atoi(text.c_str() + at + marker.size());
 }
 
 bool Accepts(int port) {
@@ -88,13 +86,16 @@ bool Accepts(int port) {
 // A separate glimmerfold-backend on a free port over its own database, stopped at the end.
 class SeparateBackend {
 public:
-    explicit SeparateBackend(const fs::path& dir) : db_(dir / "backend.db"), port_(FreePort()) {
-        pid_ = Spawn({(kBinaryDir / "glimmerfold-backend").string(), "--host", "127.0.0.1", "--port",
-                      std::to_string(port_), "--db", db_.string()},
+    // The service binds a free port itself and keeps it, so no other process can take the number
+    // between choosing and listening.
+    explicit SeparateBackend(const fs::path& dir) : db_(dir / "backend.db") {
+        pid_ = Spawn({(kBinaryDir / "glimmerfold-backend").string(), "--host", "127.0.0.1", "--port", "0", "--db",
+                      db_.string()},
                      dir / "backend.out");
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (pid_ > 0 && !Accepts(port_) && std::chrono::steady_clock::now() < end) {
+        while (pid_ > 0 && port_ == 0 && std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            port_ = ListeningPort(dir / "backend.out");
         }
     }
     ~SeparateBackend() {
@@ -106,7 +107,7 @@ public:
     SeparateBackend(const SeparateBackend&) = delete;
     SeparateBackend& operator=(const SeparateBackend&) = delete;
 
-    bool Running() const { return pid_ > 0 && Accepts(port_); }
+    bool Running() const { return pid_ > 0 && port_ != 0 && Accepts(port_); }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
     std::string Admin(std::vector<std::string> args, const fs::path& scratch) const {
@@ -130,7 +131,7 @@ public:
 
 private:
     fs::path db_;
-    int port_;
+    int port_ = 0;
     pid_t pid_ = -1;
 };
 

@@ -44,7 +44,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 class ScriptEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(binary)) GTEST_SKIP() << "glimmerfold is not built in " << GF_BINARY_DIR;
+        ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
     }
 
     // Runs the game offline over the test's data directory with this script and these options.

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 #include "core/PlayerPrefKeys.h"
+#include "persistence/BackendGameLink.h"
 #include "persistence/BackendHandlerWorld.h"
 #include "persistence/GrabEventHandler.h"
 #include "persistence/GrabPlayfabEvent.h"
@@ -81,11 +81,50 @@ TEST_F(GrantTest, AGrantWhoseDeletionFailsIsPaidOnlyOnce) {
 
     // A new grant of the same content is a new grant (grants are told apart by their write
     // time, which the service keeps to the second).
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    live.AdvanceClock(std::chrono::seconds(1));
     live.Admin({"grant", handler->playFabID, R"({"gems":25})"});
     engine.DeliverApplicationPause(true);
     engine.DeliverApplicationPause(false);
     ASSERT_TRUE(Pump([&] { return world.calls.gems == 50; }));
+}
+
+// A grant holding a product the game cannot pay yet stays on the backend whole and unpaid (its
+// gems too, or they would be paid again with the product), until a later start can pay it.
+TEST_F(GrantTest, AGrantTheGameCannotPayYetWaitsOnTheBackend) {
+    world.calls.unpayable = {"RemoveAds"};
+    live.Admin({"grant", live.Post("/login/device", {{"deviceId", kDevice}, {"createAccount", true}})["playerId"],
+                R"({"gems":25,"purchaseList":["PermaBundle1","RemoveAds"]})"});
+    StartPolling();
+    ASSERT_TRUE(Pump([&] { return world.log.Contains("the game cannot pay RemoveAds yet"); }));
+    Settle();
+    EXPECT_EQ(world.calls.gems, 0);
+    EXPECT_TRUE(world.calls.rewarded.empty());
+    EXPECT_EQ(world.calls.queueShown, 0);
+    EXPECT_EQ(Deletions(), 0);
+    EXPECT_TRUE(KeyInCloud());
+    EXPECT_FALSE(GrabPlayfabEvent::AnyDataToHandle());
+
+    world.calls.unpayable.clear();
+    engine.DeliverApplicationPause(true);
+    engine.DeliverApplicationPause(false);
+    ASSERT_TRUE(Pump([&] { return world.calls.queueShown == 1; }));
+    EXPECT_EQ(world.calls.gems, 25);
+    EXPECT_EQ(world.calls.rewarded, (std::vector<std::string>{"PermaBundle1", "RemoveAds"}));
+    ASSERT_TRUE(Pump([&] { return !KeyInCloud(); }));
+}
+
+// The game's own wiring cannot pay products yet (there is no shop): a product grant waits.
+TEST_F(GrantTest, TheGamesOwnWiringLeavesProductGrantsWaiting) {
+    live.Admin({"grant", live.Post("/login/device", {{"deviceId", kDevice}, {"createAccount", true}})["playerId"],
+                R"({"purchaseList":["RemoveAds"]})"});
+    StartPolling();
+    BackendGameLink link = BackendGameLink::Defaults();
+    link.tutorialCompleted = [] { return true; };  // no tutorial runs in this fixture
+    BackendGameLink::Install(std::move(link));
+    ASSERT_TRUE(Pump([&] { return Fetches() == 1 && world.log.Contains("cannot pay RemoveAds yet"); }));
+    Settle();
+    EXPECT_TRUE(KeyInCloud());
+    EXPECT_EQ(Deletions(), 0);
 }
 
 TEST_F(GrantTest, NothingIsFetchedBeforeTheTutorialEndsOrWhileTheSplashIsUp) {

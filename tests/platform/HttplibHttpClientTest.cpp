@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -15,6 +12,7 @@
 
 #include "platform/HttplibHttpClient.h"
 #include "platform/MainThreadQueue.h"
+#include "support/BoundPort.h"
 
 namespace {
 
@@ -77,19 +75,6 @@ private:
     bool released_ = false;
 };
 
-// A port on which nothing listens: bound once to learn a free number, then closed.
-int RefusingPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 bool WaitForPending(std::size_t count) {
     for (int i = 0; i < 1000; ++i) {
         if (MainThreadQueue::PendingCount() >= count) {
@@ -128,7 +113,9 @@ TEST_F(HttplibHttpClientTest, SuccessHttpErrorAndRefusalArriveOnceOnTheMainThrea
     HttplibHttpClient client(HttpClientSettings{std::chrono::milliseconds(5000), 2});
     client.Get(server.Url("/ok"), Record("ok"));
     client.Get(server.Url("/fail"), Record("fail"));
-    client.Get("http://127.0.0.1:" + std::to_string(RefusingPort()) + "/ok", Record("refused"));
+    const testing_support::BoundPort refusing;  // bound, never listening
+    ASSERT_NE(refusing.Port(), 0);
+    client.Get("http://127.0.0.1:" + std::to_string(refusing.Port()) + "/ok", Record("refused"));
 
     ASSERT_TRUE(WaitForPending(3));
     EXPECT_TRUE(deliveries_.empty()) << "answers must wait for the main thread";
@@ -200,13 +187,13 @@ TEST_F(HttplibHttpClientTest, StalledRequestTimesOut) {
 TEST_F(HttplibHttpClientTest, ShutdownWithARequestInFlightEndsEveryRequestOnce) {
     LocalServer server;
     {
-        HttplibHttpClient client(HttpClientSettings{std::chrono::milliseconds(8000), 1});
+        // The timeout outlasts the server's hold, so a shutdown that waited for the request would
+        // see the server's late answer instead of the network error checked below.
+        HttplibHttpClient client(HttpClientSettings{std::chrono::hours(1), 1});
         client.Get(server.Url("/hold"), Record("in flight"));
         server.WaitUntilHolding();
         client.Get(server.Url("/ok"), Record("queued"));
-        const auto start = std::chrono::steady_clock::now();
         client.Shutdown();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "shutdown must not wait out the timeout";
         client.Get(server.Url("/ok"), Record("after"));
     }
     server.Release();

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "platform/ReachabilityProbe.h"
+#include "support/BoundPort.h"
 
 namespace {
 
@@ -73,18 +70,12 @@ TEST(ReachabilityProbe, ForcedOfflineAndMissingHostNeverProbe) {
 }
 
 TEST(ReachabilityProbe, TcpConnectTellsListeningFromClosedPorts) {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(listener, 4), 0);
-    socklen_t length = sizeof address;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    const int port = ntohs(address.sin_port);
-    EXPECT_TRUE(ReachabilityProbe::TcpConnect("127.0.0.1", port, 500ms));
-    close(listener);
-    EXPECT_FALSE(ReachabilityProbe::TcpConnect("127.0.0.1", port, 500ms));
+    testing_support::BoundPort listening;
+    ASSERT_TRUE(listening.Listen());
+    const testing_support::BoundPort closed;  // bound, never listening: refuses
+    ASSERT_NE(closed.Port(), 0);
+    EXPECT_TRUE(ReachabilityProbe::TcpConnect("127.0.0.1", listening.Port(), 500ms));
+    EXPECT_FALSE(ReachabilityProbe::TcpConnect("127.0.0.1", closed.Port(), 500ms));
     EXPECT_FALSE(ReachabilityProbe::TcpConnect("no-such-host.invalid", 443, 200ms));
 }
 

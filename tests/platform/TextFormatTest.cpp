@@ -48,14 +48,15 @@ TEST(TextFormatRoundTrip, ReadsBackExactly) {
 }
 
 TEST(TextFormatRoundTrip, IgnoresTheProcessLocale) {
-    // A comma-decimal locale must not change either direction; skip where none is installed.
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr && std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no comma-decimal locale installed";
-    }
+    // A comma-decimal locale must not change either direction. scripts/install-deps generates it.
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is missing: run scripts/install-deps";
+    struct BackToC {
+        ~BackToC() { std::setlocale(LC_ALL, "C"); }
+    } backToC;
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(TextFormat::RoundTrip(0.5), "0.5");
     EXPECT_EQ(TextFormat::ParseDouble("0.5"), 0.5);
     EXPECT_EQ(TextFormat::Float7(0.25f), "0.25");
-    std::setlocale(LC_ALL, "C");
 }
 
 TEST(TextFormatParseDouble, AcceptsInvariantNumberTexts) {

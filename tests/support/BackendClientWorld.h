@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct GameCalls {
     int removeAddons = 0;
     std::vector<SyncConflictTexts> conflicts;
     std::vector<std::string> rewarded;
+    std::set<std::string> unpayable;  // catalogue keys the recording game cannot pay
     std::vector<std::string> queued;
     double gemReward = 0;
     int queueShown = 0;
@@ -99,6 +101,7 @@ public:
             return true;
         };
         link.removeAllAddons = [c] { ++c->removeAddons; };
+        link.canRewardItem = [c](const std::string& key) { return c->unpayable.count(key) == 0; };
         link.rewardItem = [c](const std::string& key) { c->rewarded.push_back(key); };
         link.addToPurchaseQueue = [c](const std::string& key) { c->queued.push_back(key); };
         link.setPurchaseGemReward = [c](double gems) { c->gemReward = gems; };

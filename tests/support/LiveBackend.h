@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -36,6 +37,7 @@ public:
         options.settings.workerThreads = 4;
         options.settings.geoAccessKey = kGeoKey;
         options.logSink = [](std::string_view) {};
+        options.clock = Clock();
         service_ = std::make_unique<backend::Service>(std::move(options));
         port_ = service_->Start("127.0.0.1", 0, DbPath());
         std::shared_ptr<platform::IHttpClient> http =
@@ -54,6 +56,13 @@ public:
     LiveBackend(const LiveBackend&) = delete;
     LiveBackend& operator=(const LiveBackend&) = delete;
 
+    // The service's and the operator commands' time: the system's, moved on by AdvanceClock, so a
+    // test can tell writes apart by their second without sleeping.
+    backend::Clock Clock() const {
+        return [shift = shift_] { return std::chrono::system_clock::now() + std::chrono::seconds(shift->load()); };
+    }
+    void AdvanceClock(std::chrono::seconds by) { *shift_ += by.count(); }
+
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     std::filesystem::path DbPath() const { return dir_ / "backend.db"; }
     platform::BackendClient& Client() { return *client_; }
@@ -62,7 +71,7 @@ public:
     std::string Admin(std::vector<std::string> args) {
         args.insert(args.begin(), {"--db", DbPath().string()});
         std::ostringstream out, err;
-        backend::RunAdmin(args, "", out, err);
+        backend::RunAdmin(args, "", out, err, Clock());
         return out.str() + err.str();
     }
 
@@ -81,6 +90,7 @@ public:
 
 private:
     TempDir dir_;
+    std::shared_ptr<std::atomic<long long>> shift_ = std::make_shared<std::atomic<long long>>(0);
     std::unique_ptr<backend::Service> service_;
     int port_ = 0;
     std::shared_ptr<platform::IHttpClient> http_;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/IGameScreens.h"
 
@@ -32,6 +33,7 @@ public:
     void ShowFreeGemsReachedPopupWithDelay() override { ++freeGemsPopups; }
     void ShowSleepModePopup() override { ++sleepCovers; }
     void ShowMultiTouchInfoPopup() override { ++multiTouchHints; }
+    void ShowUpdatePrompt(const std::string& requiredVersion) override { updatePrompts.push_back(requiredVersion); }
 
     int inits = 0;
     int gems = -1;
@@ -47,6 +49,7 @@ public:
     int upgradeViewVersion = -1;
     bool minersScreenOpen = false;
     std::map<std::string, bool> badges;
+    std::vector<std::string> updatePrompts;
     bool navigationShown = true;
     int hypeButtonUpdates = 0;
     int freeGemsPopups = 0;

@@ -2,7 +2,9 @@
 // driven through pointer events at the buttons' centres.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/Scene1.h"
@@ -15,8 +17,12 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiObject.h"
 #include "engine/ui/Text.h"
+#include "persistence/BackendGameLink.h"
 #include "persistence/PlayFabHandler.h"
+#include "persistence/UpdatePrompt.h"
 #include "persistence/VyTime.h"
 #include "rewards/MessageManager.h"
 #include "shop/GlobalAdHelper.h"
@@ -25,10 +31,13 @@
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
+#include "shop/ShopUi.h"
 #include "ui/GameUIManager.h"
+#include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/HomeUIManager.h"
 #include "ui/NavUI.h"
 #include "ui/SleepModePopup.h"
+#include "ui/TapUpgradeUIManager.h"
 #include "ui/TabUIState.h"
 #include "ui/TopUIManager.h"
 #include "ui/TutorialManager.h"
@@ -327,5 +336,116 @@ TEST_F(ScreensTest, NavigationBadgesFollowTheirNamesOnly) {
     nav.SetNotificationEnabled("ACH", false);
     EXPECT_FALSE(Object("Canvas/NavLayer/Nav/AchButton/Badge").ActiveSelf());
 }
+
+// The forced-update popup as the scene places it: its one button opens the store page through
+// the URL opener and quits. Nothing of start-up runs behind it (the core's follow-up is not
+// called), so the splash stays over the game.
+TEST_F(ScreensTest, TheUpdatePromptOpensTheStorePageAndQuits) {
+    ASSERT_NE(hub().updatePrompt, nullptr);
+    UpdatePrompt& prompt = *hub().updatePrompt;
+    EXPECT_FALSE(prompt.IsOpen());
+    int quits = 0;
+    BackendGameLink::Current().quitApplication = [&quits] { ++quits; };
+    struct Restore {
+        std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+        ~Restore() {
+            setenv("PATH", path.c_str(), 1);
+            BackendGameLink::Install(BackendGameLink::Defaults());
+        }
+    } restore;
+    setenv("PATH", "", 1);  // no desktop opener: the address is logged instead of opened
+
+    hub().ShowUpdatePrompt("9.0");
+    testing_support::RunSeconds(world, 1.0);
+    ASSERT_TRUE(prompt.IsOpen());
+    ASSERT_TRUE(ui.Press("StoreButton"));
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(log.Contains("Open URL: " + prompt.GFGooglePlayLink));
+}
+
+// The login splash is the scene's covering screen: the handler shows and hides that one, and
+// its spinner's dots take turns while it shows.
+TEST_F(ScreensTest, TheSplashCoversTheScreenWithATurningSpinner) {
+    PlayFabHandler& handler = *PlayFabHandler::instance;
+    GameObject& cover = Object("Canvas/SplashLayer/Splash");
+    GameObject& spinner = Object("Canvas/SplashLayer/Splash/Spinner");
+    ASSERT_EQ(handler.splash.lock().get(), &cover);
+    EXPECT_FALSE(cover.ActiveSelf()) << "the started game hides it";
+
+    handler.ShowSplash(true);
+    EXPECT_TRUE(cover.ActiveInHierarchy());
+    EXPECT_TRUE(spinner.ActiveInHierarchy());
+    const engine::Rect covered = engine::ui::WorldBounds(engine::ui::RectOf(cover));
+    const engine::Rect canvas = engine::ui::WorldBounds(engine::ui::RectOf(Object("Canvas")));
+    EXPECT_NEAR(covered.Center().x, canvas.Center().x, 0.5f);
+    EXPECT_NEAR(covered.Center().y, canvas.Center().y, 0.5f);
+    EXPECT_GE(covered.width, canvas.width);
+    EXPECT_GE(covered.height, canvas.height);
+
+    auto alphas = [&] {
+        std::vector<float> a;
+        for (std::size_t i = 0; i < spinner.transform().ChildCount(); ++i) {
+            a.push_back(spinner.transform().GetChild(i)->gameObject().GetComponent<engine::ui::Image>()->GetColor().a);
+        }
+        return a;
+    };
+    ui.Frames(2);
+    const std::vector<float> before = alphas();
+    ui.Frames(10);
+    EXPECT_NE(alphas(), before);
+
+    handler.HideSplash();
+    EXPECT_FALSE(cover.ActiveSelf());
+    EXPECT_FALSE(PlayFabHandler::splashActive);
+}
+
+// The seventeen windows IsPopupOpen asks for, as the shipped scene places them: each one the
+// scene lacks shows as a skipped gap by name, each one it has must count as open while active.
+struct HubWindow {
+    const char* name;
+    GameObject* (*of)(GameUIManager&);
+};
+
+template <typename Window>
+GameObject* ObjectOf(Window* window) {
+    if constexpr (std::is_same_v<Window, GameObject>) {
+        return window;
+    } else {
+        return window != nullptr ? &window->gameObject() : nullptr;
+    }
+}
+
+class SceneWindowTest : public ScreensTest, public ::testing::WithParamInterface<HubWindow> {};
+
+TEST_P(SceneWindowTest, CountsAsOpenWhileActive) {
+    GameObject* window = GetParam().of(hub());
+    if (window == nullptr) GTEST_SKIP() << "gap: the scene has no " << GetParam().name << " yet";
+    window->SetActive(false);
+    EXPECT_FALSE(hub().IsPopupOpen());
+    window->SetActive(true);
+    EXPECT_TRUE(hub().IsPopupOpen());
+    window->SetActive(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedScene, SceneWindowTest,
+    ::testing::Values(HubWindow{"MinersTab", [](GameUIManager& h) { return ObjectOf(h.genUI); }},
+                      HubWindow{"CryptoTab", [](GameUIManager& h) { return ObjectOf(h.tapUI); }},
+                      HubWindow{"QuestWindow", [](GameUIManager& h) { return ObjectOf(h.questUI); }},
+                      HubWindow{"HypeTab", [](GameUIManager& h) { return ObjectOf(h.presUI); }},
+                      HubWindow{"ShopTab", [](GameUIManager& h) { return ObjectOf(h.shopUI); }},
+                      HubWindow{"AchievementsPanel", [](GameUIManager& h) { return ObjectOf(h.achUI); }},
+                      HubWindow{"PrizeWheelPopup", [](GameUIManager& h) { return ObjectOf(h.eventPopupUI); }},
+                      HubWindow{"ChatOfferPopup", [](GameUIManager& h) { return ObjectOf(h.offerPopupUI); }},
+                      HubWindow{"OfflineEarningsPopup", [](GameUIManager& h) { return ObjectOf(h.offlineCoinUI); }},
+                      HubWindow{"WorldItemPopup", [](GameUIManager& h) { return ObjectOf(h.newItemPopup); }},
+                      HubWindow{"WorldSetPopup", [](GameUIManager& h) { return ObjectOf(h.newSetPopup); }},
+                      HubWindow{"FreeGemsReachedPopup", [](GameUIManager& h) { return ObjectOf(h.freeGemsReachedPopup); }},
+                      HubWindow{"SleepModeCover", [](GameUIManager& h) { return ObjectOf(h.sleepModePopup); }},
+                      HubWindow{"FameTab", [](GameUIManager& h) { return ObjectOf(h.fameUI); }},
+                      HubWindow{"LoginCalendar", [](GameUIManager& h) { return ObjectOf(h.dailyRewardsPopup); }},
+                      HubWindow{"VehicleInformation", [](GameUIManager& h) { return ObjectOf(h.vehicleInfoPopup); }},
+                      HubWindow{"VehiclePerkOffer", [](GameUIManager& h) { return ObjectOf(h.vehicleUpgradeOverlay); }}),
+    [](const ::testing::TestParamInfo<HubWindow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,54 @@
+// The game's own wiring of the backend side, not a recording stand-in: every hook that still
+// reaches nothing shows here as a skipped gap by name, so a test over a recording link cannot
+// hide it. A later change that wires a hook gives its case a check, which turns it green.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "persistence/BackendGameLink.h"
+#include "support/LogCapture.h"
+#include "support/ScopedPreferenceStore.h"
+
+namespace {
+
+struct Hook {
+    const char* name;
+    // What the hook must reach in the game, while it reaches nothing.
+    const char* gap;
+    // Checks the wired hook against the running game; empty while it is a gap.
+    std::function<void(BackendGameLink&)> check;
+};
+
+class BackendGameLinkDefaultsTest : public ::testing::TestWithParam<Hook> {
+protected:
+    testing_support::ScopedPreferenceStore store;
+    testing_support::LogCapture log;
+};
+
+TEST_P(BackendGameLinkDefaultsTest, ReachesTheGame) {
+    BackendGameLink link = BackendGameLink::Defaults();
+    if (!GetParam().check) GTEST_SKIP() << "gap: " << GetParam().gap;
+    GetParam().check(link);
+}
+
+// Products wait on the backend while the wiring cannot pay them (see the grant tests); once it
+// can, the product-grant case needs its check.
+TEST(BackendGameLinkDefaults, CannotPayProductsWhileThereIsNoShop) {
+    EXPECT_FALSE(BackendGameLink::Defaults().canRewardItem("RemoveAds"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameWiring, BackendGameLinkDefaultsTest,
+    ::testing::Values(
+        Hook{"ProductGrant", "GlobalStoreHelper::RewardItem and ignoreGemsInPacks of the shop", {}},
+        Hook{"PurchaseQueue", "PurchaseCompletePopup::AddToQueue of the shop screen", {}},
+        Hook{"GemReward", "PurchaseCompletePopup::gemReward of the shop screen", {}},
+        Hook{"GrantQueue", "PurchaseCompletePopup::SetGrabHandlerTitle and ShowQueue", {}},
+        Hook{"AddonRemoval", "AddonsHolder::RemoveAllAddons", {}},
+        Hook{"Achievements", "the achievement table of AchievementManager, in its order", {}},
+        Hook{"LeaderboardPlacement", "GameUIManager::UpdateLeaderboardPlacement through the screens", {}},
+        Hook{"CrashReporterId", "CrashlyticsLogCreator::SetUserId", {}}),
+    [](const ::testing::TestParamInfo<Hook>& info) { return std::string(info.param.name); });
+
+}  // namespace
