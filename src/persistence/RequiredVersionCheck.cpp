@@ -21,9 +21,9 @@ bool HandlerLoggedIn() {
 
 }  // namespace
 
-engine::Coroutine RequiredVersionCheck::GetRequiredVersion(std::function<void()> noUpdateRequiredCallback,
-                                                   std::function<void(const std::string&)> updateRequiredCallback,
-                                                   std::function<void()> errorCallback) {
+engine::Coroutine RequiredVersionCheck::GetRequiredVersion(
+    std::function<void()> noUpdateRequiredCallback, std::function<void(const std::string&)> updateRequiredCallback,
+    std::function<void()> errorCallback) {
     if (!HandlerLoggedIn()) {
         if (!VyNetwork::InternetReachable) {
             Log::Info(kPlayingOffline);
@@ -41,8 +41,8 @@ engine::Coroutine RequiredVersionCheck::GetRequiredVersion(std::function<void()>
 }
 
 void RequiredVersionCheck::RequestTitleData(const std::function<void()>& noUpdateRequiredCallback,
-                                    const std::function<void(const std::string&)>& updateRequiredCallback,
-                                    const std::function<void()>& errorCallback) {
+                                            const std::function<void(const std::string&)>& updateRequiredCallback,
+                                            const std::function<void()>& errorCallback) {
     auto onError = [noUpdateRequiredCallback, errorCallback](const platform::BackendError& error) {
         Log::Info("Got Error getting titleData:");
         Log::Info(error.Report());
