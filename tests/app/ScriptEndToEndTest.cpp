@@ -64,13 +64,16 @@ protected:
     }
     std::filesystem::path data() const { return dir / "data"; }
 
-    // Coin taps from 2 s on (after the logos), every `spacing` seconds: presses of the tap area and,
+    // A first run's logos end at 5 s and start the game; until then the loading splash covers it.
+    static constexpr double kGameStarted = 5.5;
+
+    // Coin taps once the game has started, every `spacing` seconds: presses of the tap area and,
     // for the last few, taps at the screen centre where the coin is drawn.
     static std::string CoinTaps(int count, double spacing) {
         std::ostringstream lines;
         lines << "# coin taps\n";
         for (int i = 0; i < count; ++i) {
-            lines << 2.0 + i * spacing << (i < count - 10 ? std::string(" press ") + kCoin : std::string(" tap 270 480")) << "\n";
+            lines << kGameStarted + i * spacing << (i < count - 10 ? std::string(" press ") + kCoin : std::string(" tap 270 480")) << "\n";
         }
         return lines.str();
     }
@@ -81,19 +84,19 @@ protected:
 
 TEST_F(ScriptEndToEnd, HeadlessScriptBuysTheFirstMinerWithCoinTaps) {
     const GameRun run = Play(CoinTaps(80, 0.05) +                     // $80; the first miner costs $60
-                             "6.5 press " + kMinersTab + "\n" +
-                             "7.0 press " + kBuyFirstMiner + "\n" +
-                             "7.5 back\n"                          // closes the Miners screen
-                             "8.0 pause\n"
-                             "8.5 resume\n"
-                             "9.0 quit\n",
+                             "10.0 press " + kMinersTab + "\n" +
+                             "10.5 press " + kBuyFirstMiner + "\n" +
+                             "11.0 back\n"                          // closes the Miners screen
+                             "11.5 pause\n"
+                             "12.0 resume\n"
+                             "12.5 quit\n",
                          "--headless");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("Error"), std::string::npos) << run.err;
     const nlohmann::json summary = run.Summary();
     ASSERT_TRUE(summary.is_object()) << run.out;
     EXPECT_EQ(summary["miners"], 1);
-    EXPECT_NEAR(summary["gameSeconds"].get<double>(), 9.0, 0.05);  // the quit line ended the run
+    EXPECT_NEAR(summary["gameSeconds"].get<double>(), 12.5, 0.05);  // the quit line ended the run
     const double cash = summary["cash"].get<double>();
     EXPECT_GT(cash, 20.0);  // $80 earned, $60 spent, and a little mined since
     EXPECT_LT(cash, 30.0);
@@ -146,7 +149,7 @@ TEST_F(ScriptEndToEnd, WindowRunOpensTheMinersTabAndKeepsAScreenshot) {
     std::filesystem::create_directories(shot.parent_path());
     std::filesystem::remove(shot);
     // Taps far enough apart that a slow frame never puts two fingers down at once.
-    const GameRun run = Play(CoinTaps(12, 0.2) + "5.0 press " + kMinersTab + "\n6.5 quit\n",
+    const GameRun run = Play(CoinTaps(12, 0.2) + "8.5 press " + kMinersTab + "\n10.0 quit\n",
                          "--screenshot " + shot.string(), "SDL_VIDEODRIVER=offscreen");
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json summary = run.Summary();
