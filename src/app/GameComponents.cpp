@@ -9,7 +9,6 @@
 #include "norvane/NvkConfiguration.h"
 #include "persistence/GrabEventHandler.h"
 #include "persistence/PlayFabHandler.h"
-#include "persistence/UpdatePrompt.h"
 #include "persistence/VyNetwork.h"
 #include "rewards/AchievementManager.h"
 #include "shop/ShopUi.h"
@@ -70,10 +69,6 @@ void RegisterServices(ComponentRegistry& registry) {
         ReadObject(p, "fader", logos.fader);
         ReadObject(p, "logoHarrowlux", logos.logoHarrowlux);
         ReadObject(p, "logoDunmarsh", logos.logoDunmarsh);
-    });
-    registry.Register<UpdatePrompt>("UpdatePrompt", [](UpdatePrompt& prompt, const Properties& p) {
-        prompt.GFAppStoreLink = p.String("GFAppStoreLink").value_or(prompt.GFAppStoreLink);
-        prompt.GFGooglePlayLink = p.String("GFGooglePlayLink").value_or(prompt.GFGooglePlayLink);
     });
 }
 

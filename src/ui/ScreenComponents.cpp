@@ -221,7 +221,11 @@ void RegisterScreenComponents(engine::scene::ComponentRegistry& registry) {
                                             [](StandardPopup& popup) { popup.OnCloseButtonPressed(); });
     registry.Register<SleepModePopup>("SleepModePopup", [](SleepModePopup& s, const Properties& p) { ReadPopup(s, p); });
     registry.RegisterHandler<SleepModePopup>("SleepModePopup", "OnWakeUp", [](SleepModePopup& s) { s.OnWakeUp(); });
-    registry.Register<UpdatePrompt>("UpdatePrompt", [](UpdatePrompt& u, const Properties& p) { ReadPopup(u, p); });
+    registry.Register<UpdatePrompt>("UpdatePrompt", [](UpdatePrompt& prompt, const Properties& p) {
+        ReadPopup(prompt, p);
+        prompt.GFAppStoreLink = p.String("GFAppStoreLink").value_or(prompt.GFAppStoreLink);
+        prompt.GFGooglePlayLink = p.String("GFGooglePlayLink").value_or(prompt.GFGooglePlayLink);
+    });
     registry.RegisterHandler<UpdatePrompt>("UpdatePrompt", "ToStoreButtonPressed",
                                            [](UpdatePrompt& u) { u.ToStoreButtonPressed(); });
     registry.Register<MultiTouchInfoPopup>("MultiTouchInfoPopup",
