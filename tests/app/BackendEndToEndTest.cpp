@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -186,6 +187,35 @@ TEST(BackendEndToEndTest, TwoInstallsOfOnePlayerOverASeparateBackend) {
     const std::string phoneAgain = RunGame(dir / "phone", service.Url(), kShortRun);
     EXPECT_NE(phoneAgain.find("PlayFab Same Device"), std::string::npos) << phoneAgain;
     EXPECT_EQ(phoneAgain.find("PlayFab New Game"), std::string::npos);
+}
+
+// An outdated client: the operator asks for a newer version, the game shows the update popup
+// and stops there; its button opens the store page (logged, with no desktop opener on the
+// path) and ends the run long before its own end.
+TEST(BackendEndToEndTest, AnOutdatedClientStopsAtTheUpdatePopupWhoseButtonQuits) {
+    testing_support::TempDir dir;
+    SeparateBackend service(dir.Path());
+    ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
+    service.Admin({"set-title", "RequiredVersion", "999.0"}, dir.Path());
+    const fs::path data = dir / "phone";
+    fs::create_directories(data);
+    std::ofstream(dir / "play.txt") << "7.0 press Canvas/PopupLayer/UpdatePrompt/Holder/StoreButton\n";
+    const std::string command = "/usr/bin/env PATH= " + (kBinaryDir / "glimmerfold").string() +
+                                " --headless --seed 7 --backend " + service.Url() + " --data-dir " + data.string() +
+                                " --seconds 60 --script " + (dir / "play.txt").string() + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << output;
+    const nlohmann::json summary = nlohmann::json::parse(output, nullptr, false);
+    ASSERT_TRUE(summary.is_object()) << output;
+    EXPECT_LT(summary["gameSeconds"].get<double>(), 8.0);  // the button ended the run
+    const std::string log = ReadFile(data / "log.txt");
+    EXPECT_NE(log.find("Update required: 999.0"), std::string::npos) << log;
+    EXPECT_NE(log.find("Open URL: https://play.google.com/"), std::string::npos) << log;
+    EXPECT_EQ(log.find("cannot press"), std::string::npos) << log;
 }
 
 }  // namespace
