@@ -4,15 +4,12 @@
 // tutorial: nothing of src/ui is built into this measure.
 #include <benchmark/benchmark.h>
 
-#include "core/BoostManager.h"
 #include "core/GameCore.h"
 #include "core/Generator.h"
 #include "core/GeneratorManager.h"
-#include "core/IntroLogos.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/HeadlessBackend.h"
 #include "platform/Log.h"
+#include "StartedGame.h"
 #include "support/ScopedPreferenceStore.h"
 
 namespace {
@@ -20,15 +17,8 @@ namespace {
 void BM_GameCoreFrameAllMinersOwned(benchmark::State& state) {
     platform::Log::SetQuiet(true);
     testing_support::ScopedPreferenceStore store;
-    engine::Engine world;
-    engine::GameObject& object = engine::GameObject::Create("GameCore");
-    object.SetActive(false);
-    GameCore& core = object.AddComponent<GameCore>();
-    object.AddComponent<BoostManager>();
-    object.SetActive(true);
-    IntroLogos::wasShown = true;
-    core.PreStartInitalization();
-    world.RunFrame(0.0f);
+    bench_support::StartedGame game;
+    GameCore& core = game.Core();
     for (const auto& generator : core.genMan->generators()) {
         generator->BuyGenerator(25);
     }
@@ -40,7 +30,6 @@ void BM_GameCoreFrameAllMinersOwned(benchmark::State& state) {
         benchmark::DoNotOptimize(core.GetCash());
     }
     state.SetLabel("42 miners, 25 each");
-    IntroLogos::wasShown = false;
 }
 
 }  // namespace

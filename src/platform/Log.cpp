@@ -5,6 +5,8 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -13,6 +15,8 @@ struct LogState {
     // Worker threads (HTTP answers, the embedded backend) may log while the main thread does.
     std::recursive_mutex mutex;
     std::unique_ptr<std::ofstream> file;
+    std::filesystem::path path;
+    std::uintmax_t bytes = 0;  // size of the current file, counted as we write
     Log::Sink sink;
     bool quiet = false;
 };
@@ -31,6 +35,52 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
+std::filesystem::path OlderFile(const std::filesystem::path& current) { return current.string() + ".1"; }
+
+bool OpenForAppend(LogState& state) {
+    auto file = std::make_unique<std::ofstream>(state.path, std::ios::app | std::ios::binary);
+    if (!*file) {
+        return false;
+    }
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(state.path, error);
+    state.bytes = error ? 0 : size;
+    state.file = std::move(file);
+    return true;
+}
+
+// The current file becomes the older one, replacing the previous older file, and a new current
+// file starts. When the rename is refused the current file is emptied instead: losing old lines
+// is better than a log that grows without end on the player's device.
+void Rotate(LogState& state) {
+    state.file.reset();
+    std::error_code error;
+    std::filesystem::rename(state.path, OlderFile(state.path), error);
+    if (error) {
+        std::ofstream(state.path, std::ios::trunc | std::ios::binary);
+    }
+    if (!OpenForAppend(state) && !state.quiet) {
+        std::cerr << "Warning: the log file " << state.path.string() << " could not be reopened\n";
+    }
+}
+
+void WriteToFile(LogState& state, LogLevel level, std::string_view text) {
+    std::string line = std::string(Prefix(level)) + std::string(text) + '\n';
+    if (line.size() >= Log::MaxFileBytes) {
+        line.resize(Log::MaxFileBytes - 1);
+        line.back() = '\n';
+    }
+    if (state.bytes > 0 && state.bytes + line.size() >= Log::MaxFileBytes) {
+        Rotate(state);
+        if (!state.file) {
+            return;
+        }
+    }
+    *state.file << line;
+    state.file->flush();
+    state.bytes += line.size();
+}
+
 }  // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -44,8 +94,7 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::cerr << Prefix(level) << text << '\n';
     }
     if (state.file) {
-        *state.file << Prefix(level) << text << '\n';
-        state.file->flush();
+        WriteToFile(state, level, text);
     }
     if (state.sink) {
         state.sink(level, text);
@@ -53,13 +102,16 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 void Log::OpenFile(const std::filesystem::path& dataDir) {
-    auto file = std::make_unique<std::ofstream>(dataDir / "log.txt", std::ios::app);
-    if (!*file) {
-        Write(LogLevel::Warning, "Could not open the log file in " + dataDir.string());
-        return;
+    LogState& state = State();
+    {
+        const std::lock_guard lock(state.mutex);
+        state.file.reset();
+        state.path = dataDir / "log.txt";
+        if (OpenForAppend(state)) {
+            return;
+        }
     }
-    const std::lock_guard lock(State().mutex);
-    State().file = std::move(file);
+    Write(LogLevel::Warning, "Could not open the log file in " + dataDir.string());
 }
 
 void Log::CloseFile() {

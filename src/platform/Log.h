@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,7 +22,12 @@ public:
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
-    // Appends every later line to DIR/log.txt as well.
+    // The file stays under this size: a line that would reach it first moves log.txt to
+    // log.txt.1 (replacing the one before) and starts a new log.txt, so a device keeps at most
+    // two files of recent lines however long the game is played.
+    static constexpr std::uintmax_t MaxFileBytes = 1024 * 1024;
+
+    // Appends every later line to DIR/log.txt as well, after the lines of earlier runs.
     static void OpenFile(const std::filesystem::path& dataDir);
     static void CloseFile();
     // Quiet drops the stderr copy (tests and benchmarks); the file and the sink still get lines.

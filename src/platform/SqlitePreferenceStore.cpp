@@ -62,6 +62,16 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
     return std::filesystem::path(file.string() + suffix);
 }
 
+// Saves come alone (autosave, pause) or in bursts within a few frames (a purchase, a reward);
+// the log is copied back between bursts.
+constexpr auto kQuietBeforeCheckpoint = std::chrono::milliseconds(100);
+
+// Runs inside every commit of the store's own connection, on the thread that saves.
+int RecordLogPages(void* pages, sqlite3*, const char*, int count) {
+    *static_cast<int*>(pages) = count;
+    return SQLITE_OK;
+}
+
 bool IsQuickCheckOk(sqlite3* db) {
     const Statement check = Prepare(db, "PRAGMA quick_check");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
@@ -101,6 +111,7 @@ std::optional<float> ReadFinite(sqlite3_stmt* select) {
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, WallClock clock)
     : file_(std::move(file)), clock_(clock ? std::move(clock) : WallClock([] { return std::chrono::system_clock::now(); })) {
     if (OpenAndLoad()) {
+        TakeOverCheckpoints();
         return;
     }
     Log::Error("The preference store " + file_.string() + " could not be read (" + ErrorText(db_) +
@@ -114,7 +125,9 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, WallClo
                    "); preferences are kept for this run only");
         Close();
         values_.clear();
+        return;
     }
+    TakeOverCheckpoints();
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
@@ -136,8 +149,8 @@ bool SqlitePreferenceStore::OpenAndLoad() {
     // Write-ahead logging keeps the previous commit readable until the next one is complete, so a
     // kill during Save loses at most that save; NORMAL sync is still atomic, only less durable on
     // power loss, and keeps a save cheap.
-    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=NORMAL") || !IsQuickCheckOk(db_) ||
-        !Exec(db_, kSchema)) {
+    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=NORMAL") ||
+        !Exec(db_, WalCheckpointer::LimitLogSize) || !IsQuickCheckOk(db_) || !Exec(db_, kSchema)) {
         return false;
     }
     const Statement select = Prepare(db_, kSelectAll);
@@ -193,7 +206,52 @@ void SqlitePreferenceStore::Refuse(const std::string& key, const char* what) {
     dirty_.insert(key);
 }
 
+// In WAL mode the store's connection stops checkpointing inside commits and a thread takes that
+// over; otherwise (a file system without shared memory keeps the rollback journal) nothing
+// changes.
+void SqlitePreferenceStore::TakeOverCheckpoints() {
+    const Statement mode = Prepare(db_, "PRAGMA journal_mode");
+    const auto* text = mode && sqlite3_step(mode.get()) == SQLITE_ROW ? sqlite3_column_text(mode.get(), 0) : nullptr;
+    if (text == nullptr || sqlite3_stricmp(reinterpret_cast<const char*>(text), "wal") != 0) {
+        return;
+    }
+    sqlite3_wal_hook(db_, RecordLogPages, &logPages_);
+    walHooked_ = true;
+}
+
+void SqlitePreferenceStore::KeepLogBounded() {
+    if (!walHooked_) {
+        return;
+    }
+    // Started with the first save rather than at open, so that reading the store at start
+    // costs no more than it did.
+    if (!checkpointer_) {
+        checkpointer_ = std::make_unique<WalCheckpointer>(file_, kQuietBeforeCheckpoint);
+    }
+    const bool threadWorks = checkpointer_->Ok();
+    if (logPages_ < InlineCheckpointPages && (threadWorks || logPages_ < BackgroundCheckpointPages)) {
+        checkpointer_->AfterSave(logPages_ >= BackgroundCheckpointPages);
+        return;
+    }
+    if (threadWorks) {
+        Log::Warning("The preference store's log has grown to " + std::to_string(logPages_) +
+                     " pages; it is copied back during this save");
+    }
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void SqlitePreferenceStore::WaitForCheckpoint() {
+    if (checkpointer_) {
+        checkpointer_->WaitUntilIdle();
+    }
+}
+
 void SqlitePreferenceStore::Close() {
+    // The thread's connection goes first, so that closing the last one copies the log back
+    // and removes it.
+    checkpointer_.reset();
+    walHooked_ = false;
+    logPages_ = 0;
     for (sqlite3_stmt** statement : {&upsert_, &remove_, &removeAll_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
@@ -279,6 +337,7 @@ void SqlitePreferenceStore::Save() {
     }
     dirty_.clear();
     clearOnSave_ = false;
+    KeepLogBounded();
 }
 
 bool SqlitePreferenceStore::WriteChanges() {

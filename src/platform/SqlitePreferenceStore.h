@@ -11,6 +11,7 @@
 
 #include "platform/PreferenceStore.h"
 #include "platform/StoredValue.h"
+#include "platform/WalCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,6 +23,11 @@ namespace platform {
 // save whole. Setting a value costs no disk work at all, which matters because some timers write
 // their key every frame. A file that cannot be opened or read is moved aside and the game starts
 // with an empty store rather than not starting.
+//
+// A save only appends to the write-ahead log, which the operating system holds as soon as the
+// commit returns, so a save survives the process being killed right after it. Copying the log
+// back into the file is left to a WalCheckpointer thread, never to a save; should that thread
+// fall far behind, a save copies it back itself, so the log stays bounded either way.
 class SqlitePreferenceStore : public IPreferenceStore {
 public:
     using Value = StoredValue;
@@ -36,6 +42,10 @@ public:
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
     static constexpr const char* DefaultFileName = "prefs.db";
+    // Log pages (4 KiB each) after which a save asks the checkpoint thread to copy the log back,
+    // and after which it does so itself because the thread has not kept up.
+    static constexpr int BackgroundCheckpointPages = 128;
+    static constexpr int InlineCheckpointPages = 4096;
     static std::unique_ptr<SqlitePreferenceStore> OpenInDataDir(const std::filesystem::path& dataDir);
 
     int GetInt(const std::string& key, int defaultValue = 0) const override;
@@ -50,6 +60,9 @@ public:
     // Writes every change since the last save in one transaction. A failed write is logged and the
     // changes stay pending for the next save.
     void Save() override;
+    // Waits for the checkpoint thread to finish what it was asked to do (tests; a quit simply
+    // closes the store, which copies the rest back).
+    void WaitForCheckpoint();
 
     bool HasUnsavedChanges() const { return clearOnSave_ || !dirty_.empty(); }
     // False when no file could be used at all; the store then keeps values for this run only.
@@ -67,6 +80,8 @@ private:
     void MoveAside();
     void Close();
     bool WriteChanges();
+    void TakeOverCheckpoints();
+    void KeepLogBounded();
 
     std::filesystem::path file_;
     WallClock clock_;
@@ -78,6 +93,9 @@ private:
     StoredValueReader reader_;
     std::set<std::string> dirty_;  // keys set or deleted since the last save
     bool clearOnSave_ = false;     // DeleteAll since the last save
+    int logPages_ = 0;             // pages in the write-ahead log after the last commit
+    bool walHooked_ = false;       // commits report the log's length; checkpoints are ours
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace platform
