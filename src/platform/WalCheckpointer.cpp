@@ -60,12 +60,18 @@ WalCheckpointer::~WalCheckpointer() {
 }
 
 void WalCheckpointer::AfterSave(bool wanted) {
+    bool wake = false;
     {
         const std::lock_guard lock(mutex_);
         lastSave_ = Clock::now();
+        // A thread already waiting for the quiet moment sees the later save when it wakes; only
+        // a new request needs to wake it, which keeps the usual save free of a thread switch.
+        wake = wanted && !requested_;
         requested_ = requested_ || wanted;
     }
-    changed_.notify_all();
+    if (wake) {
+        changed_.notify_all();
+    }
 }
 
 void WalCheckpointer::WaitUntilIdle() {
