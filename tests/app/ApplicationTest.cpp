@@ -15,6 +15,7 @@
 #include "app/CommandLine.h"
 #include "engine/GameObject.h"
 #include "platform/DeviceInfo.h"
+#include "platform/Log.h"
 #include "util/AudioIDs.h"
 #include "util/SoundBank.h"
 #include "support/AudioRecorder.h"
@@ -179,26 +180,69 @@ TEST(CommandLinePlatform, DefaultsToAndroidAndTakesOnlyKnownNames) {
     EXPECT_NE(app::ParseCommandLine(2, missing).error, "");
 }
 
-// The built program, as the scripts start it.
-TEST(GlimmerfoldBinary, PrintsOneJsonLineAndExitsZero) {
-    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
-    ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
-    testing_support::TempDir dir;
-    const std::string command = binary.string() + " --headless --seconds 2 --data-dir " + (dir / "d").string() +
-                                " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+std::filesystem::path Binary() { return std::filesystem::path(GF_BINARY_DIR) / "glimmerfold"; }
+
+struct BinaryRun {
+    int status = -1;
     std::string output;
+};
+
+// Runs the built program with ARGS, as the scripts start it, and collects what it prints.
+BinaryRun RunBinary(const std::string& args) {
+    BinaryRun run;
+    FILE* pipe = popen((Binary().string() + " " + args + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) return run;
     char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    const int status = pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    ASSERT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
-    const nlohmann::json summary = nlohmann::json::parse(output);
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+    run.status = WEXITSTATUS(pclose(pipe));
+    return run;
+}
+
+std::string ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(GlimmerfoldBinary, PrintsOneJsonLineAndExitsZero) {
+    ASSERT_TRUE(std::filesystem::exists(Binary())) << "glimmerfold is not built in " << GF_BINARY_DIR;
+    testing_support::TempDir dir;
+    const BinaryRun run = RunBinary("--headless --seconds 2 --data-dir " + (dir / "d").string());
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    const nlohmann::json summary = nlohmann::json::parse(run.output);
     EXPECT_EQ(summary["frames"], 120);
 
-    const std::string bad = binary.string() + " --platform Windows 2>/dev/null";
-    EXPECT_EQ(WEXITSTATUS(std::system(bad.c_str())), 2);
+    EXPECT_EQ(RunBinary("--platform Windows").status, 2);
+}
+
+// Runs append to log.txt; once the earlier runs have filled it, the next run keeps their lines
+// as log.txt.1 and writes its own to a new log.txt, and the run after that appends again.
+TEST(GlimmerfoldBinary, RunsKeepTheLogUnderTheLimitWithOneOlderFile) {
+    ASSERT_TRUE(std::filesystem::exists(Binary())) << "glimmerfold is not built in " << GF_BINARY_DIR;
+    testing_support::TempDir dir;
+    const std::string earlierLine = "a line of an earlier run\n";
+    std::string earlier;
+    while (earlier.size() + 2 * earlierLine.size() < platform::Log::MaxFileBytes) earlier += earlierLine;
+    // Two bytes short of the limit: no line of the next run fits any more.
+    earlier += std::string(platform::Log::MaxFileBytes - 3 - earlier.size(), 'z') + "\n";
+    std::ofstream(dir / "log.txt", std::ios::binary) << earlier;
+    const std::string args = "--headless --offline --seconds 1 --data-dir " + dir.Path().string();
+
+    ASSERT_EQ(RunBinary(args).status, 0);
+    // (Compared as a condition: a failing comparison of two 1 MiB texts would print their diff.)
+    EXPECT_TRUE(ReadWhole(dir / "log.txt.1") == earlier);
+    const std::string first = ReadWhole(dir / "log.txt");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first.find(earlierLine), std::string::npos);
+
+    ASSERT_EQ(RunBinary(args).status, 0);
+    EXPECT_TRUE(ReadWhole(dir / "log.txt.1") == earlier);
+    const std::string second = ReadWhole(dir / "log.txt");
+    EXPECT_TRUE(second.substr(0, first.size()) == first);
+    EXPECT_GT(second.size(), first.size());
+    EXPECT_LT(second.size(), platform::Log::MaxFileBytes);
 }
 
 }  // namespace

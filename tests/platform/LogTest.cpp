@@ -91,7 +91,8 @@ TEST_F(LogFileTest, AnEarlierRunsFileIsContinuedUntilItIsFullThenKeptAsTheOlderO
     Log::OpenFile(dir_.Path());
     Log::Error("third run");
     Log::CloseFile();
-    EXPECT_EQ(ReadFile(Older()), full);
+    // (Compared as conditions: a failing comparison of two 1 MiB texts would print their diff.)
+    EXPECT_TRUE(ReadFile(Older()) == full);
     EXPECT_EQ(ReadFile(Current()), "Error: third run\n");
 }
 
@@ -101,7 +102,7 @@ TEST_F(LogFileTest, ALineLongerThanTheLimitIsCutToFit) {
     Log::Info(std::string(Log::MaxFileBytes + 10, 'z'));
     Log::CloseFile();
     EXPECT_EQ(ReadFile(Older()), "short\n");
-    EXPECT_EQ(ReadFile(Current()), std::string(Log::MaxFileBytes - 2, 'z') + "\n");
+    EXPECT_TRUE(ReadFile(Current()) == std::string(Log::MaxFileBytes - 2, 'z') + "\n");
 
     Log::OpenFile(dir_.Path());
     Log::Info("after");
