@@ -66,6 +66,17 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
 // the log is copied back between bursts.
 constexpr auto kQuietBeforeCheckpoint = std::chrono::milliseconds(100);
 
+// A save that finds the checkpoint thread restarting the log waits for it for up to two seconds,
+// in steps of a millisecond: SQLite's own timeout sleeps ever longer steps (up to 100 ms) and
+// would keep the save waiting long after the thread let go.
+int WaitInShortSteps(void*, int attempts) {
+    if (attempts >= 2000) {
+        return 0;
+    }
+    sqlite3_sleep(1);
+    return 1;
+}
+
 // Runs inside every commit of the store's own connection, on the thread that saves.
 int RecordLogPages(void* pages, sqlite3*, const char*, int count) {
     *static_cast<int*>(pages) = count;
@@ -145,7 +156,7 @@ bool SqlitePreferenceStore::OpenAndLoad() {
     if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         return false;
     }
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_handler(db_, WaitInShortSteps, nullptr);
     // Write-ahead logging keeps the previous commit readable until the next one is complete, so a
     // kill during Save loses at most that save; NORMAL sync is still atomic, only less durable on
     // power loss, and keeps a save cheap.
