@@ -1,6 +1,6 @@
 #include "addons/AddonsHolder.h"
 
-std::string AddonsHolder::savedData_;
+engine::EngineStatic<std::string> AddonsHolder::savedData_;
 
 void AddonsHolder::InitializeFromSave(const std::string& data) { savedData_ = data; }
 

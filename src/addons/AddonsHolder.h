@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/EngineStatic.h"
+
 // Still to be completed: the player's add-on inventory (add, remove, the assignment to miners,
 // the queries by kind) and its real save string. For now the stored text is kept exactly as it
 // was loaded, so that loading and saving never loses an inventory written by a fuller build.
@@ -13,5 +15,5 @@ public:
     AddonsHolder() = delete;
 
 private:
-    static std::string savedData_;
+    static engine::EngineStatic<std::string> savedData_;
 };

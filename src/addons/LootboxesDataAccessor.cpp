@@ -2,7 +2,7 @@
 
 namespace Lootboxes {
 
-std::array<int, 3> LootboxesDataAccessor::amounts_{};
+engine::EngineStatic<std::array<int, 3>> LootboxesDataAccessor::amounts_;
 
 void LootboxesDataAccessor::IncreaseLootboxAmount(LootboxType type, int amount) {
     amounts_[static_cast<std::size_t>(type)] += amount;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/EngineStatic.h"
+
 namespace Lootboxes {
 
 enum class LootboxType { Normal = 0, Epic = 1, Legendary = 2 };
@@ -16,7 +18,7 @@ public:
     LootboxesDataAccessor() = delete;
 
 private:
-    static std::array<int, 3> amounts_;
+    static engine::EngineStatic<std::array<int, 3>> amounts_;
 };
 
 }  // namespace Lootboxes

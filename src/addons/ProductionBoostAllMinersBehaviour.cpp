@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-float ProductionBoostAllMinersBehaviour::globalValue = 0.0f;
-bool ProductionBoostAllMinersBehaviour::isActive = false;
+engine::EngineStatic<float> ProductionBoostAllMinersBehaviour::globalValue{0.0f};
+engine::EngineStatic<bool> ProductionBoostAllMinersBehaviour::isActive{false};
 
 void ProductionBoostAllMinersBehaviour::PutOnGenerator(Generator& generator) {
     AssignedGenerator = &generator;
@@ -17,4 +17,4 @@ void ProductionBoostAllMinersBehaviour::RemovedFromGenerator() {
     isActive = globalValue > 0.0f;
 }
 
-float ProductionBoostAllMinersBehaviour::GlobalValue() { return isActive ? std::max(0.0f, globalValue) : 0.0f; }
+float ProductionBoostAllMinersBehaviour::GlobalValue() { return isActive ? std::max(0.0f, globalValue.Get()) : 0.0f; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addons/AddonBehaviour.h"
+#include "engine/EngineStatic.h"
 
 // Adds its share to every miner's production while it sits on any miner; several add up.
 class ProductionBoostAllMinersBehaviour : public AddonBehaviourKind<ProductionBoostAllMinersBehaviour> {
@@ -15,6 +16,6 @@ public:
 
 private:
     // Kept for the whole process; every put has its matching removal, so they return to 0.
-    static float globalValue;
-    static bool isActive;
+    static engine::EngineStatic<float> globalValue;
+    static engine::EngineStatic<bool> isActive;
 };

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "backend/Service.h"
+#include "engine/Engine.h"
 #include "persistence/IpStackAPI.h"
 #include "persistence/PlayFabHandler.h"
 #include "persistence/VyNetwork.h"
@@ -112,8 +113,11 @@ bool EmbeddedBackend::StartService(const std::filesystem::path& dataDir, const s
 }
 
 EmbeddedBackend::~EmbeddedBackend() {
-    VyNetwork::SetReachabilitySource({});
-    PlayFabHandler::SetKeychain(nullptr);
+    // The hooks live in the engine; when it is already gone they went with it.
+    if (engine::Engine::Exists()) {
+        VyNetwork::SetReachabilitySource({});
+        PlayFabHandler::SetKeychain(nullptr);
+    }
     if (client_ && platform::BackendClient::Current() == client_.get()) {
         platform::BackendClient::Install(nullptr);
     }

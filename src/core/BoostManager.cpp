@@ -10,9 +10,9 @@
 #include "rewards/RandomGiftManager.h"
 #include "util/AudioIDs.h"
 
-BoostManager* BoostManager::instance = nullptr;
-engine::Event<> BoostManager::TapBoostStarted;
-engine::Event<> BoostManager::TapBoostEnded;
+engine::Ref<BoostManager> BoostManager::instance;
+engine::StaticEvent<> BoostManager::TapBoostStarted;
+engine::StaticEvent<> BoostManager::TapBoostEnded;
 
 namespace {
 

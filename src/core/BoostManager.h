@@ -5,7 +5,9 @@
 
 #include "core/IBoost.h"
 #include "engine/Component.h"
+#include "engine/EngineStatic.h"
 #include "engine/Event.h"
+#include "engine/Ref.h"
 
 class BoostUIHandler;
 
@@ -16,9 +18,9 @@ class BoostManager : public engine::ComponentOf<BoostManager> {
 public:
     enum class BoostType { InstantCash = 0, TapValue = 1, Gems = 2, TapSpeed = 3, Production = 4, ExactCash = 5 };
 
-    static BoostManager* instance;
-    static engine::Event<> TapBoostStarted;
-    static engine::Event<> TapBoostEnded;
+    static engine::Ref<BoostManager> instance;
+    static engine::StaticEvent<> TapBoostStarted;
+    static engine::StaticEvent<> TapBoostEnded;
     static constexpr const char* currentBoostTypeSaveID = "currentBoost";
     static constexpr const char* currentBoostTimeSaveID = "currentBoostTime";
     static constexpr const char* currentBoostValueSaveID = "currentBoostValue";

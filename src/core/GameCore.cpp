@@ -59,11 +59,11 @@
 #include "util/AudioIDs.h"
 #include "util/IPhoneXResize.h"
 
-GameCore* GameCore::instance = nullptr;
-bool GameCore::reloadScene = false;
-engine::Event<> GameCore::OnGameAwake;
-engine::Event<> GameCore::OnGameStarted;
-engine::Event<> GameCore::OnGameUnpaused;
+engine::Ref<GameCore> GameCore::instance;
+engine::EngineStatic<bool> GameCore::reloadScene{false};
+engine::StaticEvent<> GameCore::OnGameAwake;
+engine::StaticEvent<> GameCore::OnGameStarted;
+engine::StaticEvent<> GameCore::OnGameUnpaused;
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include "core/IGameScreens.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "engine/EngineStatic.h"
 #include "engine/Event.h"
+#include "engine/Ref.h"
 
 class AchievementManager;
 class AutoPlayAI;
@@ -45,11 +47,11 @@ class Camera;
 // missing screen is dropped, a missing tutorial counts as completed.
 class GameCore : public engine::ComponentOf<GameCore> {
 public:
-    static GameCore* instance;
-    static bool reloadScene;
-    static engine::Event<> OnGameAwake;
-    static engine::Event<> OnGameStarted;
-    static engine::Event<> OnGameUnpaused;
+    static engine::Ref<GameCore> instance;
+    static engine::EngineStatic<bool> reloadScene;
+    static engine::StaticEvent<> OnGameAwake;
+    static engine::StaticEvent<> OnGameStarted;
+    static engine::StaticEvent<> OnGameUnpaused;
 
     // Single-precision constants widened to double, as the income formulas use them.
     static constexpr double refreshProductionIncome = static_cast<double>(0.1f);

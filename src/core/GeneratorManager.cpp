@@ -16,7 +16,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 
-int GeneratorManager::MaxUnlockedVersion = 0;
+engine::EngineStatic<int> GeneratorManager::MaxUnlockedVersion{0};
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GeneratorNames.h"
+#include "engine/EngineStatic.h"
 
 class GameCore;
 class IGameScreens;
@@ -26,7 +27,7 @@ public:
     static constexpr int GeneratorCount = GeneratorNames::Count;
     static constexpr int MaxVersion = 5;
     static constexpr int FirstTemplateVersion = 2;
-    static int MaxUnlockedVersion;
+    static engine::EngineStatic<int> MaxUnlockedVersion;
 
     explicit GeneratorManager(GameCore* gameCore);
     ~GeneratorManager();

@@ -7,8 +7,8 @@
 #include "util/ColorTool.h"
 #include "util/VyTween.h"
 
-bool IntroLogos::wasShown = false;
-engine::Event<> IntroLogos::OnHideLogos;
+engine::EngineStatic<bool> IntroLogos::wasShown{false};
+engine::StaticEvent<> IntroLogos::OnHideLogos;
 
 namespace {
 

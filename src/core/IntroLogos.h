@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "engine/EngineStatic.h"
 #include "engine/Event.h"
 
 // The logo screen that covers the game while login and loading run: two studio logos, then a
@@ -10,9 +11,9 @@
 class IntroLogos : public engine::ComponentOf<IntroLogos> {
 public:
     // True once the start point was reached in this process; survives scene reloads.
-    static bool wasShown;
+    static engine::EngineStatic<bool> wasShown;
     // Raised once when a logo screen starts, which then drops its listeners.
-    static engine::Event<> OnHideLogos;
+    static engine::StaticEvent<> OnHideLogos;
 
     static constexpr float firstStartPoint = 5.0f;
     static constexpr float repeatStartPoint = 0.5f;

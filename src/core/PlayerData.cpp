@@ -7,7 +7,7 @@
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementManager.h"
 
-constinit PlayerLevelChangedEvent PlayerData::OnPlayerLevelChanged;
+engine::StaticEventOf<PlayerLevelChangedEvent> PlayerData::OnPlayerLevelChanged;
 
 namespace {
 constexpr std::int32_t kEpicLootboxFromHypeLevel = 20;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/EngineStatic.h"
 #include "engine/Event.h"
 
 // One flag per hype item of the current hype level (1 owned). The record shares the array
@@ -17,7 +18,7 @@ using PlayerLevelChangedEvent = engine::Event<>;
 // operations below.
 class PlayerData {
 public:
-    static PlayerLevelChangedEvent OnPlayerLevelChanged;
+    static engine::StaticEventOf<PlayerLevelChangedEvent> OnPlayerLevelChanged;
 
     PlayerData(std::int32_t gems, double cash, std::int32_t tapLevel, std::int32_t timesTapped, double minedInQuest,
                std::int32_t prestigeLevel, PrestigeItemsOwned pItemsOwned, double offlineCoins, double secondsGone,

@@ -3,6 +3,7 @@
 #include "core/ICoinTapArea.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "engine/EngineStatic.h"
 #include "engine/Event.h"
 #include "engine/EventSystem.h"
 #include "engine/ui/Sprite.h"
@@ -20,7 +21,7 @@ class Camera;
 class TapArea : public engine::ComponentOf<TapArea>, public ICoinTapArea {
 public:
     // Raised when the last finger leaves the coin.
-    inline static engine::Event<> OnCoinTapReleased;
+    inline static engine::StaticEvent<> OnCoinTapReleased;
     // World units around the coin's centre (through the interface camera) that count as the coin.
     static constexpr float tapRadius = 16.2f;
 

@@ -5,7 +5,7 @@
 #include "core/Generator.h"
 #include "core/IMinerRow.h"
 
-std::vector<IMinerRow*> Unlocks::generatorUIs;
+engine::EngineStatic<std::vector<IMinerRow*>> Unlocks::generatorUIs;
 
 double Unlocks::GetUnlockForCurrentAmount(int amount) {
     const bool milestone = amount == 25 || (amount <= 500 && amount % 50 == 0) ||
@@ -29,10 +29,10 @@ double Unlocks::GetNeededAmountForNextUnlock(int amount) {
 
 void Unlocks::ApplyUnlock(const Generator& generator) {
     const double factor = GetUnlockForCurrentAmount(generator);
-    if (factor == 1.0 || generator.id < 0 || generator.id >= static_cast<int>(generatorUIs.size())) {
+    if (factor == 1.0 || generator.id < 0 || generator.id >= static_cast<int>(generatorUIs->size())) {
         return;
     }
-    if (IMinerRow* row = generatorUIs[static_cast<std::size_t>(generator.id)]) {
+    if (IMinerRow* row = generatorUIs->at(static_cast<std::size_t>(generator.id))) {
         row->ShowLevelUp(factor);
     }
 }

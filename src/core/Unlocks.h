@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/EngineStatic.h"
+
 class Generator;
 class IMinerRow;
 
@@ -12,7 +14,7 @@ public:
     static constexpr double MilestoneFactor = 3.0;
 
     // The miner rows by miner id, registered by the miners screen; entries may be empty.
-    static std::vector<IMinerRow*> generatorUIs;
+    static engine::EngineStatic<std::vector<IMinerRow*>> generatorUIs;
 
     static double GetUnlockForCurrentAmount(int amount);
     static double GetUnlockForCurrentAmount(const Generator& generator);

@@ -1,10 +1,13 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/EngineStatic.h"
 #include "engine/GameObject.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
@@ -50,13 +53,35 @@ Engine::~Engine() {
     coroutines_.Clear();
     DestroyAll();
     coroutines_.Clear();
+    // The statics' values go after the objects, whose OnDestroy may still use them; a value's
+    // own destruction (listeners holding state) still sees this engine as current.
+    while (!statics_.empty()) {
+        auto first = statics_.extract(statics_.begin());
+        first.mapped().reset();
+    }
     g_current = previous_;
 }
 
 Engine& Engine::Current() {
     if (g_current != nullptr) return *g_current;
-    static Engine fallback;
-    return fallback;
+    std::fputs("engine::Engine::Current() was called while no engine exists; make an engine first\n", stderr);
+    platform::Log::Error("engine::Engine::Current() was called while no engine exists");
+    std::abort();
+}
+
+bool Engine::Exists() { return g_current != nullptr; }
+
+CopyMap* Engine::CopyInProgress() { return g_current != nullptr ? g_current->copying_ : nullptr; }
+
+detail::StaticSlot* Engine::FindStatic(const void* key) const {
+    const auto found = statics_.find(key);
+    return found != statics_.end() ? found->second.get() : nullptr;
+}
+
+detail::StaticSlot& Engine::AddStatic(const void* key, std::unique_ptr<detail::StaticSlot> slot) {
+    auto& entry = statics_[key];
+    entry = std::move(slot);
+    return *entry;
 }
 
 void Engine::RunFrame(float realDeltaSeconds, const RawInput& input, const std::function<void()>& present) {

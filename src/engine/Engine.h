@@ -16,12 +16,18 @@
 namespace engine {
 
 class Component;
+class CopyMap;
 class GameObject;
+
+namespace detail {
+struct StaticSlot;  // one engine-owned value of a static (EngineStatic.h)
+}  // namespace detail
 
 // The running world: the loaded scenes and their objects, the life-cycle calls, time, input,
 // deferred steps and pending destructions. Constructing one makes it the current engine that
 // the static faces (GameObject::Create, SceneManager, Time, Input...) use; destroying it
-// destroys its objects (their OnDisable and OnDestroy run) and restores the previous one.
+// destroys its objects (their OnDisable and OnDestroy run), then the values of the game's
+// statics it holds (EngineStatic.h), and restores the previous one.
 // Tests make one per test; the application makes one for the process.
 class Engine {
 public:
@@ -30,8 +36,17 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The innermost live Engine; a process-wide default one when none was made.
+    // The innermost live Engine. Calling it while no engine exists is a programming error: it
+    // reports that and aborts rather than handing out a hidden engine.
     static Engine& Current();
+    static bool Exists();
+    // The copy GameObject::Instantiate is building, if one is under way (checked references
+    // copied meanwhile note themselves there).
+    static CopyMap* CopyInProgress();
+
+    // The engine's values of the game's statics, by the static's address.
+    detail::StaticSlot* FindStatic(const void* key) const;
+    detail::StaticSlot& AddStatic(const void* key, std::unique_ptr<detail::StaticSlot> slot);
 
     // One frame: main-thread tasks, application events, time, input and pointer routing,
     // Start of new components, Update, deferred steps, LateUpdate, present, end-of-frame steps,
@@ -125,6 +140,8 @@ private:
     bool inFrame_ = false;
     bool inEndOfFrame_ = false;
     bool registryDirty_ = false;  // something was destroyed since the last compaction
+    CopyMap* copying_ = nullptr;
+    std::map<const void*, std::unique_ptr<detail::StaticSlot>> statics_;
     Engine* previous_ = nullptr;
 };
 

@@ -24,6 +24,34 @@ struct ListenerId {
     bool operator==(const ListenerId&) const = default;
 };
 
+// Keeps one listener on an event for as long as it lives: destroying (or resetting) it removes
+// the listener, so a lambda that captures locals can never be called after they are gone. It
+// may outlive the event itself.
+class Subscription {
+public:
+    Subscription() = default;
+    explicit Subscription(std::weak_ptr<bool> removed) : removed_(std::move(removed)) {}
+    Subscription(Subscription&&) noexcept = default;
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            removed_ = std::move(other.removed_);
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Reset(); }
+
+    void Reset() {
+        if (const auto removed = removed_.lock()) *removed = true;
+        removed_.reset();
+    }
+
+private:
+    std::weak_ptr<bool> removed_;
+};
+
 // A static event with a listener list (0, 1 or 2 arguments are what the game uses).
 // Raising calls the listeners present when it began, in the order they were added; a listener
 // removed meanwhile (also by itself or another listener) is skipped, one added meanwhile waits
@@ -36,7 +64,7 @@ public:
 
     Event() = default;
     // A copy (an instantiated component's event) gets its own listener entries, so removing a
-    // listener from one never removes it from the other.
+    // listener from one never removes it from the other; scoped listeners stay with the original.
     Event(const Event& other) { CopyFrom(other); }
     Event& operator=(const Event& other) {
         if (this != &other) {
@@ -49,6 +77,13 @@ public:
     Event& operator=(Event&&) noexcept = default;
 
     ListenerId AddListener(Callback callback) { return Add(std::move(callback), {}, false); }
+    // A listener that stays only while the returned subscription lives.
+    [[nodiscard]] Subscription Listen(Callback callback) {
+        Add(std::move(callback), {}, false);
+        const std::shared_ptr<Entry>& entry = entries_.back();
+        entry->scoped = true;
+        return Subscription(std::shared_ptr<bool>(entry, &entry->removed));
+    }
     ListenerId AddListener(const Component& owner, Callback callback) {
         return Add(std::move(callback), detail::WeakOf(owner), true);
     }
@@ -73,7 +108,6 @@ public:
     void Invoke(Args... args) {
         const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
         for (const auto& entry : snapshot) {
-            if (entry->removed) continue;
             if (!IsLive(*entry)) {
                 RemoveListener(entry->id);
                 continue;
@@ -89,6 +123,7 @@ private:
         std::weak_ptr<const Component> owner;
         bool hasOwner = false;
         bool removed = false;
+        bool scoped = false;  // lives with a Subscription; a copy of the event leaves it out
     };
 
     static bool IsLive(const Entry& entry) {
@@ -97,7 +132,7 @@ private:
 
     void CopyFrom(const Event& other) {
         for (const auto& entry : other.entries_) {
-            if (IsLive(*entry)) entries_.push_back(std::make_shared<Entry>(*entry));
+            if (IsLive(*entry) && !entry->scoped) entries_.push_back(std::make_shared<Entry>(*entry));
         }
     }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "engine/Engine.h"
+#include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
 
@@ -35,6 +37,15 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
 GameObject& GameObject::Instantiate(const GameObject& original, GameObject* parent) {
     Engine& engine = Engine::Current();
     engine.BeginBatch();
+    // Checked references copied with the components note themselves here; once the whole copy
+    // stands, those that aim inside the original tree are pointed at the copy's parts.
+    CopyMap copied;
+    CopyMap* const outer = std::exchange(engine.copying_, &copied);
+    struct Restore {
+        Engine& engine;
+        CopyMap* outer;
+        ~Restore() { engine.copying_ = outer; }
+    } restore{engine, outer};
     // The copy is built with every active-in-hierarchy flag off, then settled once the whole
     // tree stands, so that no component of the copy awakes before its siblings exist.
     std::function<GameObject&(const GameObject&, GameObject*, std::string)> copy =
@@ -50,6 +61,7 @@ GameObject& GameObject::Instantiate(const GameObject& original, GameObject* pare
             engine.AddRoot(engine.ActiveScene(), std::move(object));
         }
         target.transform_.CopyValuesFrom(source.transform_);
+        copied.AddObject(source, target);
         for (const auto& component : source.components_) {
             if (component->destroyed_) continue;
             std::shared_ptr<Component> clone = component->Clone();
@@ -57,6 +69,7 @@ GameObject& GameObject::Instantiate(const GameObject& original, GameObject* pare
                 platform::Log::Error("A component of '" + source.name_ + "' cannot be copied; the copy lacks it");
                 continue;
             }
+            copied.AddComponent(*component, *clone);
             target.Attach(std::move(clone));
         }
         for (const auto& child : source.children_) {
@@ -66,6 +79,8 @@ GameObject& GameObject::Instantiate(const GameObject& original, GameObject* pare
         return target;
     };
     GameObject& root = copy(original, parent, original.name_ + "(Clone)");
+    engine.copying_ = outer;
+    copied.Remap();
     engine.RefreshActive(root);
     engine.EndBatch();
     return root;

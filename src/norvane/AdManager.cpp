@@ -1,3 +1,3 @@
 #include "norvane/AdManager.h"
 
-bool Norvane::Ads::AdManager::AdWasPlayed = false;
+engine::EngineStatic<bool> Norvane::Ads::AdManager::AdWasPlayed{false};

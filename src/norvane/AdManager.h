@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/EngineStatic.h"
+
 namespace Norvane::Ads {
 
 // Ads over the ad-mediation service.
@@ -7,7 +9,7 @@ namespace Norvane::Ads {
 class AdManager {
 public:
     // Set whenever a rewarded or interstitial ad is shown; the offline income reads and clears it.
-    static bool AdWasPlayed;
+    static engine::EngineStatic<bool> AdWasPlayed;
     static bool IsUnskippableVideoAdReady() { return false; }
 
     AdManager() = delete;

@@ -1,3 +1,3 @@
 #include "norvane/EngageNotifications.h"
 
-int EngageNotifications::scheduleRequests = 0;
+engine::EngineStatic<int> EngageNotifications::scheduleRequests{0};

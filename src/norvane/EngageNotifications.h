@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/EngineStatic.h"
+
 // The return-to-game notifications 1 to 6.
 // Still to be completed: cancelling and scheduling them from the miners' offline hours.
 class EngageNotifications {
@@ -8,7 +10,7 @@ public:
     static void RescheduleNotifications() { ++scheduleRequests; }
     static void CancelNotifications() {}
 
-    static int scheduleRequests;
+    static engine::EngineStatic<int> scheduleRequests;
 
     EngageNotifications() = delete;
 };

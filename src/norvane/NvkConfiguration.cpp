@@ -2,7 +2,7 @@
 
 #include "platform/Log.h"
 
-bool NvkConfiguration::initialized_ = false;
+engine::EngineStatic<bool> NvkConfiguration::initialized_{false};
 
 void NvkConfiguration::Init() {
     if (initialized_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/EngineStatic.h"
 
 // The framework configuration of the scene: initialises the framework once per process.
 // Still to be completed: platform strings, leaderboards, ads, notifications and analytics, each
@@ -13,5 +14,5 @@ public:
     static bool IsInitialized() { return initialized_; }
 
 private:
-    static bool initialized_;
+    static engine::EngineStatic<bool> initialized_;
 };

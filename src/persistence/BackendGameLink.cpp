@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/EngineStatic.h"
 #include "core/GameCore.h"
 #include "core/IntroLogos.h"
 #include "core/PlayerData.h"
@@ -14,8 +15,8 @@ namespace {
 PlayerData* RunningPlayer() { return GameCore::instance ? GameCore::instance->GetPlayerData() : nullptr; }
 
 BackendGameLink& Installed() {
-    static BackendGameLink link = BackendGameLink::Defaults();
-    return link;
+    static engine::EngineStatic<BackendGameLink> link{BackendGameLink::Defaults()};
+    return link.Get();
 }
 
 }  // namespace
@@ -36,8 +37,8 @@ BackendGameLink BackendGameLink::Defaults() {
     link.isShopOpened = [] { return GameCore::instance != nullptr && GameCore::instance->IsShopOpened(); };
     link.gameStarted = [] { return GameCore::instance != nullptr && GameCore::instance->gameStarted; };
     link.gameInitialized = [] { return GameCore::instance != nullptr && GameCore::instance->gameInitialized; };
-    link.logosShown = [] { return IntroLogos::wasShown; };
-    link.tutorialCompleted = [] { return TutorialManager::tutorialCompleted; };
+    link.logosShown = [] { return IntroLogos::wasShown.Get(); };
+    link.tutorialCompleted = [] { return TutorialManager::tutorialCompleted.Get(); };
     link.showSyncConflictPopup = [](const SyncConflictTexts& t) {
         if (GameCore::instance == nullptr) {
             platform::Log::Warning("Save conflict without a game core to ask the player");

@@ -7,16 +7,10 @@
 #include "platform/BackendClient.h"
 #include "platform/Log.h"
 
-bool GrabEventHandler::eventsGrabbed = false;
-bool GrabEventHandler::dataHandlingDone = true;
-engine::Event<> GrabEventHandler::OnPurchasesHandeled;
-engine::Event<> GrabEventHandler::OnLiveOpsHandeled;
-
-void GrabEventHandler::ResetStatics() {
-    eventsGrabbed = false;
-    dataHandlingDone = true;
-    GrabPlayfabEvent::currentGrabPurchaseData.reset();
-}
+engine::EngineStatic<bool> GrabEventHandler::eventsGrabbed{false};
+engine::EngineStatic<bool> GrabEventHandler::dataHandlingDone{true};
+engine::StaticEvent<> GrabEventHandler::OnPurchasesHandeled;
+engine::StaticEvent<> GrabEventHandler::OnLiveOpsHandeled;
 
 void GrabEventHandler::Init() { InvokeRepeatingCheck(startRepeateRate); }
 

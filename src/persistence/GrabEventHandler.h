@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/EngineStatic.h"
 #include "engine/Event.h"
 
 // Fetches the operators' grant once per start and once per resume, as soon as a backend session
@@ -10,13 +11,10 @@ public:
     static constexpr float startRepeateRate = 1.0f;
     static constexpr float recurringRepeateRate = 300.0f;
 
-    static bool eventsGrabbed;
-    static bool dataHandlingDone;
-    static engine::Event<> OnPurchasesHandeled;
-    static engine::Event<> OnLiveOpsHandeled;
-
-    // Back to the state at process start (tests).
-    static void ResetStatics();
+    static engine::EngineStatic<bool> eventsGrabbed;
+    static engine::EngineStatic<bool> dataHandlingDone;
+    static engine::StaticEvent<> OnPurchasesHandeled;
+    static engine::StaticEvent<> OnLiveOpsHandeled;
 
     // Starts the checks; called once the game has started and no update is required.
     void Init();

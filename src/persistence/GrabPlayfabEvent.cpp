@@ -4,8 +4,8 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 
-std::optional<GrabPurchaseData> GrabPlayfabEvent::currentGrabPurchaseData;
-std::string GrabPlayfabEvent::currentMark_;
+engine::EngineStatic<std::optional<GrabPurchaseData>> GrabPlayfabEvent::currentGrabPurchaseData;
+engine::EngineStatic<std::string> GrabPlayfabEvent::currentMark_;
 
 namespace {
 
@@ -56,14 +56,14 @@ void GrabPlayfabEvent::GrabAllEvents(std::function<void()> onFinished,
 }
 
 void GrabPlayfabEvent::RewardCurrent() {
-    if (!currentGrabPurchaseData) {
+    if (!currentGrabPurchaseData.Get().has_value()) {
         return;
     }
     // Marked before paying: a crash in the middle must not lead to a second payment.
     platform::PlayerPrefs::SetString(paidGrantKey, currentMark_);
     platform::PlayerPrefs::Save();
     currentGrabPurchaseData->RewardAll();
-    currentGrabPurchaseData.reset();
+    currentGrabPurchaseData.Get().reset();
 }
 
 void GrabPlayfabEvent::DeleteAllGrabEvent(std::function<void()> onSuccess,

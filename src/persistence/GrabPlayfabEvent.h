@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/EngineStatic.h"
 #include "persistence/GrabPurchaseData.h"
 #include "platform/BackendClient.h"
 
@@ -17,8 +18,8 @@ public:
     static constexpr const char* paidGrantKey = "GRAB_EVENT_PAID";
 
     // The record fetched and not yet paid.
-    static std::optional<GrabPurchaseData> currentGrabPurchaseData;
-    static bool AnyDataToHandle() { return currentGrabPurchaseData.has_value(); }
+    static engine::EngineStatic<std::optional<GrabPurchaseData>> currentGrabPurchaseData;
+    static bool AnyDataToHandle() { return currentGrabPurchaseData.Get().has_value(); }
 
     static void GrabAllEvents(std::function<void()> onFinished,
                               std::function<void(const platform::BackendError&)> onError);
@@ -30,5 +31,5 @@ public:
     GrabPlayfabEvent() = delete;
 
 private:
-    static std::string currentMark_;
+    static engine::EngineStatic<std::string> currentMark_;
 };

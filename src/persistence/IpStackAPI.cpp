@@ -8,8 +8,8 @@
 
 namespace IpStack {
 
-IpStackSettings IpStackAPI::settings_;
-std::shared_ptr<platform::IHttpClient> IpStackAPI::http_;
+engine::EngineStatic<IpStackSettings> IpStackAPI::settings_;
+engine::EngineStatic<std::shared_ptr<platform::IHttpClient>> IpStackAPI::http_;
 
 namespace {
 
@@ -50,20 +50,20 @@ void IpStackAPI::Configure(IpStackSettings settings, std::shared_ptr<platform::I
 }
 
 std::string IpStackAPI::RequestUrl() {
-    return settings_.baseUrl + kPathAndQueryStart + httplib::detail::encode_query_param(settings_.accessKey) +
+    return settings_.Get().baseUrl + kPathAndQueryStart + httplib::detail::encode_query_param(settings_.Get().accessKey) +
            kQueryRest;
 }
 
 void IpStackAPI::GetIpStackInfoAsync(InfoCallback onDone) {
-    if (!http_ || settings_.baseUrl.empty() || settings_.accessKey.empty()) {
+    if (!http_ || settings_.Get().baseUrl.empty() || settings_.Get().accessKey.empty()) {
         platform::Log::Warning("IP Stack: the geolocation service is not configured");
         if (onDone) {
             onDone(IpStackResponse::Error());
         }
         return;
     }
-    if (!IsSafeBaseUrl(settings_.baseUrl)) {
-        platform::Log::Warning("IP Stack: refusing to send the access key without TLS to " + settings_.baseUrl);
+    if (!IsSafeBaseUrl(settings_.Get().baseUrl)) {
+        platform::Log::Warning("IP Stack: refusing to send the access key without TLS to " + settings_.Get().baseUrl);
         if (onDone) {
             onDone(IpStackResponse::Error());
         }

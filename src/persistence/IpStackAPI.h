@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineStatic.h"
 #include "persistence/IpStackResponse.h"
 #include "persistence/ServerTimeResponse.h"
 #include "platform/HttpClient.h"
@@ -38,8 +39,8 @@ private:
     static std::string RequestUrl();
     static void HandleReply(const platform::HttpResponse& reply, const InfoCallback& onDone);
 
-    static IpStackSettings settings_;
-    static std::shared_ptr<platform::IHttpClient> http_;
+    static engine::EngineStatic<IpStackSettings> settings_;
+    static engine::EngineStatic<std::shared_ptr<platform::IHttpClient>> http_;
 };
 
 }  // namespace IpStack

@@ -28,12 +28,12 @@ using platform::BackendUserData;
 using platform::Log;
 using platform::PlayerPrefs;
 
-PlayFabHandler* PlayFabHandler::instance = nullptr;
-engine::Event<> PlayFabHandler::OnLoggedIntoPlayfab;
-engine::Event<> PlayFabHandler::OnPlayfabDataLoaded;
-bool PlayFabHandler::splashActive = true;
-std::optional<DeviceIDLoginList> PlayFabHandler::deviceIDLoginList;
-std::shared_ptr<platform::Keychain> PlayFabHandler::keychain_;
+engine::Ref<PlayFabHandler> PlayFabHandler::instance;
+engine::StaticEvent<> PlayFabHandler::OnLoggedIntoPlayfab;
+engine::StaticEvent<> PlayFabHandler::OnPlayfabDataLoaded;
+engine::EngineStatic<bool> PlayFabHandler::splashActive{true};
+engine::EngineStatic<std::optional<DeviceIDLoginList>> PlayFabHandler::deviceIDLoginList;
+engine::EngineStatic<std::shared_ptr<platform::Keychain>> PlayFabHandler::keychain_;
 
 namespace {
 
@@ -77,14 +77,6 @@ PlayFabHandler* PlayFabHandler::Instance() {
 }
 
 void PlayFabHandler::SetKeychain(std::shared_ptr<platform::Keychain> keychain) { keychain_ = std::move(keychain); }
-
-void PlayFabHandler::ResetStatics() {
-    instance = nullptr;
-    splashActive = true;
-    deviceIDLoginList.reset();
-    OnLoggedIntoPlayfab.RemoveAllListeners();
-    OnPlayfabDataLoaded.RemoveAllListeners();
-}
 
 bool PlayFabHandler::IsClientLoggedIn() const {
     const BackendClient* client = BackendClient::Current();
@@ -640,7 +632,7 @@ void PlayFabHandler::OverwriteLocalDataToResolveConflict(const BackendUserData& 
 
 void PlayFabHandler::AddDeviceID(const std::string& deviceId) {
     if (!deviceIDLoginList) {
-        deviceIDLoginList.emplace();
+        deviceIDLoginList.Get().emplace();
     }
     const std::string now = VyTime::Serialize(VyTime::Now());
     bool matched = false;

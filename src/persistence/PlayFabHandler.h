@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineStatic.h"
 #include "engine/Event.h"
+#include "engine/Ref.h"
 #include "persistence/CloudDataTable.h"
 #include "persistence/DeviceIDLoginList.h"
 #include "platform/BackendClient.h"
@@ -36,10 +38,10 @@ public:
     using BackendErrorCallback = std::function<void(const platform::BackendError&)>;
     using dataType = CloudDataType;
 
-    static PlayFabHandler* instance;
-    static engine::Event<> OnLoggedIntoPlayfab;
-    static engine::Event<> OnPlayfabDataLoaded;
-    static bool splashActive;
+    static engine::Ref<PlayFabHandler> instance;
+    static engine::StaticEvent<> OnLoggedIntoPlayfab;
+    static engine::StaticEvent<> OnPlayfabDataLoaded;
+    static engine::EngineStatic<bool> splashActive;
 
     static constexpr const char* LifetimeEarningAndroid = "LifetimeEarningAndroid";
     static constexpr const char* LifetimeEarningiOS = "LifetimeEarning2";
@@ -55,7 +57,7 @@ public:
         "1.3.2", "1.3.3", "1.4",   "1.4.1", "1.5", "1.5.1", "1.6",   "1.7",   "1.7.1", "1.7.2", "1.7.3"};
 
     // Null until the first cloud read of the process; survives scene reloads.
-    static std::optional<DeviceIDLoginList> deviceIDLoginList;
+    static engine::EngineStatic<std::optional<DeviceIDLoginList>> deviceIDLoginList;
 
     PlayFabHandler();
     ~PlayFabHandler() override;
@@ -66,8 +68,6 @@ public:
     static PlayFabHandler* Instance();
     // Where the login's device id is kept; without one the platform identifier is used as is.
     static void SetKeychain(std::shared_ptr<platform::Keychain> keychain);
-    // Back to the state at process start (tests).
-    static void ResetStatics();
 
     // The backend client holds a session.
     virtual bool IsClientLoggedIn() const;
@@ -216,5 +216,5 @@ private:
     bool cloudReadDecidedSinceLogin_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
-    static std::shared_ptr<platform::Keychain> keychain_;
+    static engine::EngineStatic<std::shared_ptr<platform::Keychain>> keychain_;
 };

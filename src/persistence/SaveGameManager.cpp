@@ -30,11 +30,11 @@ using platform::TextFormat;
 using platform::TimeSpan;
 using Keys = PlayerPrefKeys;
 
-std::map<std::string, int> SaveGameManager::GeneratorAmount;
-std::map<std::string, int> SaveGameManager::GeneratorOfflineLevel;
-std::map<std::string, bool> SaveGameManager::GeneratorNotificationSent;
-std::map<std::string, bool> SaveGameManager::GeneratorWasOwned;
-std::map<std::string, int> SaveGameManager::GeneratorVersion;
+engine::EngineStatic<std::map<std::string, int>> SaveGameManager::GeneratorAmount;
+engine::EngineStatic<std::map<std::string, int>> SaveGameManager::GeneratorOfflineLevel;
+engine::EngineStatic<std::map<std::string, bool>> SaveGameManager::GeneratorNotificationSent;
+engine::EngineStatic<std::map<std::string, bool>> SaveGameManager::GeneratorWasOwned;
+engine::EngineStatic<std::map<std::string, int>> SaveGameManager::GeneratorVersion;
 
 namespace {
 
@@ -299,11 +299,11 @@ void SaveGameManager::SaveDouble(const std::string& key, double value) {
 }
 
 void SaveGameManager::LoadGenerators() {
-    GeneratorAmount.clear();
-    GeneratorOfflineLevel.clear();
-    GeneratorNotificationSent.clear();
-    GeneratorWasOwned.clear();
-    GeneratorVersion.clear();
+    GeneratorAmount.Get().clear();
+    GeneratorOfflineLevel.Get().clear();
+    GeneratorNotificationSent.Get().clear();
+    GeneratorWasOwned.Get().clear();
+    GeneratorVersion.Get().clear();
 
     const std::string data = PlayerPrefs::GetString(Keys::GENERATOR_DATA);
     for (const std::string_view piece : Split(data, ';')) {
@@ -317,7 +317,7 @@ void SaveGameManager::LoadGenerators() {
             platform::Log::Warning("Skipping a damaged miner record: \"" + std::string(piece) + "\"");
             continue;
         }
-        if (GeneratorAmount.contains(id)) {
+        if (GeneratorAmount.Get().contains(id)) {
             platform::Log::Warning("Skipping a second miner record for id " + id);
             continue;
         }
@@ -334,8 +334,8 @@ void SaveGameManager::LoadGenerators() {
     }
     for (const auto& generator : miners->generators()) {
         const std::string id = std::to_string(generator->id);
-        const auto owned = GeneratorAmount.find(id);
-        if (owned == GeneratorAmount.end()) {
+        const auto owned = GeneratorAmount.Get().find(id);
+        if (owned == GeneratorAmount.Get().end()) {
             continue;  // keeps what its constructor gave it
         }
         generator->generatorsOwned = owned->second;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/PlayerData.h"
+#include "engine/EngineStatic.h"
 #include "platform/DateTime.h"
 
 // What the store keeps of one achievement. Still to be completed: once the achievement records
@@ -23,11 +24,11 @@ struct SavedAchievement {
 class SaveGameManager {
 public:
     // The last miner string loaded, by miner id text; replaced by every load.
-    static std::map<std::string, int> GeneratorAmount;
-    static std::map<std::string, int> GeneratorOfflineLevel;
-    static std::map<std::string, bool> GeneratorNotificationSent;
-    static std::map<std::string, bool> GeneratorWasOwned;
-    static std::map<std::string, int> GeneratorVersion;
+    static engine::EngineStatic<std::map<std::string, int>> GeneratorAmount;
+    static engine::EngineStatic<std::map<std::string, int>> GeneratorOfflineLevel;
+    static engine::EngineStatic<std::map<std::string, bool>> GeneratorNotificationSent;
+    static engine::EngineStatic<std::map<std::string, bool>> GeneratorWasOwned;
+    static engine::EngineStatic<std::map<std::string, int>> GeneratorVersion;
 
     static constexpr int FirstStartAdBoosts = 6;
     static constexpr int MaxAdBoostSeconds = 86'400;

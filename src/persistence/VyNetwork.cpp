@@ -6,9 +6,9 @@
 #include "platform/Log.h"
 #include "platform/TextFormat.h"
 
-bool VyNetwork::InternetReachable = false;
-EngineEventBool VyNetwork::OnInternetStateChanged;
-VyNetwork::ReachabilitySource VyNetwork::source_;
+engine::EngineStatic<bool> VyNetwork::InternetReachable{false};
+engine::StaticEventOf<EngineEventBool> VyNetwork::OnInternetStateChanged;
+engine::EngineStatic<VyNetwork::ReachabilitySource> VyNetwork::source_;
 
 namespace {
 constexpr float kPollSeconds = 1.0f;

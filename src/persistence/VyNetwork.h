@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "engine/EngineStatic.h"
 #include "util/EngineEventBool.h"
 
 // Polls once a second whether the device has a network connection and keeps the answer in one
@@ -13,8 +14,8 @@ public:
     // The platform's answer to "is any network reachable?"; the app installs its probe here.
     using ReachabilitySource = std::function<bool()>;
 
-    static bool InternetReachable;
-    static EngineEventBool OnInternetStateChanged;
+    static engine::EngineStatic<bool> InternetReachable;
+    static engine::StaticEventOf<EngineEventBool> OnInternetStateChanged;
 
     // Without a source every check answers "not reachable".
     static void SetReachabilitySource(ReachabilitySource source);
@@ -35,5 +36,5 @@ private:
     engine::Coroutine PollEverySecond();
 
     engine::CoroutineHandle poll_;
-    static ReachabilitySource source_;
+    static engine::EngineStatic<ReachabilitySource> source_;
 };

@@ -17,22 +17,22 @@
 using platform::DateTime;
 using platform::TimeSpan;
 
-platform::TimeSpan VyTime::offset;
-platform::TimeSpan VyTime::utcOffset;
-bool VyTime::HasReceivedServerTime = false;
-bool VyTime::didInitialTimeGrab = false;
-bool VyTime::IsRequestingTimeFromServer = false;
-bool VyTime::isWaitingForInternetConnection = false;
-TimeZoneInfo VyTime::localTimeZone = TimeZoneInfo::Device();
-std::uint64_t VyTime::nowFrameCount = 0;
-EngineTimeEvent VyTime::OnServerTimeReceived;
+engine::EngineStatic<platform::TimeSpan> VyTime::offset;
+engine::EngineStatic<platform::TimeSpan> VyTime::utcOffset;
+engine::EngineStatic<bool> VyTime::HasReceivedServerTime{false};
+engine::EngineStatic<bool> VyTime::didInitialTimeGrab{false};
+engine::EngineStatic<bool> VyTime::IsRequestingTimeFromServer{false};
+engine::EngineStatic<bool> VyTime::isWaitingForInternetConnection{false};
+engine::EngineStatic<TimeZoneInfo> VyTime::localTimeZone{TimeZoneInfo::Device()};
+engine::EngineStatic<std::uint64_t> VyTime::nowFrameCount{0};
+engine::StaticEventOf<EngineTimeEvent> VyTime::OnServerTimeReceived;
 
-std::shared_ptr<const platform::IClock> VyTime::clock_;
-std::optional<platform::DateTime> VyTime::cachedNow_;
-std::optional<platform::DateTime> VyTime::uptimeAnchor_;
-platform::TimeSpan VyTime::retryDelay_ = VyTime::FirstRetryDelay;
-std::optional<platform::TimeSpan> VyTime::retryNotBefore_;
-engine::ListenerId VyTime::loginListener_;
+engine::EngineStatic<std::shared_ptr<const platform::IClock>> VyTime::clock_;
+engine::EngineStatic<std::optional<platform::DateTime>> VyTime::cachedNow_;
+engine::EngineStatic<std::optional<platform::DateTime>> VyTime::uptimeAnchor_;
+engine::EngineStatic<platform::TimeSpan> VyTime::retryDelay_{VyTime::FirstRetryDelay};
+engine::EngineStatic<std::optional<platform::TimeSpan>> VyTime::retryNotBefore_;
+engine::EngineStatic<engine::ListenerId> VyTime::loginListener_;
 
 TimeZoneInfo TimeZoneInfo::Device() {
     return TimeZoneInfo{platform::LocalTimeZone::BaseUtcOffset(), platform::LocalTimeZone::StandardName()};
@@ -40,8 +40,8 @@ TimeZoneInfo TimeZoneInfo::Device() {
 
 void VyTime::SetClock(std::shared_ptr<const platform::IClock> clock) {
     clock_ = std::move(clock);
-    uptimeAnchor_.reset();
-    cachedNow_.reset();
+    uptimeAnchor_.Get().reset();
+    cachedNow_.Get().reset();
 }
 
 const platform::IClock& VyTime::Clock() {
@@ -71,21 +71,6 @@ void VyTime::OnGameStarted() {
     loginListener_ = PlayFabHandler::OnLoggedIntoPlayfab.AddListener([] { TryToGetServerTime(); });
 }
 
-void VyTime::ResetState() {
-    offset = TimeSpan::Zero();
-    utcOffset = TimeSpan::Zero();
-    HasReceivedServerTime = false;
-    didInitialTimeGrab = false;
-    IsRequestingTimeFromServer = false;
-    isWaitingForInternetConnection = false;
-    nowFrameCount = 0;
-    cachedNow_.reset();
-    uptimeAnchor_.reset();
-    retryDelay_ = FirstRetryDelay;
-    retryNotBefore_.reset();
-    OnServerTimeReceived.RemoveAllListeners();
-}
-
 platform::DateTime VyTime::Now() {
     const std::uint64_t frame = engine::Time::FrameCount();
     // Outside running frames (frame 0: before the first one, or no engine at all) there is no
@@ -106,7 +91,7 @@ platform::DateTime VyTime::Today() { return (DeviceLocalNow() - offset).Date(); 
 
 platform::DateTime VyTime::NowOffline() { return DeviceLocalNow(); }
 
-platform::DateTime VyTime::UTCToLocalTimeStamp(platform::DateTime utc) { return utc + localTimeZone.baseUtcOffset; }
+platform::DateTime VyTime::UTCToLocalTimeStamp(platform::DateTime utc) { return utc + localTimeZone.Get().baseUtcOffset; }
 
 void VyTime::TryToGetServerTime() {
     HasReceivedServerTime = false;
@@ -137,12 +122,12 @@ void VyTime::GetServerTimeAsLocalTime() {
 void VyTime::OnServerTime(platform::DateTime utcTime) {
     IsRequestingTimeFromServer = false;
     retryDelay_ = FirstRetryDelay;
-    retryNotBefore_.reset();
-    offset = DeviceLocalNow() - (utcTime + localTimeZone.baseUtcOffset);
+    retryNotBefore_.Get().reset();
+    offset = DeviceLocalNow() - (utcTime + localTimeZone.Get().baseUtcOffset);
     utcOffset = Clock().UtcNow() - utcTime;
-    platform::Log::Info("Got Servertime: " + utcTime.ToString() + "\n Timezone: " + localTimeZone.standardName +
-                        " (offset=" + localTimeZone.baseUtcOffset.ToString() + "\nsaved offset: " + offset.ToString() +
-                        ")" + " utcOffset = " + utcOffset.ToString());
+    platform::Log::Info("Got Servertime: " + utcTime.ToString() + "\n Timezone: " + localTimeZone.Get().standardName +
+                        " (offset=" + localTimeZone.Get().baseUtcOffset.ToString() + "\nsaved offset: " + offset.Get().ToString() +
+                        ")" + " utcOffset = " + utcOffset.Get().ToString());
     didInitialTimeGrab = true;
     HasReceivedServerTime = true;
     OnServerTimeReceived.Invoke(ToEventTime(Now()));
@@ -152,7 +137,7 @@ void VyTime::OnServerTimeError(const std::string& errorReport) {
     platform::Log::Error("Error while getting Time from Playfab Server: \n" + errorReport);
     IsRequestingTimeFromServer = false;
     retryNotBefore_ = Clock().Uptime() + retryDelay_;
-    retryDelay_ = std::min(retryDelay_ + retryDelay_, MaxRetryDelay);
+    retryDelay_ = std::min(retryDelay_.Get() + retryDelay_.Get(), MaxRetryDelay);
 }
 
 bool VyTime::RetryIsDue() { return !retryNotBefore_ || Clock().Uptime() >= *retryNotBefore_; }

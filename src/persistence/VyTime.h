@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineStatic.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "platform/TimeSpan.h"
@@ -68,16 +69,16 @@ public:
     static constexpr platform::TimeSpan MaxRetryDelay = platform::TimeSpan(60 * platform::TimeSpan::TicksPerSecond);
 
     // device local now - (backend time + the zone's base offset); zero until the backend answers.
-    static platform::TimeSpan offset;
+    static engine::EngineStatic<platform::TimeSpan> offset;
     // device UTC now - backend time.
-    static platform::TimeSpan utcOffset;
-    static bool HasReceivedServerTime;
-    static bool didInitialTimeGrab;
-    static bool IsRequestingTimeFromServer;
-    static bool isWaitingForInternetConnection;
-    static TimeZoneInfo localTimeZone;
-    static std::uint64_t nowFrameCount;
-    static EngineTimeEvent OnServerTimeReceived;
+    static engine::EngineStatic<platform::TimeSpan> utcOffset;
+    static engine::EngineStatic<bool> HasReceivedServerTime;
+    static engine::EngineStatic<bool> didInitialTimeGrab;
+    static engine::EngineStatic<bool> IsRequestingTimeFromServer;
+    static engine::EngineStatic<bool> isWaitingForInternetConnection;
+    static engine::EngineStatic<TimeZoneInfo> localTimeZone;
+    static engine::EngineStatic<std::uint64_t> nowFrameCount;
+    static engine::StaticEventOf<EngineTimeEvent> OnServerTimeReceived;
 
     // The device clock; the system clock unless a test or the app installs another.
     static void SetClock(std::shared_ptr<const platform::IClock> clock);
@@ -90,8 +91,6 @@ public:
     // texts of the process to the invariant forms, takes the device's time zone and asks for
     // server time after every backend login.
     static void OnGameStarted();
-    // Back to the state at load (tests; the statics otherwise live for the whole process).
-    static void ResetState();
 
     // The trusted local now, computed once per frame so every reader of a frame sees one value.
     static platform::DateTime Now();
@@ -140,10 +139,10 @@ private:
     static bool RetryIsDue();
     static platform::DateTime DeviceLocalNow();
 
-    static std::shared_ptr<const platform::IClock> clock_;
-    static std::optional<platform::DateTime> cachedNow_;
-    static std::optional<platform::DateTime> uptimeAnchor_;
-    static platform::TimeSpan retryDelay_;
-    static std::optional<platform::TimeSpan> retryNotBefore_;  // on the uptime clock
-    static engine::ListenerId loginListener_;
+    static engine::EngineStatic<std::shared_ptr<const platform::IClock>> clock_;
+    static engine::EngineStatic<std::optional<platform::DateTime>> cachedNow_;
+    static engine::EngineStatic<std::optional<platform::DateTime>> uptimeAnchor_;
+    static engine::EngineStatic<platform::TimeSpan> retryDelay_;
+    static engine::EngineStatic<std::optional<platform::TimeSpan>> retryNotBefore_;  // on the uptime clock
+    static engine::EngineStatic<engine::ListenerId> loginListener_;
 };

@@ -7,7 +7,7 @@ namespace {
 std::string StoreKey(const std::string& id, const char* suffix) { return "ACHIEVEMENT_" + id + suffix; }
 }  // namespace
 
-AchievementManager* AchievementManager::instance = nullptr;
+engine::Ref<AchievementManager> AchievementManager::instance;
 
 AchievementManager::~AchievementManager() {
     if (instance == this) {

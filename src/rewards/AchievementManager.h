@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 // Still to be completed: goals, star levels, rewards and banners of each achievement.
 struct Achievement {
@@ -24,7 +25,7 @@ struct Achievement {
 // own object when the game starts; it registers itself as instance when it wakes.
 class AchievementManager : public engine::ComponentOf<AchievementManager> {
 public:
-    static AchievementManager* instance;
+    static engine::Ref<AchievementManager> instance;
 
     AchievementManager() = default;
     ~AchievementManager() override;

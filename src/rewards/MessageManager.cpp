@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-std::set<HomeMessageType> MessageManager::visible_;
-std::deque<HomeMessageType> MessageManager::queue_;
-bool MessageManager::barShown_ = true;
+engine::EngineStatic<std::set<HomeMessageType>> MessageManager::visible_;
+engine::EngineStatic<std::deque<HomeMessageType>> MessageManager::queue_;
+engine::EngineStatic<bool> MessageManager::barShown_{true};
 
 void MessageManager::Init() {
-    visible_.clear();
-    queue_.clear();
+    visible_.Get().clear();
+    queue_.Get().clear();
     barShown_ = true;
 }
 
 bool MessageManager::IsQueued(HomeMessageType type) {
-    return std::find(queue_.begin(), queue_.end(), type) != queue_.end();
+    return std::find(queue_.Get().begin(), queue_.Get().end(), type) != queue_.Get().end();
 }
 
 void MessageManager::ShowMessage(HomeMessageType type) {
@@ -21,24 +21,24 @@ void MessageManager::ShowMessage(HomeMessageType type) {
         return;
     }
     if (!barShown_) {
-        queue_.push_back(type);
+        queue_.Get().push_back(type);
         return;
     }
-    visible_.insert(type);
+    visible_.Get().insert(type);
 }
 
 void MessageManager::HideMessage(HomeMessageType type) {
-    visible_.erase(type);
-    queue_.erase(std::remove(queue_.begin(), queue_.end(), type), queue_.end());
+    visible_.Get().erase(type);
+    queue_.Get().erase(std::remove(queue_.Get().begin(), queue_.Get().end(), type), queue_.Get().end());
 }
 
-bool MessageManager::IsMessageVisible(HomeMessageType type) { return visible_.count(type) > 0; }
+bool MessageManager::IsMessageVisible(HomeMessageType type) { return visible_.Get().count(type) > 0; }
 
 void MessageManager::Show() {
     barShown_ = true;
-    while (!queue_.empty()) {
-        visible_.insert(queue_.front());
-        queue_.pop_front();
+    while (!queue_.Get().empty()) {
+        visible_.Get().insert(queue_.Get().front());
+        queue_.Get().pop_front();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <set>
 
+#include "engine/EngineStatic.h"
 #include "rewards/HomeMessageType.h"
 
 // The home message bar: one icon per message type. The frame loop asks for the same message
@@ -20,14 +21,14 @@ public:
     static void Show();
     // While hidden, new messages wait in the queue.
     static void Hide();
-    static std::size_t QueuedCount() { return queue_.size(); }
+    static std::size_t QueuedCount() { return queue_->size(); }
 
     MessageManager() = delete;
 
 private:
     static bool IsQueued(HomeMessageType type);
 
-    static std::set<HomeMessageType> visible_;
-    static std::deque<HomeMessageType> queue_;
-    static bool barShown_;
+    static engine::EngineStatic<std::set<HomeMessageType>> visible_;
+    static engine::EngineStatic<std::deque<HomeMessageType>> queue_;
+    static engine::EngineStatic<bool> barShown_;
 };

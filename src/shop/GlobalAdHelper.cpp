@@ -1,3 +1,3 @@
 #include "shop/GlobalAdHelper.h"
 
-bool GlobalAdHelper::IsAdRunning = false;
+engine::EngineStatic<bool> GlobalAdHelper::IsAdRunning{false};

@@ -1,6 +1,6 @@
 #include "shop/ShopUi.h"
 
-ShopUi* ShopUi::instance = nullptr;
+engine::Ref<ShopUi> ShopUi::instance;
 
 ShopUi::~ShopUi() {
     if (instance == this) {

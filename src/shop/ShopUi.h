@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 // The shop screen. Still to be completed: the catalogue rows, scrolling to a section, the
 // gem counter and the daily-deal rows; for now it remembers which deal it was told to show.
 class ShopUi : public engine::ComponentOf<ShopUi> {
 public:
-    static ShopUi* instance;
+    static engine::Ref<ShopUi> instance;
 
     ShopUi() = default;
     ShopUi(const ShopUi& other) : ComponentOf(other) {}

@@ -38,7 +38,7 @@
 
 using ui_refs::SetActive;
 
-GeneratorUITabSwitchEvent GeneratorsPopUpUIManager::OnTabSwitched;
+engine::StaticEventOf<GeneratorUITabSwitchEvent> GeneratorsPopUpUIManager::OnTabSwitched;
 
 namespace {
 
@@ -127,7 +127,7 @@ void GeneratorsPopUpUIManager::Init() {
         row->SetLevelProgress(generator->generatorsOwned, generator->lastUnlockAt, generator->nextUnlockAt);
         row->Refresh();
     }
-    Unlocks::generatorUIs.assign(genUIs.begin(), genUIs.end());
+    Unlocks::generatorUIs->assign(genUIs.begin(), genUIs.end());
     RefreshGeneratorUIs();
 }
 

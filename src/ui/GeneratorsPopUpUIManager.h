@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "engine/EngineStatic.h"
 #include "engine/Event.h"
 #include "engine/ui/Sprite.h"
 
@@ -40,7 +41,7 @@ using GeneratorUITabSwitchEvent = engine::Event<GeneratorUiTabState>;
 // it is open and the upgrade-view refresh it was asked for.
 class GeneratorsPopUpUIManager : public engine::ComponentOf<GeneratorsPopUpUIManager> {
 public:
-    static GeneratorUITabSwitchEvent OnTabSwitched;
+    static engine::StaticEventOf<GeneratorUITabSwitchEvent> OnTabSwitched;
     inline static const std::array<std::string, 4> BuyAmounts{"1", "10", "100", "MAX"};
 
     void Init();

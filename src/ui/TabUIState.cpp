@@ -3,9 +3,9 @@
 #include <algorithm>
 
 void TabUIState::OpenedTab(TabType type) {
-    const bool wasEmpty = openTabs.empty();
-    if (std::find(openTabs.begin(), openTabs.end(), type) == openTabs.end()) {
-        openTabs.push_back(type);
+    const bool wasEmpty = openTabs.Get().empty();
+    if (std::find(openTabs.Get().begin(), openTabs.Get().end(), type) == openTabs.Get().end()) {
+        openTabs.Get().push_back(type);
     }
     OnTabOpened.Invoke();
     if (wasEmpty) {
@@ -14,13 +14,13 @@ void TabUIState::OpenedTab(TabType type) {
 }
 
 void TabUIState::ClosedTab(TabType type) {
-    std::erase(openTabs, type);
+    std::erase(openTabs.Get(), type);
     OnTabClosed.Invoke();
-    if (openTabs.empty()) {
+    if (openTabs.Get().empty()) {
         OnAllTabsClosed.Invoke();
     }
 }
 
-TabType TabUIState::OpenTab() { return openTabs.empty() ? TabType::None : openTabs.back(); }
+TabType TabUIState::OpenTab() { return openTabs.Get().empty() ? TabType::None : openTabs.Get().back(); }
 
 const std::vector<TabType>& TabUIState::OpenTabs() { return openTabs; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/EngineStatic.h"
 #include "engine/Event.h"
 
 // The main tabs; stored nowhere.
@@ -13,10 +14,10 @@ class TabUIState {
 public:
     TabUIState() = delete;
 
-    inline static engine::Event<> OnTabOpened;
-    inline static engine::Event<> OnTabClosed;
-    inline static engine::Event<> OnFirstTabOpened;
-    inline static engine::Event<> OnAllTabsClosed;
+    inline static engine::StaticEvent<> OnTabOpened;
+    inline static engine::StaticEvent<> OnTabClosed;
+    inline static engine::StaticEvent<> OnFirstTabOpened;
+    inline static engine::StaticEvent<> OnAllTabsClosed;
 
     // Fires OnTabOpened, then OnFirstTabOpened when no tab was open before.
     static void OpenedTab(TabType type);
@@ -29,5 +30,5 @@ public:
     static const std::vector<TabType>& OpenTabs();
 
 private:
-    inline static std::vector<TabType> openTabs;
+    inline static engine::EngineStatic<std::vector<TabType>> openTabs;
 };

@@ -5,7 +5,7 @@
 #include "core/PlayerPrefKeys.h"
 #include "platform/PlayerPrefs.h"
 
-bool TutorialManager::tutorialCompleted = true;
+engine::EngineStatic<bool> TutorialManager::tutorialCompleted{true};
 
 namespace {
 

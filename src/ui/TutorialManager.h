@@ -2,6 +2,7 @@
 
 #include "core/IFirstRunTutorial.h"
 #include "engine/Component.h"
+#include "engine/EngineStatic.h"
 
 class GameCore;
 
@@ -11,7 +12,7 @@ class GameCore;
 // the home messages work for every player.
 class TutorialManager : public engine::ComponentOf<TutorialManager>, public IFirstRunTutorial {
 public:
-    static bool tutorialCompleted;
+    static engine::EngineStatic<bool> tutorialCompleted;
 
     // The tutorial behind the game core's tutorial handle; null without either.
     static TutorialManager* Of(const GameCore* core);

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/EngineStatic.h"
 #include "engine/Event.h"
 
 class EngineEventExtension {
@@ -25,6 +26,11 @@ public:
             event.RemoveListener(state->id);
         });
         return state->id;
+    }
+    // The same on a static event: on this engine's listener list.
+    template <typename E, typename Call>
+    static engine::ListenerId AddSingleCallListener(engine::StaticEventOf<E>& event, Call&& toCall) {
+        return AddSingleCallListener(event.Get(), std::forward<Call>(toCall));
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/EngineStatic.h"
 #include "engine/Event.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
@@ -13,7 +14,7 @@ struct TouchInputEvent {
 // Reports the first finger on a phone, or the mouse on the desktop as if it were a finger.
 class TouchInput : public engine::ComponentOf<TouchInput> {
 public:
-    inline static engine::Event<TouchInputEvent> OnTouch;
+    inline static engine::StaticEvent<TouchInputEvent> OnTouch;
 
     bool mouseIsDown = false;
     engine::Vector2 lastMousePosition;

@@ -21,6 +21,7 @@
 #include "addons/ProductionBoostWhenOverloadedBehaviour.h"
 #include "addons/ReduceProductionBoostPerMinerBehaviour.h"
 #include "core/Generator.h"
+#include "engine/Engine.h"
 #include "rewards/AchievementKeys.h"
 #include "support/EconomyWorld.h"
 
@@ -108,6 +109,7 @@ TEST(AddonSlot, PlaceholderOnlyEmptiesTheSlot) {
 }
 
 TEST(AddonSlot, AMinerThatGoesAwayLeavesItsAddonUnlinked) {
+    engine::Engine engine;  // outlives the economy, whose miner goes away with it
     auto all = MakeAddon<ProductionBoostAllMinersBehaviour>("ALL");
     {
         EconomyWorld world;

@@ -110,10 +110,12 @@ private:
     Loaded* loaded_;
 };
 
-nlohmann::json RunGame(app::Options options, engine::SceneBuilder extra) {
+// Each run is its own engine, so its trusted clock is handed in as the scene is built.
+nlohmann::json RunGame(app::Options options, std::shared_ptr<const platform::IClock> clock, engine::SceneBuilder extra) {
     std::ostringstream out;
     {
-        app::Application application(std::move(options), [extra](engine::Scene& scene) {
+        app::Application application(std::move(options), [extra, clock](engine::Scene& scene) {
+            VyTime::SetClock(clock);
             app::BuildScene1(scene);
             extra(scene);
         });
@@ -133,7 +135,7 @@ TEST(RestartEndToEnd, TheSavedGameComesBackAndTwoHoursAwayPayTheOfflineShare) {
     backend::Service service(std::move(serviceOptions));
     const int port = service.Start("127.0.0.1", 0, dir / "backend.db");
     ASSERT_GT(port, 0);
-    VyTime::SetClock(std::make_shared<ShiftedDeviceClock>(shift));
+    const auto clock = std::make_shared<ShiftedDeviceClock>(shift);
 
     app::Options options;
     options.headless = true;
@@ -141,7 +143,7 @@ TEST(RestartEndToEnd, TheSavedGameComesBackAndTwoHoursAwayPayTheOfflineShare) {
     options.backendUrl = "http://127.0.0.1:" + std::to_string(port);
 
     options.seconds = 600.0;
-    const nlohmann::json first = RunGame(options, [](engine::Scene&) {
+    const nlohmann::json first = RunGame(options, clock, [](engine::Scene&) {
         engine::GameObject::Create("Purchases").AddComponent<Purchases>();
     });
     ASSERT_TRUE(first.is_object());
@@ -153,10 +155,9 @@ TEST(RestartEndToEnd, TheSavedGameComesBackAndTwoHoursAwayPayTheOfflineShare) {
     shift.seconds = 2 * 3600;
     options.seconds = 8.0;
     Loaded loaded;
-    RunGame(options, [&loaded](engine::Scene&) {
+    RunGame(options, clock, [&loaded](engine::Scene&) {
         engine::GameObject::Create("LoadProbe").AddComponent<LoadProbe>(&loaded);
     });
-    VyTime::SetClock(nullptr);
 
     ASSERT_TRUE(loaded.seen);
     EXPECT_DOUBLE_EQ(loaded.cash, savedCash);

@@ -13,6 +13,7 @@
 #include "core/TapValueOverlay.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
@@ -42,7 +43,7 @@ protected:
     BoostDisplaysTest() {
         economy.core.gameUI = screens;
         GameObject& root = CreateUiObject("BoostUI");
-        handler = &root.AddComponent<BoostUIHandler>();
+        handler = root.AddComponent<BoostUIHandler>();
         economy.boosts().uiHandler = handler;
 
         GameObject& production = CreateUiObject("ProductionBoostBanner", &root);
@@ -83,6 +84,7 @@ protected:
         handler->addGemsOverlay->particles = &gemParticles;
         Frames(1);
     }
+    ~BoostDisplaysTest() override { world.DestroyAll(); }
 
     void Frames(int count, float step = 0.1f) { testing_support::RunFrames(world, count, step); }
     std::vector<GameObject*> CashLines() {
@@ -100,11 +102,11 @@ protected:
         return count;
     }
 
+    engine::Engine world;  // first, so the economy shares it; its objects go in the destructor
     testing_support::EconomyWorld economy;
     testing_support::ScopedAudioRecorder audio;
     std::shared_ptr<testing_support::RecordingScreens> screens = std::make_shared<testing_support::RecordingScreens>();
-    BoostUIHandler* handler = nullptr;
-    engine::Engine world;
+    engine::Ref<BoostUIHandler> handler;
 };
 
 TEST(ProductionBannerTime, FormatsHoursOnlyWhenThereAreAny) {

@@ -123,8 +123,6 @@ TEST(TapValueBoost, ClearsTheStreetAndADeclineEndsItAtOnce) {
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(world.screens->navigationShown);
     EXPECT_FALSE(world.core->countTapBoostTaps);
-    BoostManager::TapBoostStarted.RemoveAllListeners();
-    BoostManager::TapBoostEnded.RemoveAllListeners();
 }
 
 TEST(BoostValues, ListsOfTheWrongLengthStartNothingButTheKindIsStored) {

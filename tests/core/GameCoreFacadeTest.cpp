@@ -8,6 +8,7 @@
 #include "core/GameCore.h"
 #include "core/PlayerPrefKeys.h"
 #include "core/PrestigeManager.h"
+#include "engine/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/HomeMessageType.h"
 #include "rewards/MessageManager.h"
@@ -129,7 +130,7 @@ TEST(SavePacing, UploadsOnlyAfterTheGapOrWhenForcedAndAlwaysWritesLocally) {
                           Case{"exactly at the gap", 15, false, 0, 15}, Case{"past the gap", 16, false, 1, 0}}) {
         SCOPED_TRACE(c.name);
         GameCoreWorld world;
-        core_test::CountingBackend backend;
+        core_test::CountingBackend& backend = world.Backend();
         GameCore& core = world.StartedCore();
         core.lastTimeSavedToCloud = c.sinceLastUpload;
         core.autosaveTimer = 50;
@@ -156,6 +157,7 @@ TEST(SavePacing, NothingIsSavedDuringTheTutorial) {
 }
 
 TEST(VehicleUpgrade, OffersAPerkWhilePerksLagBehindTheHypeLevel) {
+    engine::Engine world;
     struct Case {
         const char* name;
         int prestigeLevel;

@@ -173,7 +173,7 @@ TEST(DeveloperKeys, SkipTutorialsIsOneShotAndMarksTheTutorialDone) {
 
 TEST(Lifecycle, PauseSavesWithoutUploadAndResumeRecomputesOfflineIncome) {
     GameCoreWorld world;
-    core_test::CountingBackend backend;
+    core_test::CountingBackend& backend = world.Backend();
     int unpaused = 0;
     GameCore::OnGameUnpaused.AddListener([&unpaused] { ++unpaused; });
     world.StartedCore();

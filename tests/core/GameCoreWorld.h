@@ -12,6 +12,7 @@
 #include "core/Unlocks.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "persistence/PlayFabHandler.h"
 #include "persistence/VyTime.h"
 #include "platform/Clock.h"
@@ -35,8 +36,6 @@ using FixedDeviceClock = testing_support::ManualClock;
 // A logged-in backend that only counts cloud uploads.
 class CountingBackend : public PlayFabHandler {
 public:
-    CountingBackend() { instance = this; }
-    ~CountingBackend() override { instance = nullptr; }
     bool IsClientLoggedIn() const override { return loggedIn; }
     void SaveDataToCloud() override { ++uploads; }
 
@@ -45,21 +44,16 @@ public:
 };
 
 // One engine with a game core object (game core, boost manager, tutorial), screens that record
-// what the core asks of them, the process statics at their load values around each test, quiet
-// logs, silent audio and a fixed device clock. The engine is declared last, so it is torn down first.
+// what the core asks of them, quiet logs, silent audio and a fixed device clock. The engine is
+// declared first, so that the statics start from their load values; its objects go before the
+// rest of the world.
 class GameCoreWorld {
 public:
     GameCoreWorld() : clock(std::make_shared<FixedDeviceClock>(DateTime(2024, 3, 5, 12, 0, 0))) {
-        ResetStatics();
         VyTime::SetClock(clock);
         VyTime::localTimeZone = TimeZoneInfo{TimeSpan::Zero(), "UTC"};
     }
-    ~GameCoreWorld() {
-        engine.DestroyAll();
-        ResetStatics();
-        VyTime::SetClock(nullptr);
-        VyTime::localTimeZone = TimeZoneInfo::Device();
-    }
+    ~GameCoreWorld() { engine.DestroyAll(); }
     GameCoreWorld(const GameCoreWorld&) = delete;
     GameCoreWorld& operator=(const GameCoreWorld&) = delete;
 
@@ -89,31 +83,24 @@ public:
     PlayerData& player() { return *core->playerData; }
     Generator& miner(int id) { return *core->genMan->GetGeneratorById(id); }
 
-    static void ResetStatics() {
-        GameCore::reloadScene = false;
-        GameCore::OnGameAwake.RemoveAllListeners();
-        GameCore::OnGameStarted.RemoveAllListeners();
-        GameCore::OnGameUnpaused.RemoveAllListeners();
-        IntroLogos::wasShown = false;
-        IntroLogos::OnHideLogos.RemoveAllListeners();
-        TutorialManager::tutorialCompleted = true;
-        GlobalAdHelper::IsAdRunning = false;
-        MessageManager::Init();
-        VyTime::ResetState();
-        PlayFabHandler::instance = nullptr;
-        GeneratorManager::MaxUnlockedVersion = 0;
-        Unlocks::generatorUIs.clear();
+    // The registered backend handler, on an object that never wakes.
+    CountingBackend& Backend() {
+        engine::GameObject& holder = engine::GameObject::Create("PlayFabHandler");
+        holder.SetActive(false);
+        CountingBackend& backend = holder.AddComponent<CountingBackend>();
+        PlayFabHandler::instance = backend;
+        return backend;
     }
 
+    engine::Engine engine;
     testing_support::ScopedPreferenceStore store;
     testing_support::LogCapture log;
     testing_support::ScopedAudioRecorder audio;
     std::shared_ptr<FixedDeviceClock> clock;
     std::shared_ptr<testing_support::RecordingScreens> screens = std::make_shared<testing_support::RecordingScreens>();
-    GameCore* core = nullptr;
-    BoostManager* boosts = nullptr;
-    TutorialManager* tutorial = nullptr;
-    engine::Engine engine;
+    engine::Ref<GameCore> core;
+    engine::Ref<BoostManager> boosts;
+    engine::Ref<TutorialManager> tutorial;
 };
 
 }  // namespace core_test

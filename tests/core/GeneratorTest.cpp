@@ -156,7 +156,7 @@ TEST(MinerProduction, ProductionBoostMultipliesUnlessLeftOut) {
 TEST(MinerPurchase, MultiBuyShowsEachMilestoneCrossed) {
     EconomyWorld world;
     GeneratorUI row;
-    Unlocks::generatorUIs.assign(GeneratorManager::GeneratorCount, nullptr);
+    Unlocks::generatorUIs->assign(GeneratorManager::GeneratorCount, nullptr);
     Unlocks::generatorUIs[0] = &row;
     Generator& miner = world.miner(0);
     miner.BuyGenerator(20);

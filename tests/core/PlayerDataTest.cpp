@@ -4,6 +4,7 @@
 
 #include "addons/LootboxesDataAccessor.h"
 #include "core/PlayerData.h"
+#include "engine/Engine.h"
 #include "rewards/AchievementKeys.h"
 #include "support/EconomyWorld.h"
 
@@ -106,6 +107,7 @@ TEST(PlayerData, OfflineCoinsAndTheirSecondsClearTogether) {
 }
 
 TEST(PlayerData, EverySetPrestigeLevelFromTwentyGrantsAnEpicLootbox) {
+    engine::Engine world;
     using Lootboxes::LootboxesDataAccessor;
     using Lootboxes::LootboxType;
     PlayerData data = Record(0, 0, 0, 0, 0, 0);

@@ -38,7 +38,7 @@ TEST(ReloadSaveGuard, NoSaveWritesTheRunningGameOverATakenCloudCopy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameCoreWorld world;
-        core_test::CountingBackend backend;
+        core_test::CountingBackend& backend = world.Backend();
         world.StartedCore();
         world.player().cash = 55;
         world.core->lastTimeSavedToCloud = 100;
@@ -54,7 +54,7 @@ TEST(ReloadSaveGuard, NoSaveWritesTheRunningGameOverATakenCloudCopy) {
 
 TEST(ReloadSaveGuard, WithoutAPendingReloadTheSameSavesWriteTheRunningGame) {
     GameCoreWorld world;
-    core_test::CountingBackend backend;
+    core_test::CountingBackend& backend = world.Backend();
     world.StartedCore();
     world.player().cash = 55;
     world.core->lastTimeSavedToCloud = 100;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,40 @@ TEST(Event, ListenerOfADestroyedButStillHeldComponentIsSkipped) {
     GameObject::DestroyImmediate(object);
     event.Invoke();
     EXPECT_EQ(held->heard, 0);
+}
+
+// The listener's captures live on the heap here, so that a call after their end is a use after
+// free in every build rather than a quiet write into a dead stack frame.
+TEST(Event, AScopedListenerIsNeverCalledOnceItsSubscriptionEnds) {
+    Event<int> event;
+    {
+        const auto heard = std::make_unique<std::vector<int>>();
+        const engine::Subscription subscription = event.Listen([&list = *heard](int value) { list.push_back(value); });
+        event.Invoke(1);
+        EXPECT_EQ(*heard, std::vector<int>{1});
+    }
+    event.Invoke(2);
+    EXPECT_EQ(event.ListenerCount(), 0u);
+
+    // Nor does a copy of the event carry it along.
+    auto heard = std::make_unique<int>(0);
+    engine::Subscription subscription = event.Listen([&count = *heard](int) { ++count; });
+    Event<int> copy = event;
+    subscription.Reset();
+    heard.reset();
+    copy.Invoke(3);
+    event.Invoke(3);
+    EXPECT_EQ(copy.ListenerCount(), 0u);
+}
+
+TEST(Event, ASubscriptionMayOutliveItsEvent) {
+    engine::Subscription subscription;
+    {
+        Event<> event;
+        subscription = event.Listen([] {});
+        EXPECT_EQ(event.ListenerCount(), 1u);
+    }
+    subscription.Reset();  // nothing left to remove: must not touch the freed event
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Event.h"
+#include "engine/EngineStatic.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "support/EngineFrames.h"
@@ -16,9 +16,8 @@ using engine::GameObject;
 using engine::SceneManager;
 using testing_support::RunFrames;
 
-// Process-wide state that must outlive a reload, as the game's statics do.
-engine::Event<> g_gameStarted;
-int g_buildCount = 0;
+// A static event of the game's kind: its listeners outlive a reload, not the engine.
+engine::StaticEvent<> g_gameStarted;
 
 class Counter : public engine::ComponentOf<Counter> {
 public:
@@ -47,17 +46,14 @@ protected:
 class SceneTest : public ::testing::Test {
 protected:
     SceneTest() {
-        g_gameStarted.RemoveAllListeners();
-        g_buildCount = 0;
-        engine.RegisterScene("scene1", [](engine::Scene&) {
-            ++g_buildCount;
+        engine.RegisterScene("scene1", [this](engine::Scene&) {
+            ++buildCount;
             GameObject& core = GameObject::Create("GameCore");
             core.AddComponent<Counter>();
             GameObject::Create("Screen", &core);
         });
     }
-    ~SceneTest() override { g_gameStarted.RemoveAllListeners(); }
-
+    int buildCount = 0;
     engine::Engine engine;
 };
 
@@ -70,7 +66,7 @@ TEST_F(SceneTest, ReloadRebuildsTheSceneAndKeepsPersistentObjects) {
     RunFrames(engine, 2);
 
     ASSERT_TRUE(SceneManager::LoadScene("scene1"));
-    EXPECT_EQ(g_buildCount, 2);
+    EXPECT_EQ(buildCount, 2);
     EXPECT_TRUE(oldCore.expired());
     GameObject* newCore = GameObject::Find("GameCore");
     ASSERT_NE(newCore, nullptr);
@@ -95,7 +91,7 @@ TEST_F(SceneTest, LoadDuringAFrameHappensAtItsEnd) {
     GameObject::DontDestroyOnLoad(trigger);
     trigger.AddComponent<Reloader>();
     RunFrames(engine, 1);
-    EXPECT_EQ(g_buildCount, 2);
+    EXPECT_EQ(buildCount, 2);
     EXPECT_NE(GameObject::Find("GameCore"), nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/Engine.h"
 #include "norvane/AnalyticsManager.h"
 #include "norvane/FirebaseEventCreator.h"
 #include "norvane/NvkConfiguration.h"
@@ -51,7 +52,8 @@ TEST_F(RecordedAnalytics, AppAnalyticsEventsCarryTextAndIntegerParameters) {
     EXPECT_EQ(events[2].parameters["type"], "a");
 }
 
-TEST(NvkConfiguration, InitialisesOncePerProcess) {
+TEST(NvkConfiguration, InitialisesOnce) {
+    engine::Engine world;
     testing_support::LogCapture log;
     NvkConfiguration first;
     NvkConfiguration second;

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "persistence/PlayFabHandler.h"
 #include "persistence/VyNetwork.h"
 #include "persistence/VyTime.h"
@@ -67,6 +68,7 @@ protected:
         keychain->Set(PlayFabHandler::keychainDeviceIdEntry, kDevice);
         PlayFabHandler::SetKeychain(keychain);
     }
+    ~BackendHandlerTest() override { engine.DestroyAll(); }
 
     void Start(bool online) {
         VyNetwork::InternetReachable = online;
@@ -102,6 +104,7 @@ protected:
         return live.Post("/data/get", nlohmann::json::object(), live.LoginTicket(kDevice));
     }
 
+    engine::Engine engine;  // first, so the world shares it; its objects go in the destructor
     testing_support::BackendClientWorld world;
     testing_support::TempDir dir;
     std::shared_ptr<platform::Keychain> keychain;
@@ -110,8 +113,7 @@ protected:
         routing = std::make_shared<RoutingHttp>(std::move(inner));
         return routing;
     }};
-    engine::Engine engine;  // last: torn down first
-    PlayFabHandler* handler = nullptr;
+    engine::Ref<PlayFabHandler> handler;
 };
 
 }  // namespace backend_handler_test

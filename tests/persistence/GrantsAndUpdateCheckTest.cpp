@@ -19,9 +19,6 @@ using platform::PlayerPrefs;
 
 class GrantTest : public BackendHandlerTest {
 protected:
-    GrantTest() { GrabEventHandler::ResetStatics(); }
-    ~GrantTest() override { GrabEventHandler::ResetStatics(); }
-
     void StartPolling() {
         Start(true);
         ASSERT_TRUE(LoggedInAndDecided());

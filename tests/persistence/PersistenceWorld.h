@@ -5,12 +5,14 @@
 #include <string>
 #include <utility>
 
+#include "engine/GameObject.h"
 #include "persistence/PlayFabHandler.h"
 #include "persistence/VyNetwork.h"
 #include "persistence/VyTime.h"
 #include "platform/Clock.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
+#include "support/WorldEngine.h"
 
 namespace persistence_test {
 
@@ -22,8 +24,6 @@ using FakeDeviceClock = testing_support::ManualClock;
 // A backend handler whose server-time requests wait until the test answers them.
 class FakeBackend : public PlayFabHandler {
 public:
-    FakeBackend() { instance = this; }
-
     bool IsClientLoggedIn() const override { return loggedIn; }
     void GetServerTime(ServerTimeCallback onSuccess, ErrorCallback onError) override {
         ++requests;
@@ -53,37 +53,32 @@ private:
     }
 };
 
-// The trusted clock, reachability and backend statics at their load state around a test, with
-// a fake device clock in a zone without daylight saving, quiet logs and no backend.
+// A fresh engine (see WorldEngine), so the trusted clock, reachability and backend statics start from their
+// load state, with a fake device clock in a zone without daylight saving, quiet logs and no
+// backend until a test asks for one.
 class TrustedTimeWorld {
 public:
     TrustedTimeWorld() : clock(std::make_shared<FakeDeviceClock>()) {
-        Reset();
         VyTime::SetClock(clock);
         VyTime::localTimeZone = TimeZoneInfo{TimeSpan::Zero(), "UTC"};
-    }
-    ~TrustedTimeWorld() {
-        Reset();
-        VyTime::SetClock(nullptr);
-        VyTime::localTimeZone = TimeZoneInfo::Device();
     }
     TrustedTimeWorld(const TrustedTimeWorld&) = delete;
     TrustedTimeWorld& operator=(const TrustedTimeWorld&) = delete;
 
     DateTime DeviceLocal() const { return clock->LocalNow(); }
 
+    // The registered backend handler, on an object that never wakes.
+    FakeBackend& Backend() {
+        engine::GameObject& holder = engine::GameObject::Create("PlayFabHandler");
+        holder.SetActive(false);
+        FakeBackend& backend = holder.AddComponent<FakeBackend>();
+        PlayFabHandler::instance = backend;
+        return backend;
+    }
+
     testing_support::LogCapture log;
     std::shared_ptr<FakeDeviceClock> clock;
-
-private:
-    static void Reset() {
-        VyTime::ResetState();
-        VyNetwork::InternetReachable = false;
-        VyNetwork::SetReachabilitySource({});
-        VyNetwork::OnInternetStateChanged.RemoveAllListeners();
-        PlayFabHandler::OnLoggedIntoPlayfab.RemoveAllListeners();
-        PlayFabHandler::instance = nullptr;
-    }
+    testing_support::WorldEngine engine;  // last: torn down first
 };
 
 }  // namespace persistence_test

@@ -169,7 +169,7 @@ TEST_F(BackendHandlerTest, AProgressResetKeepsTheFreshLocalStateAndMergesNoDevic
     EXPECT_EQ(PlayerPrefs::GetInt("DeleteAllAtStart"), 0);
     EXPECT_EQ(PlayerPrefs::GetInt(PlayerPrefKeys::GEMS), 0);
     EXPECT_TRUE(handler->dataReady);
-    EXPECT_FALSE(PlayFabHandler::deviceIDLoginList.has_value());
+    EXPECT_FALSE(PlayFabHandler::deviceIDLoginList.Get().has_value());
 }
 
 TEST_F(BackendHandlerTest, TheSplashCoversTheLoginUntilTheGameHidesIt) {

@@ -16,6 +16,8 @@
 #include "core/Generator.h"
 #include "core/GeneratorManager.h"
 #include "core/PlayerPrefKeys.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "persistence/SaveGameManager.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -56,8 +58,11 @@ std::string MinersOfGeneration(int g) {
 [[noreturn]] void RunGame(const std::filesystem::path& file, int readyFd) {
     platform::Log::SetQuiet(true);
     platform::PlayerPrefs::Install(std::make_shared<platform::SqlitePreferenceStore>(file));
-    GameCore core;
-    GameCore::instance = &core;
+    engine::Engine world;
+    engine::GameObject& holder = engine::GameObject::Create("GameCore");
+    holder.SetActive(false);
+    GameCore& core = holder.AddComponent<GameCore>();
+    GameCore::instance = core;
     core.genMan = std::make_unique<GeneratorManager>(&core);
     SaveGameManager sgm;
     PlayerData data = sgm.Load();

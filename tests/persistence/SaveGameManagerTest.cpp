@@ -118,7 +118,7 @@ TEST_F(SaveGameManagerTest, SaveWritesTheStoredForms) {
 
 TEST_F(SaveGameManagerTest, AnUploadingSaveDatesItselfAndHandsTheCopyToTheBackend) {
     MarkInitialised();
-    FakeBackend backend;
+    FakeBackend& backend = time.Backend();
     const PlayerData data = sgm.Load();
 
     sgm.Save(data, false);
@@ -199,8 +199,8 @@ TEST_F(SaveGameManagerTest, MinersWithoutARecordKeepTheirConstructorState) {
 
     EXPECT_EQ(economy.miner(7).generatorsOwned, 3);
     EXPECT_TRUE(economy.miner(0).GetNotificationSent());
-    EXPECT_EQ(SaveGameManager::GeneratorAmount.size(), 1u);
-    EXPECT_EQ(SaveGameManager::GeneratorAmount.at("0"), 5);
+    EXPECT_EQ(SaveGameManager::GeneratorAmount.Get().size(), 1u);
+    EXPECT_EQ(SaveGameManager::GeneratorAmount.Get().at("0"), 5);
 }
 
 TEST_F(SaveGameManagerTest, DamagedMinerRecordsAreSkippedWithAWarning) {

@@ -17,14 +17,15 @@ protected:
         VyNetwork::SetReachabilitySource([this] { return online; });
         VyNetwork::OnInternetStateChanged.AddListener([this](bool state) { raised.push_back(state); });
     }
+    ~VyNetworkTest() override { engine.DestroyAll(); }
 
     void CreatePoller() { engine::GameObject::Create("Network").AddComponent<VyNetwork>(); }
     void RunSeconds(double seconds) { testing_support::RunSeconds(engine, seconds); }
 
+    engine::Engine engine;  // first, so the world shares it; its objects go in the destructor
     TrustedTimeWorld world;
     bool online = false;
     std::vector<bool> raised;
-    engine::Engine engine;  // last: torn down first
 };
 
 TEST_F(VyNetworkTest, OnlineFromTheStartRaisesTheEventOnce) {

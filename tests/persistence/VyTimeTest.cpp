@@ -32,7 +32,7 @@ TEST_F(VyTimeTest, BeforeAnyServerTimeNowIsTheDeviceClock) {
 
 TEST_F(VyTimeTest, DeviceClockTwoHoursFastIsCorrectedOnceTheBackendAnswers) {
     GoOnline();
-    FakeBackend backend;
+    FakeBackend& backend = world.Backend();
     const DateTime realUtc(2024, 3, 5, 7, 8, 9);
     world.clock->SetDeviceUtc(realUtc + TimeSpan::FromHours(2));
 
@@ -49,7 +49,7 @@ TEST_F(VyTimeTest, DeviceClockTwoHoursFastIsCorrectedOnceTheBackendAnswers) {
 
 TEST_F(VyTimeTest, InDaylightSavingTheClockRunsOnStandardTime) {
     GoOnline();
-    FakeBackend backend;
+    FakeBackend& backend = world.Backend();
     VyTime::localTimeZone = TimeZoneInfo{TimeSpan::FromHours(1), "CET"};
     world.clock->SetZoneOffset(TimeSpan::FromHours(2));  // summer time, device clock right
     const DateTime utc(2024, 7, 1, 12, 0, 0);
@@ -64,7 +64,7 @@ TEST_F(VyTimeTest, InDaylightSavingTheClockRunsOnStandardTime) {
 }
 
 TEST_F(VyTimeTest, NowIsComputedOncePerFrame) {
-    engine::Engine engine;
+    engine::Engine& engine = world.engine.Get();
     engine.RunFrame(1.0f / 60.0f);
     const DateTime first = VyTime::Now();
     world.clock->AdvanceSeconds(5);
@@ -76,8 +76,8 @@ TEST_F(VyTimeTest, NowIsComputedOncePerFrame) {
 
 TEST_F(VyTimeTest, ServerTimeArrivingMidFrameTakesEffectNextFrame) {
     GoOnline();
-    FakeBackend backend;
-    engine::Engine engine;
+    FakeBackend& backend = world.Backend();
+    engine::Engine& engine = world.engine.Get();
     const DateTime realUtc(2024, 3, 5, 7, 8, 9);
     world.clock->SetDeviceUtc(realUtc + TimeSpan::FromHours(2));
     std::vector<DateTime> announced;
@@ -96,7 +96,7 @@ TEST_F(VyTimeTest, ServerTimeArrivingMidFrameTakesEffectNextFrame) {
 
 TEST_F(VyTimeTest, FailedRequestsBackOffFromOneSecondDoublingToAMinute) {
     GoOnline();
-    FakeBackend backend;
+    FakeBackend& backend = world.Backend();
     VyTime::Now();
     const std::vector<double> expectedPauses{1, 2, 4, 8, 16, 32, 60, 60};
     for (const double pause : expectedPauses) {
@@ -119,7 +119,7 @@ TEST_F(VyTimeTest, FailedRequestsBackOffFromOneSecondDoublingToAMinute) {
 }
 
 TEST_F(VyTimeTest, OfflineTheRequestWaitsForTheNextReachabilityChange) {
-    FakeBackend backend;
+    FakeBackend& backend = world.Backend();
     for (int i = 0; i < 5; ++i) VyTime::Now();
     EXPECT_TRUE(VyTime::isWaitingForInternetConnection);
     EXPECT_EQ(VyNetwork::OnInternetStateChanged.ListenerCount(), 1u);
@@ -135,7 +135,7 @@ TEST_F(VyTimeTest, OfflineTheRequestWaitsForTheNextReachabilityChange) {
 
 TEST_F(VyTimeTest, EveryLoginForgetsTheServerTimeAndAsksAgain) {
     GoOnline();
-    FakeBackend backend;
+    FakeBackend& backend = world.Backend();
     VyTime::OnGameStarted();
     VyTime::Now();
     backend.Reply(DateTime(2024, 3, 5, 7, 8, 9));
@@ -149,7 +149,7 @@ TEST_F(VyTimeTest, EveryLoginForgetsTheServerTimeAndAsksAgain) {
 
 TEST_F(VyTimeTest, CheckServerTimeRunsOnceWhenTimeArrivesOrAtOnceWhenKnown) {
     GoOnline();
-    FakeBackend backend;
+    FakeBackend& backend = world.Backend();
     int calls = 0;
     VyTime::Now();
     VyTime::CheckServerTime([&] { ++calls; });
@@ -234,7 +234,7 @@ TEST_F(VyTimeTest, TimerTexts) {
 
 TEST_F(VyTimeTest, ABannedPlayersDailyBonusTimeFollowsTheUptimeClock) {
     GoOnline();
-    FakeBackend backend;
+    FakeBackend& backend = world.Backend();
     VyTime::Now();
     backend.Reply(world.clock->UtcNow());
     PlayFabUserData::SetIsBanned(true);

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "rewards/MessageManager.h"
 
 namespace {
 
 class MessageBar : public ::testing::Test {
 protected:
-    void SetUp() override { MessageManager::Init(); }
-    void TearDown() override { MessageManager::Init(); }
+    engine::Engine world;
 };
 
 TEST_F(MessageBar, AVisibleMessageIsNotShownTwice) {

@@ -13,6 +13,7 @@
 #include "platform/DeviceInfo.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
+#include "support/WorldEngine.h"
 
 namespace testing_support {
 
@@ -55,21 +56,15 @@ struct GameCalls {
     double gems = 0;
 };
 
-// The statics of the backend side at their load state, a memory store, a still device clock in
-// a zone at UTC, quiet logs and a game link that records its calls, around a test.
+// A fresh engine (see WorldEngine), so the statics of the backend side start from their load
+// state, a memory store, a still device clock in a zone at UTC, quiet logs and a game link that
+// records its calls.
 class BackendClientWorld {
 public:
     BackendClientWorld() : clock(std::make_shared<StillClock>(platform::DateTime(2024, 3, 5, 12, 0, 0))) {
-        Reset();
         VyTime::SetClock(clock);
         VyTime::localTimeZone = TimeZoneInfo{platform::TimeSpan::Zero(), "UTC"};
         InstallLink();
-    }
-    ~BackendClientWorld() {
-        Reset();
-        VyTime::SetClock(nullptr);
-        VyTime::localTimeZone = TimeZoneInfo::Device();
-        BackendGameLink::Install(BackendGameLink::Defaults());
     }
     BackendClientWorld(const BackendClientWorld&) = delete;
     BackendClientWorld& operator=(const BackendClientWorld&) = delete;
@@ -113,16 +108,7 @@ public:
     LogCapture log;
     std::shared_ptr<StillClock> clock;
     GameCalls calls;
-
-private:
-    static void Reset() {
-        VyTime::ResetState();
-        VyNetwork::InternetReachable = false;
-        VyNetwork::SetReachabilitySource({});
-        VyNetwork::OnInternetStateChanged.RemoveAllListeners();
-        PlayFabHandler::ResetStatics();
-        PlayFabHandler::SetKeychain(nullptr);
-    }
+    WorldEngine engine;  // last: its objects go while the calls are still recorded
 };
 
 }  // namespace testing_support

@@ -11,10 +11,12 @@
 #include "core/IBoost.h"
 #include "core/LargeNumberConverter.h"
 #include "core/PlayerData.h"
-#include "core/Unlocks.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "norvane/FirebaseEventCreator.h"
 #include "rewards/AchievementManager.h"
 #include "support/ScopedPreferenceStore.h"
+#include "support/WorldEngine.h"
 
 namespace testing_support {
 
@@ -34,26 +36,26 @@ private:
     int value_;
 };
 
-// The economy without a scene: a fresh preference store, a registered game core holding a
-// first-start player record and the miner manager, and the process-wide statics put back
-// to their start values. The boost and achievement managers exist only when a test asks.
+// The economy without a scene: a fresh preference store and a registered game core holding a
+// first-start player record and the miner manager. The core sits on an inactive object of a
+// fresh engine (see WorldEngine), so it never wakes and the statics start from their declared
+// values. The
+// boost and achievement managers exist only when a test asks.
 class EconomyWorld {
 public:
     EconomyWorld() {
-        GameCore::instance = &core;
+        GameCore::instance = core;
         core.playerData = std::make_unique<PlayerData>(10, 0.0, 0, 0, 0.0, 0, nullptr, 0.0, 0.0, 0, 0, 0, 0, 0, 0,
                                                        0.0, 0, 0, 0.0, 0);
         core.genMan = std::make_unique<GeneratorManager>(&core);
-        GeneratorManager::MaxUnlockedVersion = 0;
-        Unlocks::generatorUIs.clear();
         LargeNumberConverter::SetNametype(LargeNumberConverter::nametype::Names);
     }
     ~EconomyWorld() {
         FirebaseEventCreator::SetSink({});
-        Unlocks::generatorUIs.clear();
-        core.genMan.reset();
-        if (GameCore::instance == &core) {
-            GameCore::instance = nullptr;
+        // A test's own engine may have ended the core's object already.
+        if (engine::GameObject* holder = holder_.Get()) {
+            core.genMan.reset();
+            engine::GameObject::DestroyImmediate(*holder);
         }
     }
     EconomyWorld(const EconomyWorld&) = delete;
@@ -64,9 +66,9 @@ public:
     Generator& miner(int id) { return *core.genMan->GetGeneratorById(id); }
 
     BoostManager& boosts() {
-        if (!boostManager_) {
-            boostManager_ = std::make_unique<BoostManager>();
-            BoostManager::instance = boostManager_.get();
+        if (boostManager_ == nullptr) {
+            boostManager_ = holder_->AddComponent<BoostManager>();
+            BoostManager::instance = boostManager_;
         }
         return *boostManager_;
     }
@@ -74,9 +76,9 @@ public:
     void RunTapValueBoost(int value) { boosts().currentTapValueBoost = std::make_shared<FixedBoost>(value); }
 
     AchievementManager& achievements() {
-        if (!achievementManager_) {
-            achievementManager_ = std::make_unique<AchievementManager>();
-            AchievementManager::instance = achievementManager_.get();
+        if (achievementManager_ == nullptr) {
+            achievementManager_ = holder_->AddComponent<AchievementManager>();
+            AchievementManager::instance = achievementManager_;
         }
         return *achievementManager_;
     }
@@ -86,11 +88,24 @@ public:
     }
 
     ScopedPreferenceStore store;
-    GameCore core;
 
 private:
-    std::unique_ptr<BoostManager> boostManager_;
-    std::unique_ptr<AchievementManager> achievementManager_;
+    static engine::GameObject& MakeHolder() {
+        // Not named "GameCore": a scene loaded over the economy finds its own object by that name.
+        engine::GameObject& holder = engine::GameObject::Create("EconomyCore");
+        holder.SetActive(false);
+        return holder;
+    }
+
+    WorldEngine engine_;
+    engine::Ref<engine::GameObject> holder_ = MakeHolder();
+
+public:
+    GameCore& core = holder_->AddComponent<GameCore>();
+
+private:
+    engine::Ref<BoostManager> boostManager_;
+    engine::Ref<AchievementManager> achievementManager_;
 };
 
 }  // namespace testing_support

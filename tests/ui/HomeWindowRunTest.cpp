@@ -20,7 +20,6 @@
 #include "platform/TextFormat.h"
 #include "rewards/MessageManager.h"
 #include "support/AudioRecorder.h"
-#include "support/GameStatics.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
@@ -29,7 +28,6 @@
 namespace {
 
 TEST(HomeWindowRun, FiftyTapsAreStoredAndTheHomeScreenIsShot) {
-    testing_support::ResetGameStatics();
     testing_support::ScopedPreferenceStore store;
     testing_support::LogCapture log;
     testing_support::ScopedAudioRecorder audio;
@@ -61,7 +59,6 @@ TEST(HomeWindowRun, FiftyTapsAreStoredAndTheHomeScreenIsShot) {
     const auto stored = platform::TextFormat::ParseDouble(platform::PlayerPrefs::GetString(PlayerPrefKeys::CASH));
     ASSERT_TRUE(stored.has_value());
     EXPECT_NEAR(*stored, 50 * perTap, 1e-9 * 50 * perTap);
-    testing_support::ResetGameStatics();
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Screen.h"
 #include "support/AudioRecorder.h"
-#include "support/GameStatics.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
@@ -49,7 +48,6 @@ Frame Snapshot(const engine::Engine& world) {
 // A fresh game: started, taps on the coin, miners bought (rows and prices change), the Miners
 // tab open and closed, coins flowing all the while. Returns the rectangles after every frame.
 std::vector<Frame> Play(bool layoutEveryFrame) {
-    testing_support::ResetGameStatics();
     testing_support::ScopedPreferenceStore store;
     testing_support::LogCapture log;
     testing_support::ScopedAudioRecorder audio;
@@ -88,7 +86,6 @@ std::vector<Frame> Play(bool layoutEveryFrame) {
     run(120);
     hub->genUI->Hide(true, true);
     run(120);
-    testing_support::ResetGameStatics();
     return frames;
 }
 

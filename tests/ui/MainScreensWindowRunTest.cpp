@@ -24,7 +24,6 @@
 #include "platform/PlayerPrefs.h"
 #include "rewards/MessageManager.h"
 #include "support/AudioRecorder.h"
-#include "support/GameStatics.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
@@ -42,7 +41,6 @@ bool Press(testing_support::UiDriver& ui, const std::string& path) {
 }
 
 TEST(MainScreensWindowRun, AMinerAndATapLevelBoughtOnTheirScreensAreStored) {
-    testing_support::ResetGameStatics();
     testing_support::ScopedPreferenceStore store;
     testing_support::LogCapture log;
     testing_support::ScopedAudioRecorder audio;
@@ -98,7 +96,6 @@ TEST(MainScreensWindowRun, AMinerAndATapLevelBoughtOnTheirScreensAreStored) {
     for (const char* shot : {"main_home.png", "main_miners.png", "main_crypto.png"}) {
         EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
     }
-    testing_support::ResetGameStatics();
 }
 
 }  // namespace

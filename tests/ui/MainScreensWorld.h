@@ -7,6 +7,7 @@
 #include "core/Generator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
@@ -27,7 +28,8 @@ namespace screens_test {
 // The game's scene data (hub, home, navigation, the Miners and Crypto tabs, the boost displays)
 // over the economy without a scene: a registered game core with a first-start record and the
 // miners, a boost manager on an object named "GameCore" as the scene has it, silent audio and
-// a 540 x 960 screen. The engine is declared last, so it is torn down first.
+// a 540 x 960 screen. The engine is declared first, so the statics start from their load values
+// and the economy shares it; the destructor ends its objects before the rest of the world.
 class MainScreensWorld {
 public:
     MainScreensWorld() {
@@ -36,7 +38,7 @@ public:
         engine::scene::RegisterEngineComponents(registry);
         RegisterScreenComponents(registry);
         engine::GameObject& coreObject = engine::GameObject::Create("GameCore");
-        boosts = &coreObject.AddComponent<BoostManager>();
+        boosts = coreObject.AddComponent<BoostManager>();
         BoostManager::instance = boosts;
         report = engine::scene::LoadSceneFile(engine::scene::AssetsDirectory() / "scene1" / "scene.json", registry);
         hub = Find("GameUI")->GetComponent<GameUIManager>();
@@ -47,11 +49,7 @@ public:
         hub->InitUI(economy.core.playerData.get());
         driver.Frames(2);
     }
-    ~MainScreensWorld() {
-        engine.DestroyAll();
-        TutorialManager::tutorialCompleted = true;
-        BoostManager::instance = nullptr;
-    }
+    ~MainScreensWorld() { engine.DestroyAll(); }
     MainScreensWorld(const MainScreensWorld&) = delete;
     MainScreensWorld& operator=(const MainScreensWorld&) = delete;
 
@@ -84,16 +82,16 @@ public:
 
     void SetCash(double cash) { economy.player().cash = cash; }
 
+    engine::Engine engine;  // first, so the economy shares it; its objects go in the destructor
     testing_support::EconomyWorld economy;
     testing_support::ScopedAudioRecorder audio;
     engine::scene::ComponentRegistry registry;
     engine::scene::LoadReport report;
-    GameUIManager* hub = nullptr;
-    GeneratorsPopUpUIManager* minersScreen = nullptr;
-    TapUpgradeUIManager* cryptoTab = nullptr;
-    BoostManager* boosts = nullptr;
-    BoostUIHandler* boostUI = nullptr;
-    engine::Engine engine;
+    engine::Ref<GameUIManager> hub;
+    engine::Ref<GeneratorsPopUpUIManager> minersScreen;
+    engine::Ref<TapUpgradeUIManager> cryptoTab;
+    engine::Ref<BoostManager> boosts;
+    engine::Ref<BoostUIHandler> boostUI;
     testing_support::UiDriver driver{engine};
 };
 

@@ -47,42 +47,16 @@ namespace {
 using engine::GameObject;
 using engine::scene::ResolvePath;
 
-void ResetStatics() {
-    GameCore::reloadScene = false;
-    GameCore::OnGameAwake.RemoveAllListeners();
-    GameCore::OnGameStarted.RemoveAllListeners();
-    GameCore::OnGameUnpaused.RemoveAllListeners();
-    IntroLogos::wasShown = false;
-    IntroLogos::OnHideLogos.RemoveAllListeners();
-    TutorialManager::tutorialCompleted = true;
-    GlobalAdHelper::IsAdRunning = false;
-    MessageManager::Init();
-    VyTime::ResetState();
-    PlayFabHandler::instance = nullptr;
-    GeneratorManager::MaxUnlockedVersion = 0;
-    // The listeners go first: a test's listeners write into the test's own locals, which are
-    // gone by the time the fixture closes the tabs.
-    for (auto* event : {&TabUIState::OnTabOpened, &TabUIState::OnTabClosed, &TabUIState::OnFirstTabOpened,
-                        &TabUIState::OnAllTabsClosed}) {
-        event->RemoveAllListeners();
-    }
-    for (TabType tab : {TabType::Miners, TabType::Crypto, TabType::Hype, TabType::Fame, TabType::Shop}) {
-        TabUIState::ClosedTab(tab);
-    }
-}
-
 // The game's scene, started as after the logo screen.
 class ScreensTest : public ::testing::Test {
 protected:
     ScreensTest() {
-        ResetStatics();
         IntroLogos::wasShown = true;  // the short logo wait of a repeat start
         engine::ui::Screen::SetSize(540, 960);
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");
         testing_support::RunSeconds(world, 1.0);
     }
-    ~ScreensTest() override { ResetStatics(); }
 
     GameCore& core() { return *GameCore::instance; }
     GameUIManager& hub() { return *GameUIManager::Of(&core()); }
@@ -166,10 +140,12 @@ TEST_F(ScreensTest, IsPopupOpenOverTheSeventeenWindows) {
 
 TEST_F(ScreensTest, SwitchingTabsFiresTheOpenTabEventsInOrder) {
     std::vector<std::string> events;
-    TabUIState::OnTabOpened.AddListener([&] { events.push_back("opened"); });
-    TabUIState::OnTabClosed.AddListener([&] { events.push_back("closed"); });
-    TabUIState::OnFirstTabOpened.AddListener([&] { events.push_back("first"); });
-    TabUIState::OnAllTabsClosed.AddListener([&] { events.push_back("all closed"); });
+    const engine::Subscription listening[] = {
+        TabUIState::OnTabOpened.Listen([&] { events.push_back("opened"); }),
+        TabUIState::OnTabClosed.Listen([&] { events.push_back("closed"); }),
+        TabUIState::OnFirstTabOpened.Listen([&] { events.push_back("first"); }),
+        TabUIState::OnAllTabsClosed.Listen([&] { events.push_back("all closed"); }),
+    };
 
     // Opening from the bar first closes the five main tabs, each reporting itself closed.
     hub().navUI->OnNavButtonClicked("TAP");
@@ -201,10 +177,12 @@ TEST_F(ScreensTest, SwitchingTabsFiresTheOpenTabEventsInOrder) {
 }
 
 TEST(TabUIStateTest, ClosingATabThatIsNotOpenStillFiresItsEvents) {
-    ResetStatics();
+    engine::Engine world;
     std::vector<std::string> events;
-    TabUIState::OnTabClosed.AddListener([&] { events.push_back("closed"); });
-    TabUIState::OnAllTabsClosed.AddListener([&] { events.push_back("all closed"); });
+    const engine::Subscription listening[] = {
+        TabUIState::OnTabClosed.Listen([&] { events.push_back("closed"); }),
+        TabUIState::OnAllTabsClosed.Listen([&] { events.push_back("all closed"); }),
+    };
     TabUIState::OpenedTab(TabType::Miners);
     TabUIState::OpenedTab(TabType::Shop);
     TabUIState::ClosedTab(TabType::Fame);
@@ -212,7 +190,6 @@ TEST(TabUIStateTest, ClosingATabThatIsNotOpenStillFiresItsEvents) {
     EXPECT_EQ(TabUIState::OpenTab(), TabType::Shop);
     TabUIState::ClosedTab(TabType::Shop);
     EXPECT_EQ(events, (std::vector<std::string>{"closed", "closed", "closed", "all closed"}));
-    ResetStatics();
 }
 
 TEST(TopBarTest, TapsPerSecondColours) {

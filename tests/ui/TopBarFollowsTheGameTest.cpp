@@ -22,7 +22,6 @@
 #include "persistence/VyTime.h"
 #include "rewards/MessageManager.h"
 #include "support/AudioRecorder.h"
-#include "support/GameStatics.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
@@ -65,7 +64,6 @@ protected:
     }
     void TearDown() override {
         world.DestroyAll();
-        testing_support::ResetGameStatics();
     }
 
     PlayerData& player() { return *core->GetPlayerData(); }

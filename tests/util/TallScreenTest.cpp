@@ -15,6 +15,7 @@ namespace {
 using engine::GameObject;
 
 TEST(IsLargeScreen, OneSideAtLeastTwiceTheOther) {
+    engine::Engine world;
     struct Case {
         int width, height;
         bool tall;
@@ -27,6 +28,7 @@ TEST(IsLargeScreen, OneSideAtLeastTwiceTheOther) {
 }
 
 TEST(IsLargeScreen, TheDeveloperSwitchMakesATabletTall) {
+    engine::Engine world;
     engine::ui::Screen::SetSize(1536, 2048);
     IPhoneXResize::simulateIPhoneX = true;
     EXPECT_TRUE(IPhoneXResize::IsLargeScreen());
@@ -37,10 +39,7 @@ TEST(IsLargeScreen, TheDeveloperSwitchMakesATabletTall) {
 class AdapterTest : public ::testing::Test {
 protected:
     AdapterTest() { engine::ui::Screen::SetSize(1080, 2160); }
-    ~AdapterTest() override {
-        IntroLogos::OnHideLogos.RemoveAllListeners();
-        engine::ui::Screen::SetSize(1080, 1920);
-    }
+    ~AdapterTest() override { engine::ui::Screen::SetSize(1080, 1920); }
 
     // An element set up as a scene would: fields first, then it becomes active.
     template <typename Adapter, typename Setup>
