@@ -13,11 +13,6 @@
 
 namespace {
 
-engine::ui::Text* ChildText(engine::GameObject& root, const char* name) {
-    engine::GameObject* child = root.FindChild(name);
-    return child != nullptr ? child->GetComponent<engine::ui::Text>() : nullptr;
-}
-
 void FadeText(engine::ui::Text* text, float alpha, float seconds) {
     if (text != nullptr) {
         VyTween::FadeIn(text->gameObject(), seconds, 0.0f, VyTween::EaseType_linear, alpha, false);
@@ -25,15 +20,6 @@ void FadeText(engine::ui::Text* text, float alpha, float seconds) {
 }
 
 }  // namespace
-
-void AddCashUI::Awake() {
-    if (engine::ui::Text* amount = ChildText(gameObject(), "CashAmountText")) {
-        CashAmountText = amount;
-    }
-    if (engine::ui::Text* name = ChildText(gameObject(), "CashNameText")) {
-        CashNameText = name;
-    }
-}
 
 void AddCashOverlay::Start() {
     if (Particles != nullptr && particleSys == nullptr) {
@@ -73,7 +59,7 @@ void AddCashOverlay::Show(double value, int level) {
 
 engine::Coroutine AddCashOverlay::LineStep(engine::GameObject& line, AddCashUI& texts) {
     VyTween::ScaleIn(line, 0.5f, 0.0f, VyTween::EaseType_easeOutBack, false);
-    for (engine::ui::Text* text : {texts.CashAmountText, texts.CashNameText}) {
+    for (engine::ui::Text* text : {texts.CashAmountText.Get(), texts.CashNameText.Get()}) {
         if (text != nullptr) {
             text->SetAlpha(0.0f);
         }

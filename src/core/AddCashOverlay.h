@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -13,16 +14,12 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
-// One floating cash-gain line; every line is a copy of the overlay's template. A copy's texts
-// are its own children ("CashAmountText", "CashNameText"), found again when it wakes, since a
-// copy keeps the template's references.
+// One floating cash-gain line; every line is a copy of the overlay's template, whose texts
+// point at the copy's own children.
 class AddCashUI : public engine::ComponentOf<AddCashUI> {
 public:
-    engine::ui::Text* CashAmountText = nullptr;
-    engine::ui::Text* CashNameText = nullptr;
-
-protected:
-    void Awake() override;
+    engine::Ref<engine::ui::Text> CashAmountText;
+    engine::Ref<engine::ui::Text> CashNameText;
 };
 
 // Shows cash paid at once: a line with "+$" and the short amount over a burst of coins. Gains
@@ -34,9 +31,9 @@ public:
     // take the first size.
     int BurstSize(int level) const;
 
-    engine::GameObject* lineTemplate = nullptr;
-    engine::GameObject* Particles = nullptr;
-    engine::ui::ParticleSystem* particleSys = nullptr;
+    engine::Ref<engine::GameObject> lineTemplate;
+    engine::Ref<engine::GameObject> Particles;
+    engine::Ref<engine::ui::ParticleSystem> particleSys;
     std::vector<int> particleBurstSize{20, 40, 55, 55};
     std::vector<float> positions{-10.0f, -40.0f, 20.0f};
     int currentlyShowingNum = 0;

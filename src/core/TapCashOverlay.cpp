@@ -10,36 +10,12 @@
 
 namespace {
 
-bool IsWithin(const engine::GameObject& object, const engine::GameObject& root) {
-    for (const engine::GameObject* at = &object; at != nullptr; at = at->Parent()) {
-        if (at == &root) return true;
-    }
-    return false;
-}
-
-engine::GameObject* OwnCopyOf(engine::GameObject* reference, engine::GameObject& root) {
-    if (reference == nullptr || IsWithin(*reference, root)) return reference;
-    return root.FindChild(reference->Name());
-}
-
-engine::ui::Text* OwnCopyOf(engine::ui::Text* reference, engine::GameObject& root) {
-    if (reference == nullptr) return nullptr;
-    engine::GameObject* object = OwnCopyOf(&reference->gameObject(), root);
-    return object != nullptr ? object->GetComponent<engine::ui::Text>() : nullptr;
-}
-
 void FadeText(engine::ui::Text* text, float alpha, float time, float delay) {
     if (text == nullptr) return;
     VyTween::FadeIn(text->gameObject(), time, delay, VyTween::EaseType_linear, alpha, false);
 }
 
 }  // namespace
-
-void TapCashOverlay::Awake() {
-    holder = OwnCopyOf(holder, gameObject());
-    cashAmountText = OwnCopyOf(cashAmountText, gameObject());
-    cashNameText = OwnCopyOf(cashNameText, gameObject());
-}
 
 void TapCashOverlay::Show(double value, engine::Vector3 /*startPosition*/) {
     if (cashAmountText != nullptr) cashAmountText->SetText("+$" + LargeNumberConverter::GetValue(value, false));
@@ -57,7 +33,7 @@ void TapCashOverlay::Show(double value, engine::Vector3 /*startPosition*/) {
     }
 
     hideCounter = 1.0f;
-    for (engine::ui::Text* text : {cashAmountText, cashNameText}) {
+    for (engine::ui::Text* text : {cashAmountText.Get(), cashNameText.Get()}) {
         if (text == nullptr) continue;
         VyTween::Stop(text->gameObject());
         ColorTool::SetAlpha(text->gameObject(), 0.0f);

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 namespace engine::ui {
 class Text;
@@ -12,18 +13,15 @@ class Text;
 // a second, which hands it back to the pool.
 class TapCashOverlay : public engine::ComponentOf<TapCashOverlay> {
 public:
-    engine::ui::Text* cashAmountText = nullptr;
-    engine::ui::Text* cashNameText = nullptr;
-    engine::GameObject* holder = nullptr;
+    engine::Ref<engine::ui::Text> cashAmountText;
+    engine::Ref<engine::ui::Text> cashNameText;
+    engine::Ref<engine::GameObject> holder;
     float hideCounter = 0.0f;
 
     // The start position is ignored: every label rises from the same point over the coin.
     void Show(double value, engine::Vector3 startPosition = {});
 
 protected:
-    // A pooled copy's references still name the template's children; they are taken again from
-    // the copy's own children of the same names.
-    void Awake() override;
     void Update() override;
 
 private:

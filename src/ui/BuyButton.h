@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -28,24 +29,24 @@ public:
     void DisableButton();
 
     // Scene references.
-    engine::ui::Text* price1 = nullptr;
-    engine::ui::Text* price2 = nullptr;
-    engine::ui::Text* priceName = nullptr;
-    engine::ui::Text* buyAmount = nullptr;
-    engine::GameObject* holder1 = nullptr;
-    engine::GameObject* holder2 = nullptr;
-    engine::GameObject* main_holder = nullptr;
-    engine::GameObject* background = nullptr;
-    engine::ui::Text* inactive_price1 = nullptr;
-    engine::ui::Text* inactive_price2 = nullptr;
-    engine::ui::Text* inactive_priceName = nullptr;
-    engine::ui::Text* inactive_buyAmount = nullptr;
-    engine::GameObject* inactive_holder1 = nullptr;
-    engine::GameObject* inactive_holder2 = nullptr;
-    engine::GameObject* inactive_main_holder = nullptr;
-    engine::GameObject* inactive_background = nullptr;
+    engine::Ref<engine::ui::Text> price1;
+    engine::Ref<engine::ui::Text> price2;
+    engine::Ref<engine::ui::Text> priceName;
+    engine::Ref<engine::ui::Text> buyAmount;
+    engine::Ref<engine::GameObject> holder1;
+    engine::Ref<engine::GameObject> holder2;
+    engine::Ref<engine::GameObject> main_holder;
+    engine::Ref<engine::GameObject> background;
+    engine::Ref<engine::ui::Text> inactive_price1;
+    engine::Ref<engine::ui::Text> inactive_price2;
+    engine::Ref<engine::ui::Text> inactive_priceName;
+    engine::Ref<engine::ui::Text> inactive_buyAmount;
+    engine::Ref<engine::GameObject> inactive_holder1;
+    engine::Ref<engine::GameObject> inactive_holder2;
+    engine::Ref<engine::GameObject> inactive_main_holder;
+    engine::Ref<engine::GameObject> inactive_background;
     // The pressable part; when unset the button on this object.
-    engine::ui::Button* button = nullptr;
+    engine::Ref<engine::ui::Button> button;
 
 private:
     engine::ui::Button* PressTarget() const;
@@ -57,9 +58,9 @@ public:
     void EnableButton();
     void DisableButton();
 
-    engine::GameObject* main_holder = nullptr;
-    engine::GameObject* background = nullptr;
-    engine::GameObject* inactive_main_holder = nullptr;
-    engine::GameObject* inactive_background = nullptr;
-    engine::ui::Button* button = nullptr;
+    engine::Ref<engine::GameObject> main_holder;
+    engine::Ref<engine::GameObject> background;
+    engine::Ref<engine::GameObject> inactive_main_holder;
+    engine::Ref<engine::GameObject> inactive_background;
+    engine::Ref<engine::ui::Button> button;
 };

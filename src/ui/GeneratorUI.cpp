@@ -578,7 +578,7 @@ void GeneratorUI::ShowSuperchargeAnim() {
     }
     const int level = MyGenerator->offlineLevel;
     const bool normal = PermaOffline() || level + 1 < superchargedValue;
-    const std::vector<engine::GameObject*>& anims = normal ? chargeAnims : superChargeAnims;
+    const std::vector<engine::Ref<engine::GameObject>>& anims = normal ? chargeAnims : superChargeAnims;
     if (level < 0 || static_cast<std::size_t>(level) >= anims.size()) {
         return;
     }

@@ -81,6 +81,12 @@ std::vector<GameObject*> ChildObjects(GameObject& root, const std::string& name)
     return found;
 }
 
+// Parts kept across frames are held as checked references.
+template <typename T>
+std::vector<engine::Ref<T>> Refs(const std::vector<T*>& parts) {
+    return {parts.begin(), parts.end()};
+}
+
 std::vector<Sprite> Sprites(const Properties& p, const char* key) {
     std::vector<Sprite> sprites;
     for (const std::string& id : p.Strings(key)) {
@@ -193,7 +199,7 @@ void BindRow(GeneratorUI& row, const GeneratorUI& looks) {
     BIND_OBJECT(row, root, superchargeOfflineButtonContent);
     BIND(row, root, Text, offlineButtonText);
     BIND(row, root, Text, offlineSuperchargeButtonText);
-    row.offlineLevelDots = ChildComponents<OfflineLevelDot>(root, "offlineLevelDots");
+    row.offlineLevelDots = Refs(ChildComponents<OfflineLevelDot>(root, "offlineLevelDots"));
     BIND_OBJECT(row, root, progressImage);
     BIND(row, root, Image, icon);
     BIND(row, root, Image, unlockMask);
@@ -202,20 +208,27 @@ void BindRow(GeneratorUI& row, const GeneratorUI& looks) {
     BIND_OBJECT(row, root, offlineLevelBackground);
     BIND(row, root, Image, coinImage1);
     BIND(row, root, Image, coinImage2);
-    row.chargeAnims = ChildObjects(root, "chargeAnims");
+    row.chargeAnims = Refs(ChildObjects(root, "chargeAnims"));
     // One animated object per level may serve both animations (it has both states).
-    row.superChargeAnims = Named(root, "superChargeAnims") != nullptr ? ChildObjects(root, "superChargeAnims") : row.chargeAnims;
+    row.superChargeAnims = Named(root, "superChargeAnims") != nullptr ? Refs(ChildObjects(root, "superChargeAnims")) : row.chargeAnims;
     BIND_OBJECT(row, root, tutorialArrowBuyGen);
     BIND_OBJECT(row, root, tutorialArrowOfflineLevel);
     BIND_OBJECT(row, root, objectHolder);
     BIND_OBJECT(row, root, questActiveImage);
     if (row.buyButton != nullptr) {
         BindBuyButton(*row.buyButton);
+    }
+}
+
+// The presses reach the row they belong to, so each copy wires its own (the template has none,
+// since a copied button would carry the template's listeners along).
+void WireRow(GeneratorUI& row) {
+    if (row.buyButton != nullptr) {
         if (Button* press = row.buyButton->button) {
             press->OnClick().AddListener(row, [&row] { row.BuyButtonPressed(); });
         }
     }
-    for (Button* gems : {row.buyOfflineButton, row.superchargeOfflineButton}) {
+    for (Button* gems : {row.buyOfflineButton.Get(), row.superchargeOfflineButton.Get()}) {
         if (gems != nullptr) {
             gems->OnClick().AddListener(row, [&row] { row.BuyGemButtonPressed(); });
         }
@@ -242,23 +255,25 @@ void PrepareRows(GeneratorsPopUpUIManager& screen, const Properties& p) {
         p.Error("\"rowTemplate\" has no GeneratorUI");
         return;
     }
-    // The rows' pictures and colours are the screen's properties.
+    // The rows' pictures and colours are the screen's properties. The template's parts are
+    // bound once; every copy's references then point at its own parts.
     GeneratorUI looks;
     ReadRowLooks(looks, p);
+    GeneratorUI& templateRow = *rowTemplate->GetComponent<GeneratorUI>();
+    BindRow(templateRow, looks);
+    templateRow.genManager = screen;
     const int count = p.Int("rowCount").value_or(GeneratorManager::GeneratorCount);
-    const std::weak_ptr<GameObject> source = rowTemplate->Handle();
-    screen.rowBuilder = [&screen, source, looks, count] {
-        const std::shared_ptr<GameObject> rowTemplate = source.lock();
-        if (!rowTemplate || screen.contentHolder == nullptr) {
+    const engine::Ref<GameObject> source = *rowTemplate;
+    screen.rowBuilder = [&screen, source, count] {
+        if (source == nullptr || screen.contentHolder == nullptr) {
             return;
         }
         screen.genUIs.clear();
         for (int i = 0; i < count; ++i) {
-            GameObject& copy = GameObject::Instantiate(*rowTemplate, screen.contentHolder);
+            GameObject& copy = GameObject::Instantiate(*source, screen.contentHolder);
             copy.SetName("Row" + std::to_string(i));
             GeneratorUI* row = copy.GetComponent<GeneratorUI>();
-            BindRow(*row, looks);
-            row->genManager = &screen;
+            WireRow(*row);
             copy.SetActive(true);
             screen.genUIs.push_back(row);
         }
@@ -430,7 +445,11 @@ void RegisterMainScreenData(ComponentRegistry& registry) {
     registry.Register<TapSpeedOverlay>("TapSpeedOverlay", [](TapSpeedOverlay& banner, const Properties&) {
         BIND(banner, banner.gameObject(), Text, body);
     });
-    registry.Register<AddCashUI>("AddCashUI");
+    // The template's texts; every line copied from it points at its own.
+    registry.Register<AddCashUI>("AddCashUI", [](AddCashUI& line, const Properties&) {
+        BIND(line, line.gameObject(), Text, CashAmountText);
+        BIND(line, line.gameObject(), Text, CashNameText);
+    });
     registry.Register<AddCashOverlay>("AddCashOverlay", [](AddCashOverlay& overlay, const Properties& p) {
         if (p.Has("lineTemplate")) overlay.lineTemplate = p.Object("lineTemplate");
         BIND_OBJECT(overlay, overlay.gameObject(), Particles);

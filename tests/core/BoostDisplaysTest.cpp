@@ -67,9 +67,9 @@ protected:
         GameObject& cash = CreateUiObject("AddCashOverlay", &root);
         handler->addCashOverlay = &cash.AddComponent<AddCashOverlay>();
         GameObject& line = CreateUiObject("lineTemplate", &cash);
-        line.AddComponent<AddCashUI>();
-        AddText(line, "CashAmountText");
-        AddText(line, "CashNameText");
+        AddCashUI& lineTexts = line.AddComponent<AddCashUI>();
+        lineTexts.CashAmountText = &AddText(line, "CashAmountText");
+        lineTexts.CashNameText = &AddText(line, "CashNameText");
         line.SetActive(false);
         handler->addCashOverlay->lineTemplate = &line;
         GameObject& coins = CreateUiObject("Particles", &cash);
@@ -202,6 +202,9 @@ TEST_F(BoostDisplaysTest, CashGainsStackAtThreeHeightsAndStartOverAfterAPause) {
     std::vector<GameObject*> lines = CashLines();
     ASSERT_EQ(lines.size(), 1u);
     AddCashUI* texts = lines[0]->GetComponent<AddCashUI>();
+    ASSERT_NE(texts->CashAmountText, nullptr);
+    EXPECT_EQ(texts->CashAmountText->gameObject().Parent(), lines[0]) << "the line writes its own texts";
+    EXPECT_EQ(texts->CashNameText->gameObject().Parent(), lines[0]);
     EXPECT_EQ(texts->CashAmountText->GetText(), "+$2.500");
     EXPECT_EQ(texts->CashNameText->GetText(), "Million");
     Frames(1);

@@ -58,6 +58,21 @@ TEST_F(MinersScreenTest, TheSceneLoadsWithOneRowPerMinerBoundToItsMiner) {
     EXPECT_EQ(world.economy.miner(7).genUI, &world.Row(7));
     EXPECT_EQ(world.Row(0).genName->GetText(), platform::TextFormat::ToUpperInvariant(world.economy.miner(0).name));
     EXPECT_NE(world.Row(0).buyButton, world.Row(1).buyButton);
+    // Every row's parts are its own, down to its buy button's texts.
+    const auto within = [](const engine::GameObject& part, const engine::GameObject& root) {
+        for (const engine::GameObject* at = &part; at != nullptr; at = at->Parent()) {
+            if (at == &root) return true;
+        }
+        return false;
+    };
+    for (int id : {0, 7}) {
+        const GeneratorUI& each = world.Row(id);
+        ASSERT_NE(each.buyButton, nullptr);
+        ASSERT_NE(each.buyButton->price1, nullptr);
+        EXPECT_TRUE(within(each.genName->gameObject(), each.gameObject())) << id;
+        EXPECT_TRUE(within(*each.objectHolder, each.gameObject())) << id;
+        EXPECT_TRUE(within(each.buyButton->price1->gameObject(), each.gameObject())) << id;
+    }
 
     // A price of 0 never makes a row buyable.
     GeneratorUI& row = world.Row(3);

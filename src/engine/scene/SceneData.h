@@ -17,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 // Scenes as designer data: JSON files describe objects (name, active flag, rectangle,
 // transform, children) and their components by type name with properties. A registry maps the
@@ -131,6 +132,14 @@ void ReadHandle(const Properties& properties, std::string_view key, std::weak_pt
     using Target = std::conditional_t<std::is_void_v<T>, Field, T>;
     if (!properties.Has(key)) return;
     if (Target* found = properties.ComponentRef<Target>(key)) field = found->template WeakSelf<Target>();
+}
+// The same into checked references, the form of a field kept across frames.
+template <typename T>
+void ReadRef(const Properties& properties, std::string_view key, Ref<T>& field) {
+    if (properties.Has(key)) field = properties.ComponentRef<T>(key);
+}
+inline void ReadObject(const Properties& properties, std::string_view key, Ref<GameObject>& field) {
+    if (properties.Has(key)) field = properties.Object(key);
 }
 
 // Component types by name, and the handler methods that buttons may be bound to.
