@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -21,8 +22,8 @@ public:
     void Show(int value, int level);
     void Hide();
 
-    engine::ui::Text* gemAmountText = nullptr;
-    engine::GameObject* particles = nullptr;
+    engine::Ref<engine::ui::Text> gemAmountText;
+    engine::Ref<engine::GameObject> particles;
     engine::CoroutineHandle particleEnumerator;
     engine::CoroutineHandle fadeText;
 

@@ -45,7 +45,7 @@ public:
     // stored whole seconds and the multiplier 22.
     void Init();
 
-    BoostUIHandler* uiHandler = nullptr;  // scene-owned
+    engine::Ref<BoostUIHandler> uiHandler;  // scene-owned
     std::shared_ptr<IBoost> currentInstaCashBoost;
     std::shared_ptr<IBoost> currentTapValueBoost;
     std::shared_ptr<IBoost> currentInstaGemBoost;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 class AddCashOverlay;
 class AddGemsOverlay;
@@ -26,15 +27,15 @@ public:
     void ShowTapSpeedPopup(int value, float timeInSeconds);
     void ShowTapValuePopup(int value, float timeInSeconds, int level, bool diableDecline);
 
-    TapValuePopup* tapValuePopup = nullptr;
-    TapValueOverlay* tapValueOverlay = nullptr;
+    engine::Ref<TapValuePopup> tapValuePopup;
+    engine::Ref<TapValueOverlay> tapValueOverlay;
     // Still to be completed: the gift-fiesta banner's own component; until then its object.
-    engine::GameObject* giftFiestaOverlay = nullptr;
-    AddCashOverlay* addCashOverlay = nullptr;
-    AddGemsOverlay* addGemsOverlay = nullptr;
-    TapSpeedPopup* tapSpeedPopup = nullptr;
-    TapSpeedOverlay* tapSpeedOverlay = nullptr;
-    ProductionBoostOverlay* productionBoostOverlay = nullptr;
+    engine::Ref<engine::GameObject> giftFiestaOverlay;
+    engine::Ref<AddCashOverlay> addCashOverlay;
+    engine::Ref<AddGemsOverlay> addGemsOverlay;
+    engine::Ref<TapSpeedPopup> tapSpeedPopup;
+    engine::Ref<TapSpeedOverlay> tapSpeedOverlay;
+    engine::Ref<ProductionBoostOverlay> productionBoostOverlay;
 
 protected:
     void Awake() override;

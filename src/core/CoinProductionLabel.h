@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -15,11 +16,11 @@ class CoinProductionLabel : public engine::ComponentOf<CoinProductionLabel> {
 public:
     void SetProduction(double production);
 
-    engine::ui::Text* productionText1 = nullptr;
-    engine::ui::Text* productionText2 = nullptr;
-    engine::ui::Text* productionName = nullptr;
-    engine::GameObject* productuionHolder1 = nullptr;
-    engine::GameObject* productuionHolder2 = nullptr;
+    engine::Ref<engine::ui::Text> productionText1;
+    engine::Ref<engine::ui::Text> productionText2;
+    engine::Ref<engine::ui::Text> productionName;
+    engine::Ref<engine::GameObject> productuionHolder1;
+    engine::Ref<engine::GameObject> productuionHolder2;
 };
 
 // The same for a cash amount, with "$" before the number and no unit.
@@ -27,9 +28,9 @@ class CashProductionLabel : public engine::ComponentOf<CashProductionLabel> {
 public:
     void SetProduction(double production);
 
-    engine::ui::Text* productionText1 = nullptr;
-    engine::ui::Text* productionText2 = nullptr;
-    engine::ui::Text* productionName = nullptr;
-    engine::GameObject* productuionHolder1 = nullptr;
-    engine::GameObject* productuionHolder2 = nullptr;
+    engine::Ref<engine::ui::Text> productionText1;
+    engine::Ref<engine::ui::Text> productionText2;
+    engine::Ref<engine::ui::Text> productionName;
+    engine::Ref<engine::GameObject> productuionHolder1;
+    engine::Ref<engine::GameObject> productuionHolder2;
 };

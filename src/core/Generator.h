@@ -7,6 +7,7 @@
 #include <string>
 
 #include "addons/GeneratorAddonEvent.h"
+#include "engine/Ref.h"
 
 class Addon;
 class GameCore;
@@ -110,7 +111,7 @@ public:
     int version = 1;
     bool wasOwned = false;
     GameCore* gameCore;          // not owned
-    GeneratorUI* genUI = nullptr;  // the miner's row, set by the row; not owned
+    engine::Ref<GeneratorUI> genUI;  // the miner's row, set by the row; not owned
 
     GeneratorAddonEvent OnAddonAssigned;
     GeneratorAddonEvent OnAddonUnassigned;

@@ -4,6 +4,7 @@
 #include "engine/Coroutine.h"
 #include "engine/EngineStatic.h"
 #include "engine/Event.h"
+#include "engine/Ref.h"
 
 // The logo screen that covers the game while login and loading run: two studio logos, then a
 // fade, and at a fixed point the start of the game (or the backend's splash while loading is
@@ -25,9 +26,9 @@ public:
     IntroLogos(const IntroLogos& other)
         : ComponentOf(other), fader(other.fader), logoHarrowlux(other.logoHarrowlux), logoDunmarsh(other.logoDunmarsh) {}
 
-    engine::GameObject* fader = nullptr;
-    engine::GameObject* logoHarrowlux = nullptr;
-    engine::GameObject* logoDunmarsh = nullptr;
+    engine::Ref<engine::GameObject> fader;
+    engine::Ref<engine::GameObject> logoHarrowlux;
+    engine::Ref<engine::GameObject> logoDunmarsh;
 
 protected:
     void Start() override;

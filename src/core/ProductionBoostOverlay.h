@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -22,8 +23,8 @@ public:
     static std::string FormatTime(double seconds);
     std::string BodyText() const;
 
-    engine::ui::Text* body = nullptr;
-    engine::GameObject* naviAnimation = nullptr;
+    engine::Ref<engine::ui::Text> body;
+    engine::Ref<engine::GameObject> naviAnimation;
     int multiplier = 0;
     float time = 0;
     int level = 0;

@@ -6,6 +6,7 @@
 #include "engine/EngineStatic.h"
 #include "engine/Event.h"
 #include "engine/EventSystem.h"
+#include "engine/Ref.h"
 #include "engine/ui/Sprite.h"
 
 class SceneObjectPool;
@@ -26,10 +27,10 @@ public:
     static constexpr float tapRadius = 16.2f;
 
     // Scene references.
-    SceneObjectPool* tapCashOverlayPool = nullptr;
-    engine::GameObject* coin = nullptr;
-    engine::GameObject* fireAnimation = nullptr;
-    engine::ui::Camera* UICam = nullptr;
+    engine::Ref<SceneObjectPool> tapCashOverlayPool;
+    engine::Ref<engine::GameObject> coin;
+    engine::Ref<engine::GameObject> fireAnimation;
+    engine::Ref<engine::ui::Camera> UICam;
 
     bool isAutoTapperActive = false;
     float autoTapStartDelay = 0.1f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Ref.h"
 #include "ui/StandardPopup.h"
 
 namespace engine::ui {
@@ -14,7 +15,7 @@ public:
     void StartButtonPressed();
     void DeclineButtonPressed();
 
-    engine::ui::Text* bodyText = nullptr;
+    engine::Ref<engine::ui::Text> bodyText;
     int multiplier = 0;
     float time = 0;
 };

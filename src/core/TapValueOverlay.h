@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine::ui {
 class Text;
@@ -15,7 +16,7 @@ public:
     void Hide();
     std::string BodyText() const;
 
-    engine::ui::Text* body = nullptr;
+    engine::Ref<engine::ui::Text> body;
     int multiplier = 0;
     float time = 0;
     int level = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/ui/Sprite.h"
 
 class StandardPopup;
@@ -16,16 +17,16 @@ class Text;
 class CryptoValueHolder : public engine::ComponentOf<CryptoValueHolder> {
 public:
     // Scene references.
-    engine::ui::Text* timerText = nullptr;
-    engine::GameObject* x2Icon = nullptr;
-    engine::GameObject* boostOffIcon = nullptr;
-    engine::GameObject* timer_on = nullptr;
-    engine::GameObject* timer_off = nullptr;
-    engine::GameObject* timer_bar = nullptr;
+    engine::Ref<engine::ui::Text> timerText;
+    engine::Ref<engine::GameObject> x2Icon;
+    engine::Ref<engine::GameObject> boostOffIcon;
+    engine::Ref<engine::GameObject> timer_on;
+    engine::Ref<engine::GameObject> timer_off;
+    engine::Ref<engine::GameObject> timer_bar;
     // Still to be completed: the ad-boost popup of the shop's ad rewards.
-    StandardPopup* adBoostPopup = nullptr;
-    engine::ui::Image* coinImage = nullptr;
-    engine::GameObject* tutorialArrow = nullptr;
+    engine::Ref<StandardPopup> adBoostPopup;
+    engine::Ref<engine::ui::Image> coinImage;
+    engine::Ref<engine::GameObject> tutorialArrow;
 
     float updateCounter = 0.0f;
     bool activeStateVisible = false;

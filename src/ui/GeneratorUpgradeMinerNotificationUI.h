@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 class GeneratorManager;
 
@@ -14,7 +15,7 @@ class GeneratorUpgradeMinerNotificationUI : public engine::ComponentOf<Generator
 public:
     void Check();
 
-    engine::GameObject* NotifyIcon = nullptr;
+    engine::Ref<engine::GameObject> NotifyIcon;
     GeneratorManager* generatorManager = nullptr;
     int frameDelayForCheck = 4;
     int curFrameDelay = 0;

@@ -9,6 +9,7 @@
 #include "engine/Coroutine.h"
 #include "engine/EngineStatic.h"
 #include "engine/Event.h"
+#include "engine/Ref.h"
 #include "engine/ui/Sprite.h"
 
 class Generator;
@@ -94,36 +95,36 @@ public:
 
     // Scene references.
     std::vector<GeneratorUI*> genUIs;
-    engine::ui::Image* background_gen = nullptr;
+    engine::Ref<engine::ui::Image> background_gen;
     engine::ui::Sprite background_sprite_basic;
     engine::ui::Sprite background_sprite_boost;
     engine::ui::Sprite background_sprite_addons;
     engine::ui::Sprite background_sprite_upgrade;
-    engine::GameObject* infoButton = nullptr;
-    engine::GameObject* buttonBuyAmount = nullptr;
-    engine::GameObject* buttonBoostMakePermanent = nullptr;
-    engine::ui::Text* textBuyAmount = nullptr;
-    HomeUIManager* homeUI = nullptr;
-    engine::GameObject* activeState = nullptr;
-    engine::GameObject* navIcon = nullptr;
-    engine::GameObject* contentHolder = nullptr;
+    engine::Ref<engine::GameObject> infoButton;
+    engine::Ref<engine::GameObject> buttonBuyAmount;
+    engine::Ref<engine::GameObject> buttonBoostMakePermanent;
+    engine::Ref<engine::ui::Text> textBuyAmount;
+    engine::Ref<HomeUIManager> homeUI;
+    engine::Ref<engine::GameObject> activeState;
+    engine::Ref<engine::GameObject> navIcon;
+    engine::Ref<engine::GameObject> contentHolder;
     std::array<engine::ui::Sprite, 5> offlineLevelSprites;
     std::array<engine::ui::Sprite, 2> offlineLevelBackgroundSprites;
     std::vector<engine::ui::Sprite> assignedAddonSprites;
     std::vector<engine::ui::Button*> buttons;
     std::array<engine::GameObject*, 4> tabButtonsActive{};
     std::array<engine::GameObject*, 4> tabButtonsInactive{};
-    engine::GameObject* offlineCoinsTutorialArrow = nullptr;
+    engine::Ref<engine::GameObject> offlineCoinsTutorialArrow;
     std::vector<engine::ui::Sprite> iconSprites;
     std::vector<engine::ui::Sprite> iconSprites_v2;
     std::vector<engine::ui::Sprite> iconSprites_v3;
     std::vector<engine::ui::Sprite> iconSprites_v4;
     std::vector<engine::ui::Sprite> iconSprites_v5;
-    OfflineIncomeInfoPopup* offlineIncomeInfoPopup = nullptr;
+    engine::Ref<OfflineIncomeInfoPopup> offlineIncomeInfoPopup;
     PurchaseCompletePopup* purchaseCompletePopup = nullptr;
     ShopItem* permaOfflineShopItem = nullptr;
-    engine::GameObject* BuyMinersButtons = nullptr;
-    engine::GameObject* OfflineMinersButtons = nullptr;
+    engine::Ref<engine::GameObject> BuyMinersButtons;
+    engine::Ref<engine::GameObject> OfflineMinersButtons;
     GeneratorAddonButtonsUI* AddonButtonsUI = nullptr;
 
     bool PendingCharacterReaction = false;

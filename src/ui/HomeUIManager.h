@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/ui/Sprite.h"
 
 class TapArea;
@@ -18,20 +19,20 @@ public:
     // Scene references.
     // Still to be completed: the quest progress widget, the offline earnings popup and the
     // achievement banner are scene objects until their screens exist.
-    engine::GameObject* questProgressUI = nullptr;
-    engine::GameObject* offlineCoinUI = nullptr;
-    engine::GameObject* popupFader_half = nullptr;
-    engine::GameObject* popupFader_full = nullptr;
-    engine::GameObject* messageManager = nullptr;
-    engine::GameObject* topHolder = nullptr;
-    TapArea* tapArea = nullptr;
-    engine::GameObject* achievementInfo = nullptr;
-    engine::GameObject* optionsButton = nullptr;
-    engine::GameObject* optionsButtonInactive = nullptr;
-    engine::GameObject* buyGemsButton = nullptr;
-    engine::GameObject* buyGemsButtonInactive = nullptr;
-    engine::ui::Button* characterButton = nullptr;
-    engine::ui::Button* adBoostButton = nullptr;
+    engine::Ref<engine::GameObject> questProgressUI;
+    engine::Ref<engine::GameObject> offlineCoinUI;
+    engine::Ref<engine::GameObject> popupFader_half;
+    engine::Ref<engine::GameObject> popupFader_full;
+    engine::Ref<engine::GameObject> messageManager;
+    engine::Ref<engine::GameObject> topHolder;
+    engine::Ref<TapArea> tapArea;
+    engine::Ref<engine::GameObject> achievementInfo;
+    engine::Ref<engine::GameObject> optionsButton;
+    engine::Ref<engine::GameObject> optionsButtonInactive;
+    engine::Ref<engine::GameObject> buyGemsButton;
+    engine::Ref<engine::GameObject> buyGemsButtonInactive;
+    engine::Ref<engine::ui::Button> characterButton;
+    engine::Ref<engine::ui::Button> adBoostButton;
 
     // The half fader behind the Miners, Crypto and Hype tabs, the full one behind Fame and Shop.
     void ToggleFader(bool show, bool fullFader);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine::ui {
 class Button;
@@ -18,19 +19,19 @@ class Button;
 class NavUI : public engine::ComponentOf<NavUI> {
 public:
     // Scene references.
-    engine::ui::Button* shopButton = nullptr;
-    engine::ui::Button* genButton = nullptr;
-    engine::ui::Button* tapButton = nullptr;
-    engine::ui::Button* prestigeButton = nullptr;
-    engine::ui::Button* achButton = nullptr;
-    engine::GameObject* shopNotification = nullptr;
-    engine::GameObject* genNotification = nullptr;
-    engine::GameObject* tapNotification = nullptr;
-    engine::GameObject* prestigeNotification = nullptr;
-    engine::GameObject* achNotification = nullptr;
-    engine::GameObject* genTutorialArrow = nullptr;
-    engine::GameObject* tapTutorialArrow = nullptr;
-    engine::GameObject* prestigeTutorialArrow = nullptr;
+    engine::Ref<engine::ui::Button> shopButton;
+    engine::Ref<engine::ui::Button> genButton;
+    engine::Ref<engine::ui::Button> tapButton;
+    engine::Ref<engine::ui::Button> prestigeButton;
+    engine::Ref<engine::ui::Button> achButton;
+    engine::Ref<engine::GameObject> shopNotification;
+    engine::Ref<engine::GameObject> genNotification;
+    engine::Ref<engine::GameObject> tapNotification;
+    engine::Ref<engine::GameObject> prestigeNotification;
+    engine::Ref<engine::GameObject> achNotification;
+    engine::Ref<engine::GameObject> genTutorialArrow;
+    engine::Ref<engine::GameObject> tapTutorialArrow;
+    engine::Ref<engine::GameObject> prestigeTutorialArrow;
 
     float startYPos = 0.0f;
     bool tabsCanBeClosed = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -18,13 +19,13 @@ public:
     void Show();
     void OnCloseButtonPressed();
 
-    engine::GameObject* fader = nullptr;
-    engine::GameObject* holder = nullptr;
-    engine::ui::Text* coinNameText = nullptr;
-    engine::ui::Text* coinValueText = nullptr;
-    engine::ui::Image* coinImage = nullptr;
+    engine::Ref<engine::GameObject> fader;
+    engine::Ref<engine::GameObject> holder;
+    engine::Ref<engine::ui::Text> coinNameText;
+    engine::Ref<engine::ui::Text> coinValueText;
+    engine::Ref<engine::ui::Image> coinImage;
     // The Crypto tab, shown again with the new level when the overlay closes.
-    TapUpgradeUIManager* tapUI = nullptr;
+    engine::Ref<TapUpgradeUIManager> tapUI;
     double currentCoinValue = 0;
     double targetCoinValue = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Coroutine.h"
+#include "engine/Ref.h"
 #include "ui/StandardPopup.h"
 
 class GeneratorsPopUpUIManager;
@@ -15,10 +16,10 @@ public:
     // The store's callback once the player took "PermaOfflineLevels".
     void ProductPurchased();
 
-    engine::GameObject* buyButton = nullptr;
+    engine::Ref<engine::GameObject> buyButton;
     PurchaseCompletePopup* purchaseCompletePopup = nullptr;
     ShopItem* permaOfflineShopItem = nullptr;
-    GeneratorsPopUpUIManager* generatorsPopUpUIManager = nullptr;
+    engine::Ref<GeneratorsPopUpUIManager> generatorsPopUpUIManager;
 
 protected:
     // The back key closes without the click sound.

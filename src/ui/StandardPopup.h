@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Ref.h"
 
 // The base of every modal popup: shown by activating its object with the shared entrance
 // animation, hidden by deactivating it, announcing the close through OnClose. While the back
@@ -13,8 +14,8 @@ public:
     StandardPopup(const StandardPopup&) = default;
 
     // Scene references: the dark backdrop and the popup's body.
-    engine::GameObject* fader = nullptr;
-    engine::GameObject* holder = nullptr;
+    engine::Ref<engine::GameObject> fader;
+    engine::Ref<engine::GameObject> holder;
     engine::Event<> OnClose;
 
     virtual void Show();

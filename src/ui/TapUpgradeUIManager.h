@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/ui/Sprite.h"
 
 class BuyButton;
@@ -47,25 +48,25 @@ public:
     bool IsOpen() const;
 
     // Scene references.
-    engine::ui::Text* tapLevelText = nullptr;
-    engine::ui::Text* textBuyAmount = nullptr;
-    BuyButton* upgradeTapButton = nullptr;
-    CoinProductionLabel* currentProduction = nullptr;
-    CoinProductionLabel* nextProduction = nullptr;
-    SegmentedProgressBar* cryptoProgressBar = nullptr;
-    engine::ui::Text* currentCoinValueProductionLabel = nullptr;
-    engine::ui::Text* nextCoinValueProductionLabel = nullptr;
-    engine::ui::Text* currentCoinNameText = nullptr;
-    engine::ui::Text* nextCoinNameText = nullptr;
-    engine::ui::Text* unlockAtText = nullptr;
-    HomeUIManager* homeUI = nullptr;
-    NewCoinUnlockOverlay* newCoinUnlockOverlay = nullptr;
-    engine::GameObject* activeState = nullptr;
-    engine::GameObject* navIcon = nullptr;
-    engine::ui::Image* currentCoinImage = nullptr;
-    engine::ui::Image* nextCoinImage = nullptr;
+    engine::Ref<engine::ui::Text> tapLevelText;
+    engine::Ref<engine::ui::Text> textBuyAmount;
+    engine::Ref<BuyButton> upgradeTapButton;
+    engine::Ref<CoinProductionLabel> currentProduction;
+    engine::Ref<CoinProductionLabel> nextProduction;
+    engine::Ref<SegmentedProgressBar> cryptoProgressBar;
+    engine::Ref<engine::ui::Text> currentCoinValueProductionLabel;
+    engine::Ref<engine::ui::Text> nextCoinValueProductionLabel;
+    engine::Ref<engine::ui::Text> currentCoinNameText;
+    engine::Ref<engine::ui::Text> nextCoinNameText;
+    engine::Ref<engine::ui::Text> unlockAtText;
+    engine::Ref<HomeUIManager> homeUI;
+    engine::Ref<NewCoinUnlockOverlay> newCoinUnlockOverlay;
+    engine::Ref<engine::GameObject> activeState;
+    engine::Ref<engine::GameObject> navIcon;
+    engine::Ref<engine::ui::Image> currentCoinImage;
+    engine::Ref<engine::ui::Image> nextCoinImage;
     std::vector<engine::ui::Image*> smallCoins;
-    engine::GameObject* tutorialArrow = nullptr;
+    engine::Ref<engine::GameObject> tutorialArrow;
 
     std::array<std::string, 3> buyAmounts{"1", "5", "MAX"};
     int buyAmountIndex = 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Coroutine.h"
+#include "engine/Ref.h"
 #include "engine/ui/Sprite.h"
 #include "ui/StandardPopup.h"
 
@@ -26,12 +27,12 @@ public:
     // popup closed without an answer would leave the boost pending for good.
     void OnCloseButtonPressed() override;
 
-    engine::ui::Text* headlineText = nullptr;
-    engine::ui::Text* bodyText = nullptr;
-    engine::ui::Image* tapBoostIcon = nullptr;
+    engine::Ref<engine::ui::Text> headlineText;
+    engine::Ref<engine::ui::Text> bodyText;
+    engine::Ref<engine::ui::Image> tapBoostIcon;
     std::vector<engine::ui::Sprite> tapBoostIcons;
-    engine::ui::Button* declineButton = nullptr;
-    engine::ui::Text* declineButtonText = nullptr;
+    engine::Ref<engine::ui::Button> declineButton;
+    engine::Ref<engine::ui::Text> declineButtonText;
     int multiplier = 0;
     float time = 0;
     int level = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "engine/Ref.h"
 #include "engine/ui/Sprite.h"
 
 class CryptoValueHolder;
@@ -16,33 +17,33 @@ class Text;
 class TopUIManager : public engine::ComponentOf<TopUIManager> {
 public:
     // Scene references.
-    engine::GameObject* gemCounterObject = nullptr;
-    engine::ui::Text* gemAmountText = nullptr;
-    engine::ui::Text* cashAmountText1 = nullptr;
-    engine::ui::Text* cashAmountText2 = nullptr;
-    engine::ui::Text* cashNameText = nullptr;
-    engine::ui::Text* incomePerSecText1 = nullptr;
-    engine::ui::Text* incomePerSecText2 = nullptr;
-    engine::ui::Text* incomePerSecNameText = nullptr;
-    engine::ui::Text* dailyFreeGemsText = nullptr;
-    engine::ui::Text* tapsPerSecondText = nullptr;
-    engine::GameObject* cashHolder1 = nullptr;
-    engine::GameObject* cashHolder2 = nullptr;
-    engine::GameObject* incomePerHolder1 = nullptr;
-    engine::GameObject* incomePerHolder2 = nullptr;
-    engine::GameObject* centeredIncomePerHolder2 = nullptr;
-    engine::ui::Text* coinValueText = nullptr;
-    CryptoValueHolder* cryptoValueHolder = nullptr;
-    engine::GameObject* place1Circle = nullptr;
-    engine::GameObject* place1Number = nullptr;
-    engine::GameObject* place2Circle = nullptr;
-    engine::GameObject* place2Number = nullptr;
-    engine::GameObject* place3Circle = nullptr;
-    engine::GameObject* place3Number = nullptr;
-    engine::GameObject* topXCircle = nullptr;
-    engine::GameObject* top50Number = nullptr;
-    engine::GameObject* top100Number = nullptr;
-    engine::GameObject* top250Number = nullptr;
+    engine::Ref<engine::GameObject> gemCounterObject;
+    engine::Ref<engine::ui::Text> gemAmountText;
+    engine::Ref<engine::ui::Text> cashAmountText1;
+    engine::Ref<engine::ui::Text> cashAmountText2;
+    engine::Ref<engine::ui::Text> cashNameText;
+    engine::Ref<engine::ui::Text> incomePerSecText1;
+    engine::Ref<engine::ui::Text> incomePerSecText2;
+    engine::Ref<engine::ui::Text> incomePerSecNameText;
+    engine::Ref<engine::ui::Text> dailyFreeGemsText;
+    engine::Ref<engine::ui::Text> tapsPerSecondText;
+    engine::Ref<engine::GameObject> cashHolder1;
+    engine::Ref<engine::GameObject> cashHolder2;
+    engine::Ref<engine::GameObject> incomePerHolder1;
+    engine::Ref<engine::GameObject> incomePerHolder2;
+    engine::Ref<engine::GameObject> centeredIncomePerHolder2;
+    engine::Ref<engine::ui::Text> coinValueText;
+    engine::Ref<CryptoValueHolder> cryptoValueHolder;
+    engine::Ref<engine::GameObject> place1Circle;
+    engine::Ref<engine::GameObject> place1Number;
+    engine::Ref<engine::GameObject> place2Circle;
+    engine::Ref<engine::GameObject> place2Number;
+    engine::Ref<engine::GameObject> place3Circle;
+    engine::Ref<engine::GameObject> place3Number;
+    engine::Ref<engine::GameObject> topXCircle;
+    engine::Ref<engine::GameObject> top50Number;
+    engine::Ref<engine::GameObject> top100Number;
+    engine::Ref<engine::GameObject> top250Number;
 
     double currentCoinValue = 0;
     engine::CoroutineHandle fadeDailyGemText;

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/EventSystem.h"
+#include "engine/Ref.h"
 
 class TapArea;
 
@@ -9,7 +10,7 @@ class TapArea;
 // decides what a press means.
 class CoinButtonEventTrigger : public engine::ComponentOf<CoinButtonEventTrigger>, public engine::IPointerTarget {
 public:
-    TapArea* tapArea = nullptr;  // looked up when the component starts
+    engine::Ref<TapArea> tapArea;  // looked up when the component starts
 
     bool HitTest(engine::Vector2 screenPosition) const override;
     void OnPointerDown(const engine::PointerEventData& event) override;
