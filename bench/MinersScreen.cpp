@@ -11,7 +11,6 @@
 #include "core/GameCore.h"
 #include "core/Generator.h"
 #include "core/GeneratorManager.h"
-#include "core/IntroLogos.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/sdl/SdlWindowBackend.h"
@@ -56,7 +55,6 @@ void BM_MinersScreenFrameHeadless(benchmark::State& state) {
         benchmark::DoNotOptimize(list.Size());
     }
     state.SetLabel("42 rows, 25 of each miner");
-    IntroLogos::wasShown = false;
 }
 BENCHMARK(BM_MinersScreenFrameHeadless)->Unit(benchmark::kMillisecond);
 
@@ -78,7 +76,6 @@ void BM_MinersScreenFrameRendered(benchmark::State& state) {
         GameCore::instance->ResetSleepModeTimer();
     }
     state.SetLabel("42 rows, 25 of each miner");
-    IntroLogos::wasShown = false;
 }
 BENCHMARK(BM_MinersScreenFrameRendered)->Unit(benchmark::kMillisecond);
 

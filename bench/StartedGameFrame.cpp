@@ -53,7 +53,6 @@ public:
         world_.LoadScene("scene1");
     }
     ~HeadlessOfflineGame() {
-        IntroLogos::wasShown = false;
         platform::PlayerPrefs::Install(nullptr);
     }
     HeadlessOfflineGame(const HeadlessOfflineGame&) = delete;
@@ -104,7 +103,6 @@ void BM_HeadlessOfflineHour(benchmark::State& state) {
             app::Application application(options);
             code = application.Run(out);
         }
-        IntroLogos::wasShown = false;
         if (code != 0) {
             state.SkipWithError("the run failed");
             return;
