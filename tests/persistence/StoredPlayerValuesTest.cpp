@@ -101,8 +101,8 @@ TEST_F(StoredPlayerValuesTest, MinerRecordFieldsAreClampedToTheirRanges) {
 
         SaveGameManager::SaveGenerators();
         SaveGameManager::LoadGenerators();
-        EXPECT_EQ(SaveGameManager::GeneratorAmount.at(std::to_string(c.id)), expectedOwned) << "saved back in range";
-        EXPECT_EQ(SaveGameManager::GeneratorVersion.at(std::to_string(c.id)), c.version);
+        EXPECT_EQ(SaveGameManager::GeneratorAmount->at(std::to_string(c.id)), expectedOwned) << "saved back in range";
+        EXPECT_EQ(SaveGameManager::GeneratorVersion->at(std::to_string(c.id)), c.version);
         time.log.Clear();
     }
 }
