@@ -68,7 +68,7 @@ void BuildGameCore() {
 void BindSplash() {
     engine::GameObject* cover = engine::scene::ResolvePath("Canvas/SplashLayer/Splash");
     engine::GameObject* spinner = engine::scene::ResolvePath("Canvas/SplashLayer/Splash/Spinner");
-    PlayFabHandler* handler = PlayFabHandler::instance != nullptr ? PlayFabHandler::instance
+    PlayFabHandler* handler = PlayFabHandler::instance != nullptr ? PlayFabHandler::instance.Get()
                                                                   : engine::SceneManager::FindObjectOfType<PlayFabHandler>();
     if (cover == nullptr || spinner == nullptr || handler == nullptr) {
         platform::Log::Warning("The scene has no login splash to show");
