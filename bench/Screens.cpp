@@ -104,7 +104,6 @@ void RenderedScreenFrame(benchmark::State& state, const ScreenCase& screen) {
     GameCore* core = bench_support::StartGame(world);
     if (core == nullptr || !screen.open(*core)) {
         state.SkipWithError("the game did not start or has no such screen");
-        IntroLogos::wasShown = false;
         return;
     }
     // Opening animations settle, and the textures are made, before the timing starts.
@@ -116,7 +115,6 @@ void RenderedScreenFrame(benchmark::State& state, const ScreenCase& screen) {
         world.RunFrame(kStep, {}, [&] { window.Present(); });
         core->ResetSleepModeTimer();
     }
-    IntroLogos::wasShown = false;
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ public:
         core_.PreStartInitalization();
         world_.RunFrame(0.0f);
     }
-    ~StartedGame() { IntroLogos::wasShown = false; }
     StartedGame(const StartedGame&) = delete;
     StartedGame& operator=(const StartedGame&) = delete;
 
