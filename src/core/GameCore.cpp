@@ -592,10 +592,13 @@ void GameCore::RefreshPrestige(bool updateLevelUI) {
         return;
     }
     presMan->RefreshPrestigeSettings(playerData->prestigeLevel, playerData->pItemsOwned);
-    // Still to be completed: the hype screen shows the three items and the reset item, with the
-    // hype level and current bonus when updateLevelUI, and the reset info popup the bonus after
-    // the next reset.
-    static_cast<void>(updateLevelUI);
+    prestigeValues.SetPrestigeValues(*presMan, GetCash());
+    prestigeValues.SetPrestigeMasterValues(*presMan, playerData->cashTotalSession);
+    if (updateLevelUI) {
+        prestigeValues.SetPrestigeLevel(playerData->prestigeLevel);
+    }
+    // Still to be completed: the hype screen and its badge show these values, and the reset
+    // info popup the bonus after the next reset.
     TryShowVehicleUpgrade();
 }
 

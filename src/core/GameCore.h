@@ -6,6 +6,7 @@
 
 #include "core/IFirstRunTutorial.h"
 #include "core/IGameScreens.h"
+#include "core/PrestigeScreenValues.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/EngineStatic.h"
@@ -95,6 +96,8 @@ public:
     std::unique_ptr<QuestManager> questMan;
     std::unique_ptr<PlayerData> playerData;
     std::unique_ptr<PrestigeManager> presMan;
+    // What the hype screen shows, refreshed with the hype rules.
+    PrestigeScreenValues prestigeValues;
     std::unique_ptr<RandomGiftManager> randomGiftMan;
     AchievementManager* achievementManager = nullptr;  // a component on the game core's object
     CharacterHandler* characterHandler = nullptr;

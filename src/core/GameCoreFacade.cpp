@@ -425,7 +425,7 @@ void GameCore::Reset() {
 
     RefreshPrestige(true);
     if (presMan) {
-        presMan->CreateNextItems();
+        presMan->CreatePrestigeItems();
     }
 
     RemoveCash(playerData->cash);
