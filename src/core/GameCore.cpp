@@ -17,6 +17,7 @@
 #include "core/PlayerData.h"
 #include "core/PlayerPrefKeys.h"
 #include "core/PrestigeManager.h"
+#include "core/SlotManager.h"
 #include "core/TapUpgrades.h"
 #include "core/LargeNumberConverter.h"
 #include "engine/Input.h"
@@ -171,8 +172,11 @@ void GameCore::PreStartInitalization() {
         generator->Init();
     }
     genMan->InitMaxUnlockedVersion();
-    // Still to be completed: WorldProgress::Init (cashTotalSession) and SlotManager::Init, with
-    // the player level and the world property sets.
+    // The world first: the stored level queue keeps only levels that have a world item.
+    if (slotManager != nullptr) {
+        slotManager->Init();
+    }
+    worldProgress.Init(playerData->cashTotalSession);
     if (IGameScreens* screens = Screens()) {
         screens->InitUI(playerData.get());
     }

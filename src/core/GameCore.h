@@ -7,6 +7,7 @@
 #include "core/IFirstRunTutorial.h"
 #include "core/IGameScreens.h"
 #include "core/PrestigeScreenValues.h"
+#include "core/WorldProgress.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/EngineStatic.h"
@@ -98,6 +99,7 @@ public:
     std::unique_ptr<PrestigeManager> presMan;
     // What the hype screen shows, refreshed with the hype rules.
     PrestigeScreenValues prestigeValues;
+    WorldProgress worldProgress;
     std::unique_ptr<RandomGiftManager> randomGiftMan;
     AchievementManager* achievementManager = nullptr;  // a component on the game core's object
     CharacterHandler* characterHandler = nullptr;

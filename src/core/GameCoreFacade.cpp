@@ -14,6 +14,7 @@
 #include "core/PlayerData.h"
 #include "core/PlayerPrefKeys.h"
 #include "core/PrestigeManager.h"
+#include "core/SlotManager.h"
 #include "core/TapUpgrades.h"
 #include "engine/audio/Audio.h"
 #include "norvane/AnalyticsHandlerAdjust.h"
@@ -93,8 +94,8 @@ void GameCore::AddCoins(double coins, bool accountIps) {
     }
     const double cash = GetCashForCoins(coins);
     playerData->AddCash(cash);
-    // Still to be completed: WorldProgress::UpdateCash (cash), which may raise the player level,
-    // and the player-level bar's refresh.
+    worldProgress.UpdateCash(cash);
+    // Still to be completed: the player-level bar's refresh.
     ShowCashOnTopBar();
     if (accountIps) {
         ips += cash;
@@ -434,15 +435,17 @@ void GameCore::Reset() {
     for (const auto& generator : genMan->generators()) {
         generator->Reset(false);
     }
-    // Still to be completed: empty the level-up queue (WorldProgress).
+    worldProgress.ResetLevelUpQueue();
     playerData->ResetTapLevel();
     if (questMan) {
         questMan->CreateNewQuest();
     }
     playerData->ResetTotalCashSession();
-    // Still to be completed: WorldProgress::Init (0).
+    worldProgress.Init(0);
     playerData->SetPlayerLevel(0);
-    // Still to be completed: reset the world property sets (SlotManager).
+    if (slotManager != nullptr) {
+        slotManager->Reset();
+    }
     if (IGameScreens* screens = Screens()) {
         screens->InitUI(playerData.get());
     }

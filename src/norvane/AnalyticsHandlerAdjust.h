@@ -14,6 +14,8 @@ public:
     static constexpr const char* DAILY_GEMS_REACHED_100 = "dg10d4";
     static constexpr const char* DAILY_GEMS_REACHED_150 = "dg15e5";
     static constexpr const char* DAILY_GEMS_REACHED_200 = "dg20f6";
+    static constexpr const char* LEVEL_UPS = "lu8m3w";
+    static constexpr const char* LEVEL_12_REACHED = "l12r9x";
 
     AnalyticsHandlerAdjust() = delete;
 };
