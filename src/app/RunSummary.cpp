@@ -6,6 +6,9 @@
 #include "core/Generator.h"
 #include "core/GeneratorManager.h"
 #include "core/PlayerData.h"
+#include "core/PlayerPrefKeys.h"
+#include "core/PrestigeManager.h"
+#include "platform/PlayerPrefs.h"
 
 namespace app {
 namespace {
@@ -39,6 +42,10 @@ void AddGameSummary(nlohmann::json& summary) {
     summary["gems"] = player->gems;
     summary["tapLevel"] = player->tapLevel;
     summary["miners"] = miners;
+    summary["prestigeLevel"] = player->prestigeLevel;
+    summary["hypeBonus"] = core->presMan ? core->presMan->GetPrestigeBonus(false) : 0.0;
+    summary["playerLevel"] = player->level;
+    summary["highestLevelEver"] = platform::PlayerPrefs::GetInt(PlayerPrefKeys::HighestLevelEver);
 }
 
 }  // namespace app

@@ -16,8 +16,9 @@ struct RunStats {
 // followed by the game's own figures.
 nlohmann::json MakeRunSummary(const RunStats& stats);
 
-// Adds the game's figures ("cash", "gems", "tapLevel", "miners") to the summary, read after quit
-// was delivered; nothing while the scene holds no game.
+// Adds the game's figures ("cash", "gems", "tapLevel", "miners", "prestigeLevel", "hypeBonus",
+// "playerLevel", "highestLevelEver") to the summary, read after quit was delivered; nothing
+// while the scene holds no game.
 void AddGameSummary(nlohmann::json& summary);
 
 }  // namespace app
