@@ -98,8 +98,7 @@ void SlotManager::UnlockSet(int playerLevel) {
     }
 }
 
-void SlotManager::ShowSet(SetIDs id, bool instant) {
-    currentVisibleSetID = id;
+void SlotManager::SetUnlockedItems(SetIDs id, Appearance appearance) {
     const auto offset = SetOffset(id);
     if (!offset) {
         return;
@@ -107,24 +106,18 @@ void SlotManager::ShowSet(SetIDs id, bool instant) {
     const int limit = VisibleLimit();
     std::vector<SlotModel>& items = setModels_[id];
     for (std::size_t i = 0; i < items.size() && *offset + static_cast<int>(i) <= limit; ++i) {
-        items[i].shown = true;
-        items[i].appearance = instant ? Appearance::Instant : Appearance::GrowIn;
+        items[i].shown = appearance != Appearance::Hidden;
+        items[i].appearance = appearance;
     }
 }
 
-// Hidden at once either way: the animated hide only stops the item's tweens first.
-void SlotManager::HideSet(SetIDs id, bool /*instant*/) {
-    const auto offset = SetOffset(id);
-    if (!offset) {
-        return;
-    }
-    const int limit = VisibleLimit();
-    std::vector<SlotModel>& items = setModels_[id];
-    for (std::size_t i = 0; i < items.size() && *offset + static_cast<int>(i) <= limit; ++i) {
-        items[i].shown = false;
-        items[i].appearance = Appearance::Hidden;
-    }
+void SlotManager::ShowSet(SetIDs id, bool instant) {
+    currentVisibleSetID = id;
+    SetUnlockedItems(id, instant ? Appearance::Instant : Appearance::GrowIn);
 }
+
+// Hidden at once either way: the animated hide only stops the item's tweens first.
+void SlotManager::HideSet(SetIDs id, bool /*instant*/) { SetUnlockedItems(id, Appearance::Hidden); }
 
 void SlotManager::SwapSets(SetIDs newSetID) {
     HideSet(currentVisibleSetID, false);

@@ -75,6 +75,8 @@ private:
     // and the highest level ever presented.
     static int VisibleLimit();
     void HideAll();
+    // The set's items up to the visible limit take this appearance.
+    void SetUnlockedItems(SetIDs id, Appearance appearance);
 
     std::map<SetIDs, std::vector<SlotModel>> setModels_;
     std::vector<Entry> unlockList_;
