@@ -204,7 +204,11 @@ TEST_F(ScriptEndToEnd, AStoreWithOverflowingValuesPlaysAndIsSavedBackInRange) {
     EXPECT_EQ(store->GetInt("TAP_LEVEL"), 1015);
     EXPECT_EQ(store->GetInt("GEMS", -1), 0);
     EXPECT_EQ(store->GetInt("PRESTIGE_LEVEL", -1), 0);
-    EXPECT_EQ(store->GetInt("PLAYER_LEVEL", -1), 0);
+    // The stored 1e300 reads as level 0; the run's huge tap income then raises it by at most one
+    // level per payment of coins (140 production slices and 30 taps in 14 s).
+    EXPECT_EQ(store->GetInt("PLAYER_LEVEL", -1), summary["playerLevel"]);
+    EXPECT_GE(store->GetInt("PLAYER_LEVEL", -1), 0);
+    EXPECT_LE(store->GetInt("PLAYER_LEVEL", -1), 170);
     for (const char* key : {"CASH", "MOST_LIFETIME_CASH", "OFFLINE_CASH", "CASH_TOTAL_SESSION"}) {
         const double value = std::stod(store->GetString(key, "-1"));
         EXPECT_TRUE(std::isfinite(value) && value >= 0.0) << key << " = " << store->GetString(key);
