@@ -20,7 +20,7 @@
 #include "rewards/MessageManager.h"
 #include "rewards/RandomGiftManager.h"
 
-engine::Event<> WorldProgress::OnItemPlaced;
+engine::StaticEvent<> WorldProgress::OnItemPlaced;
 
 namespace {
 

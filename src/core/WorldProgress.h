@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Event.h"
+#include "engine/EngineStatic.h"
 
 // The player level: its cash thresholds within a run, and the queue of levels whose world item
 // waits to be announced, presented in its popup and placed. The level itself is
@@ -11,7 +11,7 @@
 class WorldProgress {
 public:
     // Raised when a world item has been placed after its popup.
-    static engine::Event<> OnItemPlaced;
+    static engine::StaticEvent<> OnItemPlaced;
 
     static constexpr double baseCosts = 500;
     static constexpr double costGrowthRate = 6;
