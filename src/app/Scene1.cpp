@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "norvane/NvkConfiguration.h"
 #include "persistence/GrabEventHandler.h"
 #include "persistence/PlayFabHandler.h"
@@ -15,6 +16,7 @@
 #include "persistence/VyTime.h"
 #include "platform/Log.h"
 #include "core/TapArea.h"
+#include "ui/GameSprites.h"
 #include "ui/GameUIManager.h"
 #include "ui/TutorialManager.h"
 
@@ -81,6 +83,7 @@ void BindSplash() {
 void BuildScreens() {
     static const bool registered = [] {
         RegisterGameComponents(engine::scene::ComponentRegistry::Shared());
+        ui::sprites::RegisterGameSprites(engine::ui::SpriteLibrary::Shared());
         return true;
     }();
     (void)registered;

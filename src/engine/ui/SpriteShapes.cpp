@@ -96,6 +96,103 @@ Color Darker(Color c, float by) { return {c.r * (1.0f - by), c.g * (1.0f - by), 
 
 }  // namespace
 
+Painter::Painter(int size) : image_(size, size), scale_(static_cast<float>(size)) {}
+
+void Painter::Fill(const Distance& distance, float x0, float y0, float x1, float y1, Color color) {
+    const int left = std::max(0, static_cast<int>(std::floor(x0 * scale_)) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor(y0 * scale_)) - 1);
+    const int right = std::min(image_.width, static_cast<int>(std::ceil(x1 * scale_)) + 1);
+    const int bottom = std::min(image_.height, static_cast<int>(std::ceil(y1 * scale_)) + 1);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const float d = distance((static_cast<float>(x) + 0.5f) / scale_, (static_cast<float>(y) + 0.5f) / scale_) * scale_;
+            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (coverage <= 0.0f) continue;
+            image_.Set(x, y, Pack(Over(color.WithAlpha(color.a * coverage), Unpack(image_.At(x, y)))));
+        }
+    }
+}
+
+void Painter::Cut(const Distance& distance, float x0, float y0, float x1, float y1) {
+    const int left = std::max(0, static_cast<int>(std::floor(x0 * scale_)) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor(y0 * scale_)) - 1);
+    const int right = std::min(image_.width, static_cast<int>(std::ceil(x1 * scale_)) + 1);
+    const int bottom = std::min(image_.height, static_cast<int>(std::ceil(y1 * scale_)) + 1);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const float d = distance((static_cast<float>(x) + 0.5f) / scale_, (static_cast<float>(y) + 0.5f) / scale_) * scale_;
+            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (coverage <= 0.0f) continue;
+            Color c = Unpack(image_.At(x, y));
+            c.a *= 1.0f - coverage;
+            image_.Set(x, y, Pack(c));
+        }
+    }
+}
+
+Painter& Painter::Circle(float cx, float cy, float r, Color color) {
+    Fill(CircleAt(cx, cy, r), cx - r, cy - r, cx + r, cy + r, color);
+    return *this;
+}
+
+Painter& Painter::Ellipse(float cx, float cy, float rx, float ry, Color color) {
+    // Scaled circle distance: close enough to a true distance for the thin soft edge.
+    const float k = std::min(rx, ry);
+    Fill([=](float x, float y) { return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1.0f) * k; }, cx - rx, cy - ry, cx + rx, cy + ry, color);
+    return *this;
+}
+
+Painter& Painter::Ring(float cx, float cy, float r, float halfWidth, Color color) {
+    const float outer = r + halfWidth;
+    Fill([=](float x, float y) { return std::abs(std::hypot(x - cx, y - cy) - r) - halfWidth; }, cx - outer, cy - outer, cx + outer, cy + outer, color);
+    return *this;
+}
+
+Painter& Painter::Arc(float cx, float cy, float r, float halfWidth, float from, float to, Color color) {
+    const float outer = r + halfWidth;
+    const float mid = (from + to) * 0.5f, half = std::abs(to - from) * 0.5f;
+    const Vector2 a{cx + std::cos(from) * r, cy + std::sin(from) * r};
+    const Vector2 b{cx + std::cos(to) * r, cy + std::sin(to) * r};
+    Fill([=](float x, float y) {
+        float angle = std::atan2(y - cy, x - cx) - mid;
+        angle = std::remainder(angle, 2.0f * std::numbers::pi_v<float>);
+        if (std::abs(angle) <= half) return std::abs(std::hypot(x - cx, y - cy) - r) - halfWidth;
+        return std::min(std::hypot(x - a.x, y - a.y), std::hypot(x - b.x, y - b.y)) - halfWidth;
+    }, cx - outer, cy - outer, cx + outer, cy + outer, color);
+    return *this;
+}
+
+Painter& Painter::Box(float cx, float cy, float halfW, float halfH, float radius, Color color) {
+    Fill(BoxAt(cx, cy, halfW, halfH, std::min({radius, halfW, halfH})), cx - halfW, cy - halfH, cx + halfW, cy + halfH, color);
+    return *this;
+}
+
+Painter& Painter::Line(float ax, float ay, float bx, float by, float halfWidth, Color color) {
+    Fill(Segment(ax, ay, bx, by, halfWidth), std::min(ax, bx) - halfWidth, std::min(ay, by) - halfWidth,
+         std::max(ax, bx) + halfWidth, std::max(ay, by) + halfWidth, color);
+    return *this;
+}
+
+Painter& Painter::Polygon(std::vector<Vector2> points, Color color) {
+    if (points.size() < 3) return *this;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vector2 p : points) {
+        x0 = std::min(x0, p.x); y0 = std::min(y0, p.y); x1 = std::max(x1, p.x); y1 = std::max(y1, p.y);
+    }
+    Fill(shapes::Polygon(std::move(points)), x0, y0, x1, y1, color);
+    return *this;
+}
+
+Painter& Painter::CutCircle(float cx, float cy, float r) {
+    Cut(CircleAt(cx, cy, r), cx - r, cy - r, cx + r, cy + r);
+    return *this;
+}
+
+Painter& Painter::CutBox(float cx, float cy, float halfW, float halfH) {
+    Cut(BoxAt(cx, cy, halfW, halfH, 0.0f), cx - halfW, cy - halfH, cx + halfW, cy + halfH);
+    return *this;
+}
+
 PixelImage Circle(int size, Color fill) {
     PixelImage image(size, size);
     const float r = static_cast<float>(size) * 0.5f;

@@ -1,9 +1,43 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/Math.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine::ui::shapes {
+
+// Paints anti-aliased shapes into a square picture, in units of its side: (0, 0) is the top left
+// corner, (1, 1) the bottom right. Each shape is evaluated only over its own bounds, so a picture
+// of many small parts stays cheap to make.
+class Painter {
+public:
+    explicit Painter(int size);
+
+    Painter& Circle(float cx, float cy, float r, Color color);
+    Painter& Ellipse(float cx, float cy, float rx, float ry, Color color);
+    Painter& Ring(float cx, float cy, float r, float halfWidth, Color color);
+    // Part of a ring, from one angle to the other (radians, clockwise on screen from +x).
+    Painter& Arc(float cx, float cy, float r, float halfWidth, float from, float to, Color color);
+    Painter& Box(float cx, float cy, float halfW, float halfH, float radius, Color color);
+    Painter& Line(float ax, float ay, float bx, float by, float halfWidth, Color color);
+    Painter& Polygon(std::vector<Vector2> points, Color color);
+    // Takes a disc out of everything painted so far (a bite, a hole).
+    Painter& CutCircle(float cx, float cy, float r);
+    Painter& CutBox(float cx, float cy, float halfW, float halfH);
+
+    int Size() const { return image_.width; }
+    PixelImage Take() { return std::move(image_); }
+
+private:
+    using Distance = std::function<float(float x, float y)>;
+    void Fill(const Distance& distance, float x0, float y0, float x1, float y1, Color color);
+    void Cut(const Distance& distance, float x0, float y0, float x1, float y1);
+
+    PixelImage image_;
+    float scale_;
+};
 
 // The project's own art: simple shapes drawn into pixels, anti-aliased at their edges.
 PixelImage Circle(int size, Color fill);
