@@ -736,6 +736,48 @@ PixelImage PaintMiner(int icon, int version, int size) {
     return p.Take();
 }
 
+// ---- effects and buttons ------------------------------------------------------------------
+
+// Tongues of fire all round, so the burning ring frames the coin drawn on top of it.
+PixelImage PaintFireRing(int size) {
+    Painter p(size);
+    constexpr int Tongues = 14;
+    constexpr std::array<float, 5> Lengths{0.50f, 0.41f, 0.47f, 0.38f, 0.45f};
+    const std::array<std::pair<Color, float>, 3> layers{{{Hex(0xE8361C), 1.0f}, {Orange, 0.78f}, {Gold, 0.55f}}};
+    for (const auto& [color, reach] : layers) {
+        p.Circle(0.5f, 0.5f, 0.30f, color);
+        for (int i = 0; i < Tongues; ++i) {
+            const float a = static_cast<float>(i) * 2.0f * Pi / Tongues;
+            const float length = 0.30f + (Lengths[static_cast<std::size_t>(i) % Lengths.size()] - 0.30f) * reach;
+            const float side = 0.22f * (0.5f + 0.5f * reach);
+            // A tongue leans and bulges a little, as flames licking round a turning coin would.
+            const float tip = a + 0.28f;
+            auto at = [](float angle, float r) { return Vector2{0.5f + std::cos(angle) * r, 0.5f + std::sin(angle) * r}; };
+            const float mid = 0.30f + (length - 0.30f) * 0.45f;
+            p.Polygon({at(a - side, 0.27f), at(a - side * 0.8f + 0.08f, mid), at(tip, length), at(a + side * 1.1f + 0.04f, mid),
+                       at(a + side, 0.27f)},
+                      color);
+        }
+    }
+    return p.Take();
+}
+
+PixelImage PaintGear(int size) {
+    Painter p(size);
+    constexpr int Teeth = 8;
+    for (int i = 0; i < Teeth; ++i) {
+        const float a = static_cast<float>(i) * 2.0f * Pi / Teeth;
+        const float c = std::cos(a), s = std::sin(a), w = 0.075f;
+        p.Polygon({{0.5f + c * 0.30f - s * w, 0.5f + s * 0.30f + c * w},
+                   {0.5f + c * 0.47f - s * w * 0.8f, 0.5f + s * 0.47f + c * w * 0.8f},
+                   {0.5f + c * 0.47f + s * w * 0.8f, 0.5f + s * 0.47f - c * w * 0.8f},
+                   {0.5f + c * 0.30f + s * w, 0.5f + s * 0.30f - c * w}},
+                  White);
+    }
+    p.Circle(0.5f, 0.5f, 0.36f, White).CutCircle(0.5f, 0.5f, 0.15f);
+    return p.Take();
+}
+
 }  // namespace
 
 std::string CoinId(int version, int index, bool small) {
@@ -745,6 +787,8 @@ std::string CoinId(int version, int index, bool small) {
 std::string MinerId(int version, int icon) { return "miner_" + std::to_string(version) + "_" + std::to_string(icon); }
 
 void RegisterGameSprites(engine::ui::SpriteLibrary& library) {
+    library.Register(FireRingId, [] { return PaintFireRing(256); });
+    library.Register(GearId, [] { return PaintGear(128); });
     for (int version = 1; version <= Versions; ++version) {
         for (int index = 0; index < CoinNames; ++index) {
             library.Register(CoinId(version, index, false), [=] { return PaintCoin(index, version, 256); });

@@ -20,6 +20,11 @@ std::string CoinId(int version, int index, bool small);
 // "miner_V_I": version V (1..5) of the icon I (0..41).
 std::string MinerId(int version, int icon);
 
+// The tap boost's burning ring round the home coin, and the Options button's gear (white, to be
+// tinted by the image).
+inline constexpr const char* FireRingId = "fire_ring";
+inline constexpr const char* GearId = "gear";
+
 // Adds every game picture to the library (painted on first use, then kept).
 void RegisterGameSprites(engine::ui::SpriteLibrary& library);
 
