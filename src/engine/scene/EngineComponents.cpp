@@ -32,7 +32,7 @@ void ReadGraphic(Graphic& graphic, const Properties& p) {
 void ReadImage(Image& image, const Properties& p) {
     ReadGraphic(image, p);
     if (const auto sprite = p.String("sprite")) image.SetSprite(*sprite);
-    if (const auto type = p.Enum("imageType", {"Simple", "Filled"})) image.SetType(static_cast<Image::Type>(*type));
+    if (const auto type = p.Enum("imageType", {"Simple", "Filled", "Sliced"})) image.SetType(static_cast<Image::Type>(*type));
     if (const auto method = p.Enum("fillMethod", {"Horizontal", "Vertical", "Radial360"})) {
         image.SetFillMethod(static_cast<Image::FillMethod>(*method));
     }

@@ -31,7 +31,52 @@ void Image::Populate(DrawList& out, const DrawContext& context) const {
         PopulateRadial(out, context);
         return;
     }
+    if (type_ == Type::Sliced && !sprite_.Empty()) {
+        PopulateSliced(out, context);
+        return;
+    }
     PopulateLinear(out, context);
+}
+
+void Image::PopulateSliced(DrawList& out, const DrawContext& context) const {
+    if (!slicedSize_) slicedSize_ = SpriteLibrary::Shared().NativeSize(sprite_.id);
+    const auto [width, height] = *slicedSize_;
+    if (width < 4 || height < 4) {
+        PopulateLinear(out, context);
+        return;
+    }
+    const Rect r = rectTransform().GetRect();
+    // Corners of half the picture less a pixel: the middle row and column stretch, and they
+    // hold only the flat inside and straight edges of a symmetric shape.
+    const float borderX = static_cast<float>(width / 2 - 1), borderY = static_cast<float>(height / 2 - 1);
+    const float shrink = std::min({1.0f, r.width / (2.0f * borderX), r.height / (2.0f * borderY)});
+    if (shrink <= 0.0f) return;
+    const float bx = borderX * shrink, by = borderY * shrink;
+    const float xs[4] = {0.0f, bx, r.width - bx, r.width};
+    const float ys[4] = {0.0f, by, r.height - by, r.height};
+    const float us[4] = {0.0f, borderX / static_cast<float>(width), 1.0f - borderX / static_cast<float>(width), 1.0f};
+    const float vs[4] = {0.0f, borderY / static_cast<float>(height), 1.0f - borderY / static_cast<float>(height), 1.0f};
+    const Transform& t = transform();
+    // One command for the nine pieces: a 4 x 4 grid of vertices, so slicing costs no draw calls.
+    DrawCommand command;
+    command.texture = Texture();
+    command.clip = context.clip;
+    const Color color = DrawColor(context);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const Vector2 at = context.ToScreen(t.TransformPoint(Vector2{r.x + xs[column], r.y + ys[row]}));
+            // Rows go up the rectangle and down the texture.
+            command.vertices.push_back({at, color, {us[column], 1.0f - vs[row]}});
+        }
+    }
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            const int bottomLeft = row * 4 + column, topLeft = bottomLeft + 4;
+            command.indices.insert(command.indices.end(), {bottomLeft, topLeft, topLeft + 1, bottomLeft, topLeft + 1, bottomLeft + 1});
+        }
+    }
+    out.Add(std::move(command));
 }
 
 void Image::PopulateLinear(DrawList& out, const DrawContext& context) const {

@@ -1,22 +1,31 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine::ui {
 
 // A picture (or a flat colour without one) stretched over its rectangle, tinted by its colour.
-// A filled image shows only part of itself: a horizontal, vertical or radial share.
+// A filled image shows only part of itself: a horizontal, vertical or radial share. A sliced
+// image keeps its picture's corners at their own size (one picture pixel to a canvas unit, less
+// when the rectangle is too small) and stretches only the middle, so a rounded panel keeps
+// smooth corners of the radius it was drawn with at any size.
 class Image : public ComponentOf<Image, Graphic> {
 public:
-    enum class Type { Simple, Filled };
+    enum class Type { Simple, Filled, Sliced };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
     using FillOrigin = int;
 
     const Sprite& GetSprite() const { return sprite_; }
-    void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
-    void SetSprite(std::string id) { sprite_ = Sprite{std::move(id)}; }
+    void SetSprite(Sprite sprite) {
+        sprite_ = std::move(sprite);
+        slicedSize_.reset();
+    }
+    void SetSprite(std::string id) { SetSprite(Sprite{std::move(id)}); }
 
     Type GetType() const { return type_; }
     void SetType(Type type) { type_ = type; }
@@ -39,6 +48,7 @@ private:
     TextureSource Texture() const;
     void PopulateLinear(DrawList& out, const DrawContext& context) const;
     void PopulateRadial(DrawList& out, const DrawContext& context) const;
+    void PopulateSliced(DrawList& out, const DrawContext& context) const;
 
     Sprite sprite_;
     Type type_ = Type::Simple;
@@ -46,6 +56,8 @@ private:
     FillOrigin fillOrigin_ = 0;
     bool clockwise_ = true;
     float fillAmount_ = 1.0f;
+    // The sliced picture's pixel size, looked up once per sprite rather than every frame.
+    mutable std::optional<std::pair<int, int>> slicedSize_;
 };
 
 }  // namespace engine::ui

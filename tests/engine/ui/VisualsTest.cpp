@@ -48,6 +48,47 @@ TEST_F(VisualsTest, CanvasGroupsMultiplyAlphaOverTheirSubtree) {
     EXPECT_FLOAT_EQ(image.EffectiveAlpha(), 0.0f);
 }
 
+// A sliced panel keeps its corners square and at the picture's size, shrunk only to fit, and
+// stretches its middle; all nine pieces come as one draw command.
+struct SliceCase {
+    Vector2 size;
+    float corner;  // expected corner side on screen
+    std::size_t pieces;
+};
+
+class SlicedImage : public uitest::UiFixture, public ::testing::WithParamInterface<SliceCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SlicedImage, ::testing::Values(
+    SliceCase{{300, 200}, 63.0f, 9},        // the 128 px panel's corners (half less a pixel) at full size
+    SliceCase{{80, 300}, 40.0f, 6},        // narrower than two corners: shrunk to meet in the middle
+    SliceCase{{126, 126}, 63.0f, 4}));        // exactly two corners: no middle left to stretch
+
+TEST_P(SlicedImage, KeepsItsCornersAndStretchesItsMiddle) {
+    const SliceCase c = GetParam();
+    auto& image = *Box("Panel", {10, 20}, c.size).GetComponent<engine::ui::Image>();
+    image.SetSprite("panel");
+    image.SetType(engine::ui::Image::Type::Sliced);
+    engine::ui::DrawList list;
+    engine::ui::BuildDrawList(list);
+    ASSERT_EQ(list.Size(), 1u);
+    const auto& command = list.Commands()[0];
+    ASSERT_EQ(command.vertices.size(), 16u);
+    const auto at = [&](int row, int column) { return command.vertices[static_cast<std::size_t>(row * 4 + column)]; };
+    EXPECT_FLOAT_EQ(at(0, 0).position.x, 10.0f);
+    EXPECT_FLOAT_EQ(at(0, 0).position.y, 20.0f);
+    EXPECT_FLOAT_EQ(at(1, 1).position.x - at(0, 0).position.x, c.corner);
+    EXPECT_FLOAT_EQ(at(1, 1).position.y - at(0, 0).position.y, c.corner);
+    EXPECT_FLOAT_EQ(at(3, 3).position.x - at(2, 2).position.x, c.corner);
+    EXPECT_FLOAT_EQ(at(3, 3).position.x, 10.0f + c.size.x);
+    EXPECT_FLOAT_EQ(at(3, 3).position.y, 20.0f + c.size.y);
+    // The corners sample the picture's corners whatever their size on screen.
+    EXPECT_FLOAT_EQ(at(1, 1).uv.x, 63.0f / 128.0f);
+    EXPECT_FLOAT_EQ(at(1, 1).uv.y, 1.0f - 63.0f / 128.0f);
+    EXPECT_FLOAT_EQ(at(3, 3).uv.x, 1.0f);
+    EXPECT_FLOAT_EQ(at(3, 3).uv.y, 0.0f);
+    EXPECT_EQ(command.indices.size(), c.pieces * 6);
+}
+
 struct RichCase {
     const char* markup;
     std::vector<RichSpan> expected;
