@@ -762,6 +762,23 @@ PixelImage PaintFireRing(int size) {
     return p.Take();
 }
 
+// A miner's unlock: a bright rim and sparkles round the icon, clear in the middle so the new
+// icon shows through, and no larger than the icon's own corner of the row.
+PixelImage PaintUnlockFlash(int size) {
+    Painter p(size);
+    for (int i = 0; i < 6; ++i) {
+        const float t = static_cast<float>(i) / 5.0f;
+        p.Ring(0.5f, 0.5f, 0.40f, 0.02f + 0.07f * (1.0f - t), Tint(Gold, 0.5f).WithAlpha(0.10f + 0.12f * t));
+    }
+    p.Ring(0.5f, 0.5f, 0.40f, 0.018f, Tint(Gold, 0.7f));
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * Pi / 4.0f + Pi / 8.0f;
+        const float r = i % 2 == 0 ? 0.40f : 0.44f;
+        p.Polygon(StarPoints(0.5f + std::cos(a) * r, 0.5f + std::sin(a) * r, i % 2 == 0 ? 0.055f : 0.04f, 0.3f, 4), White);
+    }
+    return p.Take();
+}
+
 PixelImage PaintGear(int size) {
     Painter p(size);
     constexpr int Teeth = 8;
@@ -789,6 +806,7 @@ std::string MinerId(int version, int icon) { return "miner_" + std::to_string(ve
 void RegisterGameSprites(engine::ui::SpriteLibrary& library) {
     library.Register(FireRingId, [] { return PaintFireRing(256); });
     library.Register(GearId, [] { return PaintGear(128); });
+    library.Register(UnlockFlashId, [] { return PaintUnlockFlash(256); });
     for (int version = 1; version <= Versions; ++version) {
         for (int index = 0; index < CoinNames; ++index) {
             library.Register(CoinId(version, index, false), [=] { return PaintCoin(index, version, 256); });

@@ -24,6 +24,8 @@ std::string MinerId(int version, int icon);
 // tinted by the image).
 inline constexpr const char* FireRingId = "fire_ring";
 inline constexpr const char* GearId = "gear";
+// A miner row's unlock flash: a sparkling rim round the icon.
+inline constexpr const char* UnlockFlashId = "unlock_flash";
 
 // Adds every game picture to the library (painted on first use, then kept).
 void RegisterGameSprites(engine::ui::SpriteLibrary& library);
