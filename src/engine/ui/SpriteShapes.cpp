@@ -98,7 +98,8 @@ Color Darker(Color c, float by) { return {c.r * (1.0f - by), c.g * (1.0f - by), 
 
 Painter::Painter(int size) : image_(size, size), scale_(static_cast<float>(size)) {}
 
-void Painter::Fill(const Distance& distance, float x0, float y0, float x1, float y1, Color color) {
+void Painter::Cover(const Distance& distance, float x0, float y0, float x1, float y1,
+                    const std::function<void(int x, int y, float coverage)>& apply) {
     const int left = std::max(0, static_cast<int>(std::floor(x0 * scale_)) - 1);
     const int top = std::max(0, static_cast<int>(std::floor(y0 * scale_)) - 1);
     const int right = std::min(image_.width, static_cast<int>(std::ceil(x1 * scale_)) + 1);
@@ -107,27 +108,23 @@ void Painter::Fill(const Distance& distance, float x0, float y0, float x1, float
         for (int x = left; x < right; ++x) {
             const float d = distance((static_cast<float>(x) + 0.5f) / scale_, (static_cast<float>(y) + 0.5f) / scale_) * scale_;
             const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-            if (coverage <= 0.0f) continue;
-            image_.Set(x, y, Pack(Over(color.WithAlpha(color.a * coverage), Unpack(image_.At(x, y)))));
+            if (coverage > 0.0f) apply(x, y, coverage);
         }
     }
 }
 
+void Painter::Fill(const Distance& distance, float x0, float y0, float x1, float y1, Color color) {
+    Cover(distance, x0, y0, x1, y1, [&](int x, int y, float coverage) {
+        image_.Set(x, y, Pack(Over(color.WithAlpha(color.a * coverage), Unpack(image_.At(x, y)))));
+    });
+}
+
 void Painter::Cut(const Distance& distance, float x0, float y0, float x1, float y1) {
-    const int left = std::max(0, static_cast<int>(std::floor(x0 * scale_)) - 1);
-    const int top = std::max(0, static_cast<int>(std::floor(y0 * scale_)) - 1);
-    const int right = std::min(image_.width, static_cast<int>(std::ceil(x1 * scale_)) + 1);
-    const int bottom = std::min(image_.height, static_cast<int>(std::ceil(y1 * scale_)) + 1);
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const float d = distance((static_cast<float>(x) + 0.5f) / scale_, (static_cast<float>(y) + 0.5f) / scale_) * scale_;
-            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-            if (coverage <= 0.0f) continue;
-            Color c = Unpack(image_.At(x, y));
-            c.a *= 1.0f - coverage;
-            image_.Set(x, y, Pack(c));
-        }
-    }
+    Cover(distance, x0, y0, x1, y1, [&](int x, int y, float coverage) {
+        Color c = Unpack(image_.At(x, y));
+        c.a *= 1.0f - coverage;
+        image_.Set(x, y, Pack(c));
+    });
 }
 
 Painter& Painter::Circle(float cx, float cy, float r, Color color) {

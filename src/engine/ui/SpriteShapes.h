@@ -32,6 +32,9 @@ public:
 
 private:
     using Distance = std::function<float(float x, float y)>;
+    // Calls apply for every pixel of the bounds the shape covers, with how much it covers.
+    void Cover(const Distance& distance, float x0, float y0, float x1, float y1,
+               const std::function<void(int x, int y, float coverage)>& apply);
     void Fill(const Distance& distance, float x0, float y0, float x1, float y1, Color color);
     void Cut(const Distance& distance, float x0, float y0, float x1, float y1);
 
