@@ -57,26 +57,19 @@ void Image::PopulateSliced(DrawList& out, const DrawContext& context) const {
     const float us[4] = {0.0f, borderX / static_cast<float>(width), 1.0f - borderX / static_cast<float>(width), 1.0f};
     const float vs[4] = {0.0f, borderY / static_cast<float>(height), 1.0f - borderY / static_cast<float>(height), 1.0f};
     const Transform& t = transform();
-    // One command for the nine pieces: a 4 x 4 grid of vertices, so slicing costs no draw calls.
-    DrawCommand command;
-    command.texture = Texture();
-    command.clip = context.clip;
+    auto corner = [&](float x, float y) { return context.ToScreen(t.TransformPoint(Vector2{r.x + x, r.y + y})); };
+    const TextureSource texture = Texture();
     const Color color = DrawColor(context);
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            const Vector2 at = context.ToScreen(t.TransformPoint(Vector2{r.x + xs[column], r.y + ys[row]}));
-            // Rows go up the rectangle and down the texture.
-            command.vertices.push_back({at, color, {us[column], 1.0f - vs[row]}});
-        }
-    }
+    // Nine plain quads rather than one mesh, so a back end's fast path for upright quads serves them.
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
-            const int bottomLeft = row * 4 + column, topLeft = bottomLeft + 4;
-            command.indices.insert(command.indices.end(), {bottomLeft, topLeft, topLeft + 1, bottomLeft, topLeft + 1, bottomLeft + 1});
+            const float x0 = xs[column], x1 = xs[column + 1], y0 = ys[row], y1 = ys[row + 1];
+            if (x1 <= x0 || y1 <= y0) continue;
+            const Vector2 corners[4] = {corner(x0, y0), corner(x0, y1), corner(x1, y1), corner(x1, y0)};
+            // Rows go up the rectangle and down the texture.
+            out.AddQuad(texture, corners, color, context.clip, {us[column], 1.0f - vs[row + 1]}, {us[column + 1], 1.0f - vs[row]});
         }
     }
-    out.Add(std::move(command));
 }
 
 void Image::PopulateLinear(DrawList& out, const DrawContext& context) const {

@@ -49,7 +49,7 @@ TEST_F(VisualsTest, CanvasGroupsMultiplyAlphaOverTheirSubtree) {
 }
 
 // A sliced panel keeps its corners square and at the picture's size, shrunk only to fit, and
-// stretches its middle; all nine pieces come as one draw command.
+// stretches its middle.
 struct SliceCase {
     Vector2 size;
     float corner;  // expected corner side on screen
@@ -70,23 +70,26 @@ TEST_P(SlicedImage, KeepsItsCornersAndStretchesItsMiddle) {
     image.SetType(engine::ui::Image::Type::Sliced);
     engine::ui::DrawList list;
     engine::ui::BuildDrawList(list);
-    ASSERT_EQ(list.Size(), 1u);
-    const auto& command = list.Commands()[0];
-    ASSERT_EQ(command.vertices.size(), 16u);
-    const auto at = [&](int row, int column) { return command.vertices[static_cast<std::size_t>(row * 4 + column)]; };
-    EXPECT_FLOAT_EQ(at(0, 0).position.x, 10.0f);
-    EXPECT_FLOAT_EQ(at(0, 0).position.y, 20.0f);
-    EXPECT_FLOAT_EQ(at(1, 1).position.x - at(0, 0).position.x, c.corner);
-    EXPECT_FLOAT_EQ(at(1, 1).position.y - at(0, 0).position.y, c.corner);
-    EXPECT_FLOAT_EQ(at(3, 3).position.x - at(2, 2).position.x, c.corner);
-    EXPECT_FLOAT_EQ(at(3, 3).position.x, 10.0f + c.size.x);
-    EXPECT_FLOAT_EQ(at(3, 3).position.y, 20.0f + c.size.y);
-    // The corners sample the picture's corners whatever their size on screen.
-    EXPECT_FLOAT_EQ(at(1, 1).uv.x, 63.0f / 128.0f);
-    EXPECT_FLOAT_EQ(at(1, 1).uv.y, 1.0f - 63.0f / 128.0f);
-    EXPECT_FLOAT_EQ(at(3, 3).uv.x, 1.0f);
-    EXPECT_FLOAT_EQ(at(3, 3).uv.y, 0.0f);
-    EXPECT_EQ(command.indices.size(), c.pieces * 6);
+    ASSERT_EQ(list.Size(), c.pieces);
+    // Quads run bottom left, top left, top right, bottom right; the first piece is the bottom
+    // left corner, the last the top right one.
+    const auto& first = list.Commands().front().vertices;
+    const auto& last = list.Commands().back().vertices;
+    EXPECT_FLOAT_EQ(first[0].position.x, 10.0f);
+    EXPECT_FLOAT_EQ(first[0].position.y, 20.0f);
+    EXPECT_FLOAT_EQ(first[2].position.x - first[0].position.x, c.corner);
+    EXPECT_FLOAT_EQ(first[2].position.y - first[0].position.y, c.corner);
+    EXPECT_FLOAT_EQ(last[2].position.x - last[0].position.x, c.corner);
+    EXPECT_FLOAT_EQ(last[2].position.y - last[0].position.y, c.corner);
+    EXPECT_FLOAT_EQ(last[2].position.x, 10.0f + c.size.x);
+    EXPECT_FLOAT_EQ(last[2].position.y, 20.0f + c.size.y);
+    // The corners sample the picture's corners whatever their size on screen (v grows down).
+    EXPECT_FLOAT_EQ(first[0].uv.x, 0.0f);
+    EXPECT_FLOAT_EQ(first[0].uv.y, 1.0f);
+    EXPECT_FLOAT_EQ(first[2].uv.x, 63.0f / 128.0f);
+    EXPECT_FLOAT_EQ(first[2].uv.y, 65.0f / 128.0f);
+    EXPECT_FLOAT_EQ(last[2].uv.x, 1.0f);
+    EXPECT_FLOAT_EQ(last[2].uv.y, 0.0f);
 }
 
 struct RichCase {
