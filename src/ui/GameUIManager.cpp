@@ -37,6 +37,12 @@ GameUIManager* GameUIManager::Of(const GameCore* core) {
     return dynamic_cast<GameUIManager*>(screens.get());
 }
 
+void GameUIManager::Awake() {
+    // The Miners tab's rows belong to the scene from its start, before the first coin picture
+    // is pushed to them.
+    if (genUI != nullptr) genUI->MakeRows();
+}
+
 void GameUIManager::InitUI(PlayerData* playerData) {
     if (playerData == nullptr) return;
     if (topUI != nullptr) {

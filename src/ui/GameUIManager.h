@@ -130,6 +130,9 @@ public:
     // The picture of a coin level from one of the tables (the last one of a short table).
     engine::ui::Sprite CoinSprite(int coinLevel, bool small) const;
 
+protected:
+    void Awake() override;
+
 private:
     engine::Coroutine FreeGemsReachedStep();
     // Still to be completed: the Hype, Shop and Fame tabs' own hide operations; until their

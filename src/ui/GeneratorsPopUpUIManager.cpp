@@ -86,8 +86,15 @@ void GeneratorsPopUpUIManager::SetBuyAmountText() {
     ui_refs::SetText(textBuyAmount, "BUY " + BuyAmounts[static_cast<std::size_t>(BuyAmountIndex)]);
 }
 
+void GeneratorsPopUpUIManager::MakeRows() {
+    if (genUIs.empty() && rowBuilder) {
+        rowBuilder();
+    }
+}
+
 void GeneratorsPopUpUIManager::Init() {
     platform::Log::Info("INIT GENERATORS UI");
+    MakeRows();
     currentTabState = GeneratorUiTabState::Miners;
     GameCore* core = Core();
     genMan = core != nullptr ? core->genMan.get() : nullptr;
@@ -138,12 +145,6 @@ void GeneratorsPopUpUIManager::CheckNotification() {
 }
 
 void GeneratorsPopUpUIManager::Show() {
-    // The rows are made the first time the tab opens: until then nothing of them can be seen,
-    // and a start that never opens the tab does not pay for 42 rows.
-    if (genUIs.empty() && rowBuilder) {
-        rowBuilder();
-        Init();
-    }
     if (navIcon != nullptr) {
         PopupAnimations::IconAnim(*navIcon);
     }

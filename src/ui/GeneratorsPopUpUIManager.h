@@ -46,6 +46,9 @@ public:
     inline static const std::array<std::string, 4> BuyAmounts{"1", "10", "100", "MAX"};
 
     void Init();
+    // Makes the rows from the scene's template, once: the hub does it when the scene wakes, so
+    // the coin pictures and the start-up scroll of the game's first frames find every row.
+    void MakeRows();
     void Show();
     void Hide(bool skipSafe, bool closingOnlyThis);
     void CloseButtonPressed();

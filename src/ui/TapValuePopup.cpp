@@ -4,6 +4,7 @@
 #include "core/BoostUIHandler.h"
 #include "core/GameCore.h"
 #include "core/TapValueOverlay.h"
+#include "engine/Input.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -95,7 +96,21 @@ void TapValuePopup::DeclineButtonPressed() {
 }
 
 void TapValuePopup::OnCloseButtonPressed() {
-    if (declineAllowed_) {
-        DeclineButtonPressed();
+    if (!declineAllowed_) {
+        return;
     }
+    if (!canBeClosed) {
+        if (lockedBackClicked_) {
+            return;
+        }
+        lockedBackClicked_ = true;
+    }
+    DeclineButtonPressed();
+}
+
+void TapValuePopup::LateUpdate() {
+    if (!engine::Input::BackKeyHeld()) {
+        lockedBackClicked_ = false;
+    }
+    StandardPopup::LateUpdate();
 }

@@ -38,7 +38,12 @@ public:
     int level = 0;
     bool canBeClosed = false;
 
+protected:
+    // A back key held through the lock asks every frame: it clicks once per hold.
+    void LateUpdate() override;
+
 private:
     engine::Coroutine UnlockAnswers();
     bool declineAllowed_ = true;
+    bool lockedBackClicked_ = false;
 };

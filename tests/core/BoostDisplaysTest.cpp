@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,31 @@ TEST_F(BoostDisplaysTest, APurchasedTapValueBoostCannotBeDeclined) {
     popup.OnCloseButtonPressed();  // the back key
     EXPECT_TRUE(popup.gameObject().ActiveSelf());
     EXPECT_TRUE(economy.boosts().currentTapValueBoost);
+}
+
+// The back key held through the first half second clicks once, not every frame; a new hold
+// clicks again; held once the lock is over, it declines.
+TEST_F(BoostDisplaysTest, TheBackKeyHeldThroughTheTapValueLockClicksOnce) {
+    economy.boosts().ActivateBoost(BoostManager::BoostType::TapValue, std::vector<double>{3, 30}, 0, false, false);
+    TapValuePopup& popup = *handler->tapValuePopup;
+    audio->Clear();
+    engine::RawInput back;
+    back.backKeyHeld = true;
+    auto hold = [&](int frames) {
+        for (int i = 0; i < frames; ++i) world.RunFrame(0.05f, back);
+    };
+    auto clicks = [&] { return std::count(audio->Played().begin(), audio->Played().end(), AudioIDs::click); };
+    hold(4);  // 0.2 s
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_TRUE(popup.gameObject().ActiveSelf());
+    world.RunFrame(0.05f);  // let go
+    hold(2);
+    EXPECT_EQ(clicks(), 2);
+    EXPECT_TRUE(popup.gameObject().ActiveSelf());
+    hold(6);  // past the half second
+    EXPECT_FALSE(popup.gameObject().ActiveSelf());
+    EXPECT_EQ(clicks(), 3);
+    EXPECT_FALSE(economy.boosts().currentTapValueBoost);
 }
 
 TEST_F(BoostDisplaysTest, DecliningATapValueBoostEndsItAtOnce) {

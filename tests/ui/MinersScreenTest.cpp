@@ -51,9 +51,10 @@ TEST_F(MinersScreenTest, TheSceneLoadsWithOneRowPerMinerBoundToItsMiner) {
         EXPECT_EQ(error.find("Boost"), std::string::npos) << error;
     }
     ASSERT_NE(world.minersScreen, nullptr);
-    EXPECT_TRUE(world.minersScreen->genUIs.empty());  // made when the tab first opens
-    Open();
+    // The rows are there from the scene's start, before the tab first opens.
     ASSERT_EQ(world.minersScreen->genUIs.size(), static_cast<std::size_t>(GeneratorManager::GeneratorCount));
+    EXPECT_FALSE(world.minersScreen->IsActive());
+    Open();
     EXPECT_EQ(&world.economy.miner(7), world.Row(7).MyGenerator);
     EXPECT_EQ(world.economy.miner(7).genUI, &world.Row(7));
     EXPECT_EQ(world.Row(0).genName->GetText(), platform::TextFormat::ToUpperInvariant(world.economy.miner(0).name));
@@ -82,6 +83,22 @@ TEST_F(MinersScreenTest, TheSceneLoadsWithOneRowPerMinerBoundToItsMiner) {
         EXPECT_FALSE(row.isBuyable) << cash;
         EXPECT_FALSE(row.buyButton->button->Interactable()) << cash;
     }
+}
+
+// The hub's first set-up pushes the coin pictures before the tab was ever opened: every row
+// carries them, and the start-up scroll finds the last owned miner.
+TEST_F(MinersScreenTest, RowsMadeAtStartTakeTheFirstCoinPictureAndTheStartUpScroll) {
+    ASSERT_EQ(world.minersScreen->genUIs.size(), static_cast<std::size_t>(GeneratorManager::GeneratorCount));
+    const engine::ui::Sprite small = world.hub->CoinSprite(0, true);
+    ASSERT_FALSE(small.id.empty());
+    for (const int id : {0, 20, 41}) {
+        ASSERT_NE(world.Row(id).coinImage1, nullptr) << id;
+        EXPECT_EQ(world.Row(id).coinImage1->GetSprite().id, small.id) << id;
+    }
+    for (int id = 0; id < 30; ++id) world.economy.miner(id).generatorsOwned = 1;
+    world.minersScreen->Init();
+    world.minersScreen->ScrollToLastOwnedGenerator();
+    EXPECT_GT(engine::ui::RectOf(*world.minersScreen->contentHolder).AnchoredPosition().y, 0.0f);
 }
 
 TEST_F(MinersScreenTest, OpeningCullsRowsOffScreenAndTheBackKeyCloses) {
@@ -358,7 +375,7 @@ TEST_F(MinersScreenTest, TakingThePermanentLevelsWithTheTabClosedHidesTheOfferAn
     world.driver.Frames(2);
     EXPECT_FALSE(MainScreensWorld::ActiveAt(kInfoPopup + "/holder/buyButton"));
     EXPECT_FALSE(world.minersScreen->IsActive());
-    EXPECT_TRUE(world.minersScreen->genUIs.empty());
+    EXPECT_FALSE(world.Row(0).offlineOverlayVisible);  // not redrawn for the Offline sub-tab
 }
 
 }  // namespace

@@ -176,6 +176,27 @@ TEST_F(ScreensTest, SwitchingTabsFiresTheOpenTabEventsInOrder) {
     EXPECT_EQ(TabUIState::OpenTab(), TabType::None);
 }
 
+// The bar's button of the open tab shows its selected look, and only that one: switching tabs
+// moves it, closing the tab takes it away.
+TEST_F(ScreensTest, TheOpenTabsButtonShowsItsSelectedLook) {
+    const std::string gen = "Canvas/NavLayer/Nav/GenButton/ActiveState";
+    const std::string tap = "Canvas/NavLayer/Nav/TapButton/ActiveState";
+    auto shown = [&](const std::string& path) { return Object(path).ActiveInHierarchy(); };
+    struct Step {
+        const char* press;
+        bool genSelected;
+        bool tapSelected;
+    };
+    const Step steps[] = {{"GEN", true, false}, {"TAP", false, true}, {"GEN", true, false}, {"GEN", false, false}};
+    EXPECT_FALSE(shown(gen));
+    EXPECT_FALSE(shown(tap));
+    for (const Step& step : steps) {
+        hub().navUI->OnNavButtonClicked(step.press);
+        EXPECT_EQ(shown(gen), step.genSelected) << step.press;
+        EXPECT_EQ(shown(tap), step.tapSelected) << step.press;
+    }
+}
+
 TEST(TabUIStateTest, ClosingATabThatIsNotOpenStillFiresItsEvents) {
     engine::Engine world;
     std::vector<std::string> events;

@@ -51,6 +51,8 @@ void ReadText(Text& text, const Properties& p) {
     if (const auto rich = p.Bool("richText")) text.SetRichText(*rich);
     if (const auto wrap = p.Bool("wrap")) text.SetWrap(*wrap);
     if (const auto spacing = p.Float("lineSpacing")) text.SetLineSpacing(*spacing);
+    if (const auto bestFit = p.Bool("bestFit")) text.SetBestFit(*bestFit);
+    if (const auto minSize = p.Float("minFontSize")) text.SetMinFontSize(*minSize);
     if (p.Has("sprites")) {
         std::vector<Sprite> sprites;
         for (const std::string& id : p.Strings("sprites")) sprites.push_back(Sprite{id});

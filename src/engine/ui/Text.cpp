@@ -60,21 +60,21 @@ Text::Text() { SetRaycastTarget(false); }
 
 std::string Text::VisibleText() const { return richText_ ? RichText::StripTags(text_) : text_; }
 
-const TextLayoutResult& Text::LayoutAt(float maxWidth) const {
+const TextLayoutResult& Text::LayoutAt(float maxWidth, float fontSize) const {
     constexpr std::size_t kKept = 2;
-    LayoutKey key{text_, fontSize_, bold_, richText_, lineSpacing_, GetColor().WithAlpha(1.0f), maxWidth};
+    LayoutKey key{text_, fontSize, bold_, richText_, lineSpacing_, GetColor().WithAlpha(1.0f), maxWidth};
     const auto hit = std::find_if(layouts_.begin(), layouts_.end(), [&](const CachedLayout& cached) { return cached.key == key; });
     if (hit != layouts_.end()) return hit->layout;
     if (layouts_.size() >= kKept) layouts_.erase(layouts_.begin());
-    layouts_.push_back({std::move(key), Measure(maxWidth)});
+    layouts_.push_back({std::move(key), Measure(maxWidth, fontSize)});
     return layouts_.back().layout;
 }
 
-TextLayoutResult Text::Measure(float maxWidth) const {
+TextLayoutResult Text::Measure(float maxWidth, float fontSize) const {
     FontLibrary& fonts = FontLibrary::Shared();
     const Color base = GetColor().WithAlpha(1.0f);
     const std::vector<RichSpan> spans =
-        richText_ ? RichText::Parse(text_, base, fontSize_, bold_) : std::vector<RichSpan>{{text_, base, fontSize_, bold_, -1}};
+        richText_ ? RichText::Parse(text_, base, fontSize, bold_) : std::vector<RichSpan>{{text_, base, fontSize, bold_, -1}};
     const std::vector<Piece> pieces = Split(spans);
 
     std::vector<Line> lines(1);
@@ -132,8 +132,8 @@ TextLayoutResult Text::Measure(float maxWidth) const {
     float top = 0.0f;
     for (Line& line : lines) {
         if (line.height == 0.0f) {
-            line.ascent = fonts.Ascent(PixelSize(fontSize_), bold_);
-            line.height = fonts.LineHeight(PixelSize(fontSize_), bold_) * lineSpacing_;
+            line.ascent = fonts.Ascent(PixelSize(fontSize), bold_);
+            line.height = fonts.LineHeight(PixelSize(fontSize), bold_) * lineSpacing_;
         }
         if (!line.runs.empty() && line.runs.back().sprite < 0) {
             // Trailing spaces count for neither width nor alignment.
@@ -154,16 +154,56 @@ TextLayoutResult Text::Measure(float maxWidth) const {
     return result;
 }
 
-TextLayoutResult Text::Layout() const {
+float Text::WrapWidth() const {
     const float width = rectTransform().Size().x;
-    return LayoutAt(wrap_ && width > 0.0f ? width : std::numeric_limits<float>::infinity());
+    return wrap_ && width > 0.0f ? width : std::numeric_limits<float>::infinity();
 }
 
+TextLayoutResult Text::Layout() const { return LayoutAt(WrapWidth(), FittedFontSize()); }
+
 Vector2 Text::PreferredSize() const {
-    const float unwrapped = LayoutAt(std::numeric_limits<float>::infinity()).size.x;
-    const float width = rectTransform().Size().x;
-    const float height = (wrap_ && width > 0.0f ? LayoutAt(width) : LayoutAt(std::numeric_limits<float>::infinity())).size.y;
-    return {unwrapped, height};
+    const float unwrapped = LayoutAt(std::numeric_limits<float>::infinity(), fontSize_).size.x;
+    return {unwrapped, LayoutAt(WrapWidth(), fontSize_).size.y};
+}
+
+bool Text::FitsRect(float fontSize) const {
+    // Half a unit of slack: a block that fits exactly must not lose a size to rounding.
+    constexpr float kSlack = 0.5f;
+    const Vector2 room = rectTransform().Size();
+    const Vector2 size = Measure(WrapWidth(), fontSize).size;
+    return size.x <= room.x + kSlack && size.y <= room.y + kSlack;
+}
+
+float Text::SearchFittedSize() const {
+    const Vector2 room = rectTransform().Size();
+    if (text_.empty() || room.x <= 0.0f || room.y <= 0.0f || FitsRect(fontSize_)) return fontSize_;
+    // Whole sizes between the minimum and the font size: the largest that fits, or the minimum.
+    int low = std::max(1, static_cast<int>(std::ceil(std::min(minFontSize_, fontSize_))));
+    int high = static_cast<int>(std::floor(fontSize_));
+    if (high <= low || !FitsRect(static_cast<float>(low))) return static_cast<float>(std::min(low, std::max(1, high)));
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (FitsRect(static_cast<float>(middle))) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return static_cast<float>(low);
+}
+
+Text::FitKey Text::CurrentFitKey() const {
+    return {text_, rectTransform().Size(), fontSize_, minFontSize_, bold_, richText_, wrap_, lineSpacing_};
+}
+
+float Text::FittedFontSize() const {
+    if (!bestFit_) return fontSize_;
+    FitKey key = CurrentFitKey();
+    if (fittedSize_ < 0.0f || !(key == fittedFor_)) {
+        fittedFor_ = std::move(key);
+        fittedSize_ = SearchFittedSize();
+    }
+    return fittedSize_;
 }
 
 void Text::Populate(DrawList& out, const DrawContext& context) const {

@@ -54,6 +54,14 @@ public:
     // The pictures <sprite=N> shows, by index.
     const std::vector<Sprite>& Sprites() const { return sprites_; }
     void SetSprites(std::vector<Sprite> sprites) { SetLayoutSetting(sprites_, std::move(sprites)); }
+    // Best fit: where the rectangle leaves no room, the text is laid out smaller (never below
+    // the minimum size) until it fits; the font size stays the largest it may take.
+    bool BestFit() const { return bestFit_; }
+    void SetBestFit(bool enabled) { SetLayoutSetting(bestFit_, enabled); }
+    float MinFontSize() const { return minFontSize_; }
+    void SetMinFontSize(float size) { SetLayoutSetting(minFontSize_, size); }
+    // The size the text is laid out at: the font size, or with best fit the largest that fits.
+    float FittedFontSize() const;
 
     // The text as a player reads it (tags removed).
     std::string VisibleText() const;
@@ -85,8 +93,25 @@ private:
 
     // Measuring glyphs is the costly part of a frame's text: the last two layouts (the wrapped
     // and the unwrapped one that layouts ask for) are kept until something they depend on changes.
-    const TextLayoutResult& LayoutAt(float maxWidth) const;
-    TextLayoutResult Measure(float maxWidth) const;
+    const TextLayoutResult& LayoutAt(float maxWidth, float fontSize) const;
+    TextLayoutResult Measure(float maxWidth, float fontSize) const;
+    float WrapWidth() const;
+    bool FitsRect(float fontSize) const;
+    float SearchFittedSize() const;
+
+    // What the last fitted size was found for, so a text drawn every frame is fitted once.
+    struct FitKey {
+        std::string text;
+        Vector2 rectSize;
+        float fontSize = 0.0f;
+        float minFontSize = 0.0f;
+        bool bold = false;
+        bool richText = true;
+        bool wrap = true;
+        float lineSpacing = 1.0f;
+        bool operator==(const FitKey&) const = default;
+    };
+    FitKey CurrentFitKey() const;
 
     std::string text_;
     float fontSize_ = 36.0f;
@@ -97,6 +122,10 @@ private:
     float lineSpacing_ = 1.0f;
     std::vector<Sprite> sprites_;
     mutable std::vector<CachedLayout> layouts_;
+    bool bestFit_ = false;
+    float minFontSize_ = 10.0f;
+    mutable FitKey fittedFor_;
+    mutable float fittedSize_ = -1.0f;
 };
 
 }  // namespace engine::ui

@@ -171,6 +171,53 @@ TEST_F(VisualsTest, TextLayoutFollowsEveryChangeOfWhatItDependsOn) {
                              after.runs[0].text != before.runs[0].text || after.runs[0].color != before.runs[0].color;
         EXPECT_TRUE(changed) << c.name;
     }
+
+// Best fit shrinks a text only where its rectangle leaves no room, to the largest size that
+// fits, and never below its minimum; the fitted size follows the text and the rectangle.
+TEST_F(VisualsTest, BestFitShrinksTextToTheLargestSizeThatFits) {
+    engine::GameObject& label = engine::ui::CreateUiObject("Label", canvasObject);
+    auto& text = label.AddComponent<engine::ui::Text>();
+    text.SetFontSize(80);
+    text.SetBold(true);
+    text.SetBestFit(true);
+    text.SetMinFontSize(20);
+    text.SetText("$25,002");
+    engine::ui::RectOf(label).SetSizeDelta({2000, 200});
+    EXPECT_EQ(text.FittedFontSize(), 80.0f);  // room to spare: the font size itself
+    const float fullWidth = text.Layout().size.x;
+
+    struct Case {
+        const char* text;
+        Vector2 rect;
+    };
+    const Case cases[] = {
+        {"$25,002", {fullWidth * 0.6f, 200}},                       // too wide
+        {"$91.339\n<size=70%>Billion</size>", {2000, 120}},          // two lines, too tall
+        {"Quattuorvigintillion and more words to wrap", {300, 150}},  // wraps, then too tall
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        text.SetText(c.text);
+        engine::ui::RectOf(label).SetSizeDelta(c.rect);
+        const float fitted = text.FittedFontSize();
+        EXPECT_LT(fitted, 80.0f);
+        EXPECT_GE(fitted, 20.0f);
+        const Vector2 laidOut = text.Layout().size;
+        EXPECT_LE(laidOut.x, c.rect.x + 0.5f);
+        EXPECT_LE(laidOut.y, c.rect.y + 0.5f);
+        text.SetFontSize(fitted + 1.0f);  // one size larger no longer fits
+        text.SetBestFit(false);
+        const Vector2 larger = text.Layout().size;
+        EXPECT_TRUE(larger.x > c.rect.x + 0.5f || larger.y > c.rect.y + 0.5f);
+        text.SetFontSize(80);
+        text.SetBestFit(true);
+    }
+
+    text.SetText("$25,002");
+    engine::ui::RectOf(label).SetSizeDelta({5, 5});
+    EXPECT_EQ(text.FittedFontSize(), 20.0f);  // no room at all: the minimum
+    text.SetBestFit(false);
+    EXPECT_EQ(text.FittedFontSize(), 80.0f);
 }
 
 TEST_F(VisualsTest, AnimatorPlaysAStateFromANormalisedTimeAndFollowsTriggers) {
