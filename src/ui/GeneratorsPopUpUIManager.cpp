@@ -18,6 +18,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -586,6 +587,11 @@ void GeneratorsPopUpUIManager::ScrollToLastOwnedGenerator() {
             ScrollContentTo(0.0f);
         }
         return;
+    }
+    // The start-up scroll comes before the tab was ever open: lay the rows out first, so their
+    // places are real even while the tab is closed.
+    if (contentHolder != nullptr) {
+        engine::ui::LayoutRebuilder::RebuildSubtree(*contentHolder);
     }
     const float firstY = AnchoredY(genUIs.front());
     float maxScroll = 0.0f;

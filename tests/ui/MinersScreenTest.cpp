@@ -7,6 +7,7 @@
 #include "core/GeneratorManager.h"
 #include "core/PlayerPrefKeys.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiObject.h"
 #include "platform/PlayerPrefs.h"
