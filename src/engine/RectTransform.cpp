@@ -3,6 +3,40 @@
 #include "engine/GameObject.h"
 
 namespace engine {
+namespace {
+
+void CollectAnchoredPositions(const GameObject& node, RectTransform::AnchoredPositions& out) {
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        GameObject& child = node.Child(i);
+        if (auto* rect = child.GetComponent<RectTransform>()) out.emplace_back(rect, rect->AnchoredPosition());
+        CollectAnchoredPositions(child, out);
+    }
+}
+
+void ApplyInOrder(const RectTransform::AnchoredPositions& kept, std::size_t& next, GameObject& node) {
+    for (std::size_t i = 0; i < node.ChildCount() && next < kept.size(); ++i) {
+        GameObject& child = node.Child(i);
+        if (auto* rect = child.GetComponent<RectTransform>()) rect->SetAnchoredPosition(kept[next++].second);
+        ApplyInOrder(kept, next, child);
+    }
+}
+
+}  // namespace
+
+RectTransform::AnchoredPositions RectTransform::AnchoredPositionsBelow(const GameObject& root) {
+    AnchoredPositions kept;
+    CollectAnchoredPositions(root, kept);
+    return kept;
+}
+
+void RectTransform::RestoreAnchoredPositions(const AnchoredPositions& kept) {
+    for (const auto& [rect, position] : kept) rect->SetAnchoredPosition(position);
+}
+
+void RectTransform::ApplyAnchoredPositions(const AnchoredPositions& kept, GameObject& copy) {
+    std::size_t next = 0;
+    ApplyInOrder(kept, next, copy);
+}
 
 const RectTransform* RectTransform::ParentRect() const {
     const GameObject* parent = gameObject().Parent();
@@ -22,9 +56,11 @@ void RectTransform::SetSize(Vector2 size) {
 }
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
-    const bool changed = sizeDelta != sizeDelta_;
+    if (sizeDelta == sizeDelta_) return;
+    const AnchoredPositions kept = AnchoredPositionsBelow(gameObject());
     sizeDelta_ = sizeDelta;
-    if (changed) MarkLayoutChanged();
+    MarkLayoutChanged();
+    RestoreAnchoredPositions(kept);
 }
 
 Rect RectTransform::GetRect() const {
@@ -54,19 +90,30 @@ void RectTransform::SetAnchorMax(Vector2 anchor) { SetAnchors(anchorMin_, anchor
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     const Vector2 anchored = AnchoredPosition();
-    const bool changed = min != anchorMin_ || max != anchorMax_;
+    if (min == anchorMin_ && max == anchorMax_) {
+        SetAnchoredPosition(anchored);
+        return;
+    }
+    // Anchors that span the parent change the size too.
+    const AnchoredPositions kept = AnchoredPositionsBelow(gameObject());
     anchorMin_ = min;
     anchorMax_ = max;
-    if (changed) MarkLayoutChanged();
+    MarkLayoutChanged();
     SetAnchoredPosition(anchored);
+    RestoreAnchoredPositions(kept);
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
     const Vector2 anchored = AnchoredPosition();
-    const bool changed = pivot != pivot_;
+    if (pivot == pivot_) {
+        SetAnchoredPosition(anchored);
+        return;
+    }
+    const AnchoredPositions kept = AnchoredPositionsBelow(gameObject());
     pivot_ = pivot;
-    if (changed) MarkLayoutChanged();
+    MarkLayoutChanged();
     SetAnchoredPosition(anchored);
+    RestoreAnchoredPositions(kept);
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -12,6 +14,8 @@ namespace engine {
 // The anchored position is the pivot's offset from the anchor point in the parent rectangle,
 // and is stored as the transform's local position, so moving either moves both.
 // Without a parent rectangle (a canvas root) the anchors span nothing and the size is sizeDelta.
+// When a rectangle's size or pivot changes, every rectangle below it keeps its anchored
+// position, so children follow their anchors (a resized window, a row laid out narrower).
 class RectTransform : public ComponentOf<RectTransform> {
 public:
     Vector2 AnchorMin() const { return anchorMin_; }
@@ -38,6 +42,13 @@ public:
     std::array<Vector3, 4> GetWorldCorners() const;
     // Whether a world (screen) point falls in the rectangle; rotation and scale included.
     bool Contains(Vector2 worldPoint) const;
+
+    // Anchored positions of the rectangles below an object, parents first.
+    using AnchoredPositions = std::vector<std::pair<RectTransform*, Vector2>>;
+    static AnchoredPositions AnchoredPositionsBelow(const GameObject& root);
+    // Puts them back, onto the same rectangles or, in the same order, onto a copy's.
+    static void RestoreAnchoredPositions(const AnchoredPositions& kept);
+    static void ApplyAnchoredPositions(const AnchoredPositions& kept, GameObject& copy);
 
 private:
     const RectTransform* ParentRect() const;

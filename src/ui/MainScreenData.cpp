@@ -269,8 +269,11 @@ void PrepareRows(GeneratorsPopUpUIManager& screen, const Properties& p) {
             return;
         }
         screen.genUIs.clear();
+        // The copies sit in a narrower parent than the template: their parts keep their anchors.
+        const engine::RectTransform::AnchoredPositions anchored = engine::RectTransform::AnchoredPositionsBelow(*source);
         for (int i = 0; i < count; ++i) {
             GameObject& copy = GameObject::Instantiate(*source, screen.contentHolder);
+            engine::RectTransform::ApplyAnchoredPositions(anchored, copy);
             copy.SetName("Row" + std::to_string(i));
             GeneratorUI* row = copy.GetComponent<GeneratorUI>();
             WireRow(*row);

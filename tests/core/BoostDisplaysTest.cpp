@@ -195,7 +195,10 @@ TEST_F(BoostDisplaysTest, TheBackKeyHeldThroughTheTapValueLockClicksOnce) {
     auto hold = [&](int frames) {
         for (int i = 0; i < frames; ++i) world.RunFrame(0.05f, back);
     };
-    auto clicks = [&] { return std::count(audio->Played().begin(), audio->Played().end(), AudioIDs::click); };
+    auto clicks = [&] {
+        const std::vector<std::string> played = audio->Played();
+        return std::count(played.begin(), played.end(), AudioIDs::click);
+    };
     hold(4);  // 0.2 s
     EXPECT_EQ(clicks(), 1);
     EXPECT_TRUE(popup.gameObject().ActiveSelf());

@@ -552,6 +552,8 @@ void Loader::ApplyRect(const nlohmann::json& data, GameObject& object, const std
     }
     CheckKeys(*rectData, {"anchor", "anchorMin", "anchorMax", "pivot", "stretch", "size", "sizeDelta", "pos"},
               PathOf(object) + " \"rect\"", where);
+    // A rectangle without "pos" sits at its anchors, whatever its parent's pivot.
+    rect.SetAnchoredPosition(Vector2::Zero());
     if (const nlohmann::json* stretch = platform::Json::Find(*rectData, "stretch")) {
         if (stretch->is_boolean() && stretch->get<bool>()) {
             ui::Stretch(rect);
