@@ -81,6 +81,9 @@ void ReadScaler(CanvasScaler& scaler, const Properties& p) {
     }
     if (const auto reference = p.Vec2("referenceResolution")) scaler.SetReferenceResolution(*reference);
     if (const auto match = p.Float("matchWidthOrHeight")) scaler.SetMatchWidthOrHeight(*match);
+    if (const auto mode = p.Enum("screenMatchMode", {"MatchWidthOrHeight", "Expand"})) {
+        scaler.SetScreenMatchMode(static_cast<CanvasScaler::ScreenMatchMode>(*mode));
+    }
     if (const auto factor = p.Float("scaleFactor")) scaler.SetConstantScaleFactor(*factor);
 }
 

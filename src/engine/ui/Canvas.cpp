@@ -18,6 +18,9 @@ float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const {
     if (mode_ == ScaleMode::ConstantPixelSize || reference_.x <= 0.0f || reference_.y <= 0.0f) {
         return constant_ > 0.0f ? constant_ : 1.0f;
     }
+    if (matchMode_ == ScreenMatchMode::Expand) {
+        return std::min(screenSize.x / reference_.x, screenSize.y / reference_.y);
+    }
     // A blend in log space, so that halving one side and doubling the other cancels out.
     const float logWidth = std::log2(screenSize.x / reference_.x);
     const float logHeight = std::log2(screenSize.y / reference_.y);

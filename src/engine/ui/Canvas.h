@@ -81,6 +81,9 @@ private:
 class CanvasScaler : public ComponentOf<CanvasScaler> {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    // How a screen of another shape than the reference is met: a blend of width and height, or
+    // expanded so the whole reference always fits (nothing of a portrait layout is cut).
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
     ScaleMode GetScaleMode() const { return mode_; }
     void SetScaleMode(ScaleMode mode) { mode_ = mode; }
@@ -88,6 +91,8 @@ public:
     void SetReferenceResolution(Vector2 resolution) { reference_ = resolution; }
     float MatchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match) { match_ = match; }
+    ScreenMatchMode GetScreenMatchMode() const { return matchMode_; }
+    void SetScreenMatchMode(ScreenMatchMode mode) { matchMode_ = mode; }
     float ConstantScaleFactor() const { return constant_; }
     void SetConstantScaleFactor(float factor) { constant_ = factor; }
 
@@ -97,6 +102,7 @@ private:
     ScaleMode mode_ = ScaleMode::ScaleWithScreenSize;
     Vector2 reference_{1080.0f, 1920.0f};
     float match_ = 0.5f;
+    ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;
     float constant_ = 1.0f;
 };
 

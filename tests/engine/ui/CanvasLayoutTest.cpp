@@ -139,3 +139,45 @@ INSTANTIATE_TEST_SUITE_P(Changes, CanvasLayoutTest, ::testing::ValuesIn(kChanges
                          [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A portrait screen resized to any shape: the expanding scaler keeps the whole reference on the
+// canvas, and rectangles anchored to its corners and edges follow them, nothing cut off.
+TEST(CanvasResizeTest, AnExpandingCanvasKeepsThePortraitReferenceAndItsAnchors) {
+    engine::ui::Screen::SetSize(540, 960);
+    engine::Engine world;
+    GameObject& root = CreateUiObject("Canvas");
+    auto& canvas = root.AddComponent<engine::ui::Canvas>();
+    auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
+    scaler.SetScreenMatchMode(engine::ui::CanvasScaler::ScreenMatchMode::Expand);
+    canvas.Refresh(true);
+    GameObject& corner = CreateUiObject("TopRight", &root);
+    engine::ui::Place(RectOf(corner), {1, 1}, {-30, -30}, {300, 100});
+    GameObject& bar = CreateUiObject("BottomBar", &root);
+    engine::ui::Stretch(RectOf(bar), 0, 0, 1700, 0);
+    GameObject& label = CreateUiObject("Label", &bar);
+    engine::ui::Place(RectOf(label), {1, 0.5f}, {-20, 0}, {100, 50});
+
+    struct Shape {
+        int width;
+        int height;
+    };
+    for (const Shape shape : {Shape{960, 540}, Shape{540, 1200}, Shape{1080, 1920}, Shape{540, 960}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        engine::ui::Screen::SetSize(shape.width, shape.height);
+        world.RunFrame(1.0f / 60.0f);
+        const Vector2 size = RectOf(root).Size();
+        EXPECT_GE(size.x, 1080.0f - 0.5f);
+        EXPECT_GE(size.y, 1920.0f - 0.5f);
+        const auto cornerAt = RectOf(corner).GetWorldCorners();  // top right, 30 units in
+        const float unit = static_cast<float>(shape.width) / size.x;
+        EXPECT_NEAR(cornerAt[2].x, static_cast<float>(shape.width) - 30.0f * unit, 0.5f);
+        EXPECT_NEAR(cornerAt[2].y, static_cast<float>(shape.height) - 30.0f * unit, 0.5f);
+        const auto labelAt = RectOf(label).GetWorldCorners();  // the bar's right end, 20 units in
+        EXPECT_NEAR(labelAt[2].x, static_cast<float>(shape.width) - 20.0f * unit, 0.5f);
+        EXPECT_GE(labelAt[0].y, 0.0f);
+    }
+}
+
+}  // namespace
