@@ -171,6 +171,7 @@ TEST_F(VisualsTest, TextLayoutFollowsEveryChangeOfWhatItDependsOn) {
                              after.runs[0].text != before.runs[0].text || after.runs[0].color != before.runs[0].color;
         EXPECT_TRUE(changed) << c.name;
     }
+}
 
 // Best fit shrinks a text only where its rectangle leaves no room, to the largest size that
 // fits, and never below its minimum; the fitted size follows the text and the rectangle.
