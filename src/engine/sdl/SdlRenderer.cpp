@@ -221,6 +221,7 @@ SdlRenderer::~SdlRenderer() {
     }
     for (auto& [id, target] : targets_) SDL_DestroyTexture(target.texture);
     if (white_ != nullptr) SDL_DestroyTexture(white_);
+    if (layer_.texture != nullptr) SDL_DestroyTexture(layer_.texture);
 }
 
 const SdlRenderer::CachedSprite& SdlRenderer::Sprite(const std::string& id) {
@@ -449,7 +450,7 @@ void SdlRenderer::DrawCommand(const ui::DrawCommand& command, SDL_Texture* textu
                        static_cast<int>(command.indices.size()));
 }
 
-void SdlRenderer::DrawCommands(const std::vector<ui::DrawCommand>& commands, int width, int height) {
+void SdlRenderer::DrawCommands(std::span<const ui::DrawCommand> commands, int width, int height, bool layered) {
     std::size_t first = 0;
     for (std::size_t i = commands.size(); i-- > 0;) {
         if (HidesEverythingBelow(commands[i], width, height)) {
@@ -457,6 +458,7 @@ void SdlRenderer::DrawCommands(const std::vector<ui::DrawCommand>& commands, int
             break;
         }
     }
+    const std::size_t start = layered ? LayerEnd(commands, first, width, height) : first;
     const SDL_Rect surface{0, 0, width, height};
     struct Planned {
         SDL_Texture* texture = nullptr;
@@ -464,7 +466,7 @@ void SdlRenderer::DrawCommands(const std::vector<ui::DrawCommand>& commands, int
     };
     std::vector<Planned> plan(commands.size());
     std::vector<SDL_Rect> covers;  // of the commands after, largest first
-    for (std::size_t i = commands.size(); i-- > first;) {
+    for (std::size_t i = commands.size(); i-- > start;) {
         const ui::DrawCommand& command = commands[i];
         Planned& planned = plan[i];
         planned.texture = TextureFor(command.texture);
@@ -475,10 +477,48 @@ void SdlRenderer::DrawCommands(const std::vector<ui::DrawCommand>& commands, int
         if (planned.parts.empty()) continue;
         if (const SDL_Rect cover = CoverOf(command, planned.texture, height, clip); cover.w > 0 && cover.h > 0) AddCover(covers, cover);
     }
-    for (std::size_t i = first; i < commands.size(); ++i) {
+    if (start > first) {
+        SDL_SetTextureBlendMode(layer_.texture, SDL_BLENDMODE_NONE);
+        for (const SDL_Rect& part : Subtract(surface, covers)) SDL_RenderCopy(renderer_, layer_.texture, &part, &part);
+    }
+    for (std::size_t i = start; i < commands.size(); ++i) {
         for (const SDL_Rect& part : plan[i].parts) DrawCommand(commands[i], plan[i].texture, height, part);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+std::size_t SdlRenderer::LayerEnd(std::span<const ui::DrawCommand> commands, std::size_t first, int width, int height) {
+    if (!software_) return first;
+    const auto [changed, unused] = std::mismatch(commands.begin(), commands.end(), lastCommands_.begin(), lastCommands_.end());
+    std::size_t same = static_cast<std::size_t>(changed - commands.begin());
+    // A render texture's picture may change while the command showing it stays the same.
+    for (std::size_t i = first; i < same; ++i) {
+        if (commands[i].texture.kind == ui::TextureSource::Kind::Sprite && targets_.count(commands[i].texture.key) != 0) same = i;
+    }
+    lastCommands_.assign(commands.begin(), commands.end());
+    const std::size_t before = std::exchange(lastSame_, same);
+    const bool fits = layer_.texture != nullptr && layer_.width == width && layer_.height == height && layer_.first == first;
+    // Redrawn only once the same commands have held for two frames, so that a list changing
+    // near its start every frame does not pay for a layer each frame.
+    if (same > first && same != layer_.end && same == before && DrawLayer(commands, first, same, width, height)) return same;
+    if (fits && layer_.end > first && layer_.end <= same) return layer_.end;
+    return first;
+}
+
+bool SdlRenderer::DrawLayer(std::span<const ui::DrawCommand> commands, std::size_t first, std::size_t end, int width, int height) {
+    if (layer_.texture == nullptr || layer_.width != width || layer_.height != height) {
+        if (layer_.texture != nullptr) SDL_DestroyTexture(layer_.texture);
+        layer_ = {SDL_CreateTexture(renderer_, copyFormat_, SDL_TEXTUREACCESS_TARGET, width, height), width, height};
+    }
+    layer_.end = 0;
+    if (layer_.texture == nullptr || SDL_SetRenderTarget(renderer_, layer_.texture) != 0) return false;
+    SDL_SetRenderDrawColor(renderer_, Byte(clearColor_.r), Byte(clearColor_.g), Byte(clearColor_.b), 255);
+    SDL_RenderClear(renderer_);
+    DrawCommands(commands.subspan(first, end - first), width, height);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    layer_.first = first;
+    layer_.end = end;
+    return true;
 }
 
 void SdlRenderer::Draw(const ui::DrawList& list, Color clearColor) {
@@ -498,7 +538,9 @@ void SdlRenderer::Draw(const ui::DrawList& list, Color clearColor) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), 255);
     SDL_RenderClear(renderer_);
-    DrawCommands(list.Commands(), width, height);
+    if (clearColor != clearColor_) layer_.end = 0;
+    clearColor_ = clearColor;
+    DrawCommands(list.Commands(), width, height, true);
     DropUnused();
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +24,9 @@ namespace engine::sdl {
 // last picture while nothing draws them. Plain upright quads go through the renderer's copy and
 // fill (cheap in software); only the rest (turned quads, radial fills) needs geometry. What an
 // opaque quad over the whole surface hides is not drawn, and what the opaque parts of the few
-// largest later quads cover is clipped away. Does not own the renderer.
+// largest later quads cover is clipped away. In software, the screen's commands that are the
+// same as last frame's from the first on are drawn once into a layer that later frames copy
+// instead of blending them again. Does not own the renderer.
 class SdlRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -59,6 +62,15 @@ private:
         int bandBottom = 0;
         std::uint64_t lastUsed = 0;
     };
+    // The screen as commands [first, end) of an earlier frame left it, which later frames
+    // showed the same: copied where nothing opaque drawn after them covers it.
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::size_t first = 0;
+        std::size_t end = 0;
+    };
     struct CachedTarget {
         SDL_Texture* texture = nullptr;
         int width = 0;
@@ -69,7 +81,11 @@ private:
     const CachedSprite& Sprite(const std::string& id);
     SDL_Texture* TextTexture(const ui::TextureSource& source);
     SDL_Texture* TargetTexture(const ui::RenderTexture& texture);
-    void DrawCommands(const std::vector<ui::DrawCommand>& commands, int width, int height);
+    // layered: the screen's own list, whose unchanged leading commands may come from the layer.
+    void DrawCommands(std::span<const ui::DrawCommand> commands, int width, int height, bool layered = false);
+    // Where the commands drawn one by one start; those from first up to it come from the layer.
+    std::size_t LayerEnd(std::span<const ui::DrawCommand> commands, std::size_t first, int width, int height);
+    bool DrawLayer(std::span<const ui::DrawCommand> commands, std::size_t first, std::size_t end, int width, int height);
     // clip: the part of the surface this draw may touch (the command's own clip already in it).
     void DrawCommand(const ui::DrawCommand& command, SDL_Texture* texture, int height, const SDL_Rect& clip);
     // The drawn copy an upright quad is shown with in software, and where it lands; nullptr when
@@ -94,6 +110,10 @@ private:
     unsigned int copyFormat_ = 0;  // the pixel format the renderer draws fastest from
     std::vector<SDL_Vertex> vertices_;  // reused, so that geometry allocates once
     std::uint64_t frame_ = 0;
+    Color clearColor_{};
+    Layer layer_;
+    std::vector<ui::DrawCommand> lastCommands_;  // the screen's commands last frame
+    std::size_t lastSame_ = 0;  // how many of them were the same as the frame's before
 };
 
 }  // namespace engine::sdl

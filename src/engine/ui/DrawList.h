@@ -27,6 +27,8 @@ struct UiVertex {
     Vector2 position;
     Color color;
     Vector2 uv;
+
+    bool operator==(const UiVertex&) const = default;
 };
 
 struct DrawCommand {
@@ -34,6 +36,8 @@ struct DrawCommand {
     std::vector<UiVertex> vertices;
     std::vector<int> indices;  // triangles
     std::optional<Rect> clip;  // screen box outside which nothing shows
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct RenderTargetPass;
