@@ -2,10 +2,12 @@
 // miner that is owned (rows on screen ease their production and refresh on their own timers,
 // rows off screen are culled at the end of each frame): headless (updates, layout and the draw
 // list, no pixels) and drawn and presented by the SDL2 renderer (software, offscreen; presenting
-// is what makes the renderer carry out its queued drawing).
+// is what makes the renderer carry out its queued drawing). With GF_BENCH_SCREENSHOT_DIR set, the
+// drawn frame is also written there as Miners.png.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "GameStart.h"
 #include "core/GameCore.h"
@@ -75,6 +77,7 @@ void BM_MinersScreenFrameRendered(benchmark::State& state) {
         world.RunFrame(kStep, {}, [&] { window.Present(); });
         GameCore::instance->ResetSleepModeTimer();
     }
+    if (const char* dir = std::getenv("GF_BENCH_SCREENSHOT_DIR")) window.SaveScreenshot(std::filesystem::path(dir) / "Miners.png");
     state.SetLabel("42 rows, 25 of each miner");
 }
 BENCHMARK(BM_MinersScreenFrameRendered)->Unit(benchmark::kMillisecond);

@@ -300,6 +300,7 @@ const SdlRenderer::DrawnCopy* SdlRenderer::DrawnCopyOf(const ui::TextureSource& 
     const Uint8 r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
     std::string key = std::to_string(static_cast<int>(source.kind)) + ':' + TextKey(source);
     for (const int n : {part.x, part.y, part.w, part.h, width, height, int(r), int(g), int(b), int(a)}) key += ',' + std::to_string(n);
+    if (drawingLayer_) layer_.copies.push_back(key);
     if (const auto it = copies_.find(key); it != copies_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
@@ -496,12 +497,20 @@ std::size_t SdlRenderer::LayerEnd(std::span<const ui::DrawCommand> commands, std
         if (commands[i].texture.kind == ui::TextureSource::Kind::Sprite && targets_.count(commands[i].texture.key) != 0) same = i;
     }
     lastCommands_.assign(commands.begin(), commands.end());
-    const std::size_t before = std::exchange(lastSame_, same);
+    // The layer is a flat picture: once any command it holds changed, none of it can be kept.
     const bool fits = layer_.texture != nullptr && layer_.width == width && layer_.height == height && layer_.first == first;
-    // Redrawn only once the same commands have held for two frames, so that a list changing
-    // near its start every frame does not pay for a layer each frame.
-    if (same > first && same != layer_.end && same == before && DrawLayer(commands, first, same, width, height)) return same;
-    if (fits && layer_.end > first && layer_.end <= same) return layer_.end;
+    if (same < layer_.end || !fits) layer_.end = 0;
+    // Only commands the same for three frames running make a layer, so that one changing
+    // every frame does not cost a layer each frame.
+    const std::size_t steady = std::min(same, std::exchange(lastSame_, same));
+    if (steady > first && steady != layer_.end && DrawLayer(commands, first, steady, width, height)) return steady;
+    if (layer_.end > first) {
+        // Its commands' drawn copies stay on screen through it, and are needed again when it changes.
+        for (const std::string& key : layer_.copies) {
+            if (const auto it = copies_.find(key); it != copies_.end()) it->second.lastUsed = frame_;
+        }
+        return layer_.end;
+    }
     return first;
 }
 
@@ -511,10 +520,13 @@ bool SdlRenderer::DrawLayer(std::span<const ui::DrawCommand> commands, std::size
         layer_ = {SDL_CreateTexture(renderer_, copyFormat_, SDL_TEXTUREACCESS_TARGET, width, height), width, height};
     }
     layer_.end = 0;
+    layer_.copies.clear();
     if (layer_.texture == nullptr || SDL_SetRenderTarget(renderer_, layer_.texture) != 0) return false;
+    drawingLayer_ = true;
     SDL_SetRenderDrawColor(renderer_, Byte(clearColor_.r), Byte(clearColor_.g), Byte(clearColor_.b), 255);
     SDL_RenderClear(renderer_);
     DrawCommands(commands.subspan(first, end - first), width, height);
+    drawingLayer_ = false;
     SDL_SetRenderTarget(renderer_, nullptr);
     layer_.first = first;
     layer_.end = end;

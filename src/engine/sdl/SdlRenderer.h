@@ -70,6 +70,7 @@ private:
         int height = 0;
         std::size_t first = 0;
         std::size_t end = 0;
+        std::vector<std::string> copies;  // the keys of the drawn copies it shows
     };
     struct CachedTarget {
         SDL_Texture* texture = nullptr;
@@ -114,6 +115,7 @@ private:
     Layer layer_;
     std::vector<ui::DrawCommand> lastCommands_;  // the screen's commands last frame
     std::size_t lastSame_ = 0;  // how many of them were the same as the frame's before
+    bool drawingLayer_ = false;
 };
 
 }  // namespace engine::sdl

@@ -181,6 +181,41 @@ TEST_F(WindowDrawing, FullScreenOpaquePanelHidesOnlyWhatLiesBelow) {
     }
 }
 
+// Frames that repeat the last ones are copied from a picture kept of them: a change anywhere,
+// after any run of unchanged frames, shows in the frame it is made and in every one after it.
+TEST_F(WindowDrawing, ChangesShowAfterUnchangedFrames) {
+    using engine::ui::Image;
+    auto& below = Placed("Below", root, {0, 0}, {540, 960}).AddComponent<Image>();
+    Placed("Fader", root, {0, 0}, {540, 960}).AddComponent<Image>().SetColor({0, 0, 0, 0.5f});
+    auto& middle = Placed("Middle", root, {100, 100}, {100, 100}).AddComponent<Image>();
+    Placed("Above", root, {300, 100}, {100, 100}).AddComponent<Image>().SetColor({0, 1, 0, 1});
+
+    const Color blue{0, 0, 1, 1};
+    const Color red{1, 0, 0, 1};
+    const Color white{1, 1, 1, 1};
+    struct Frame {
+        Color below;
+        Color middle;
+    };
+    // Runs of unchanged frames, then a change in the first command, in one in the middle, or in both.
+    const Frame frames[] = {{blue, red},  {blue, red},  {blue, red},  {blue, red},   {red, red},    {red, red},
+                            {red, red},   {red, red},   {blue, white}, {blue, white}, {blue, white}, {blue, white},
+                            {red, red},   {blue, red},  {blue, red},  {blue, red},   {blue, red}};
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        below.SetColor(frames[i].below);
+        middle.SetColor(frames[i].middle);
+        const Png png = Shot();
+        ASSERT_TRUE(png.Ok());
+        const Pixel shown = png.At(150, 150);
+        EXPECT_EQ(shown.g > 200, frames[i].middle == white) << "frame " << i;
+        EXPECT_GT(shown.r, 200) << "frame " << i;
+        const Pixel faded = png.At(20, 20);  // half the background
+        EXPECT_NEAR(faded.b, frames[i].below == blue ? 128 : 0, 3) << "frame " << i;
+        EXPECT_NEAR(faded.r, frames[i].below == red ? 128 : 0, 3) << "frame " << i;
+        EXPECT_GT(png.At(350, 150).g, 200) << "frame " << i;
+    }
+}
+
 // A canvas drawn into a texture shows where an image shows that texture, and nowhere else.
 TEST_F(WindowDrawing, RenderTextureShowsInAnImage) {
     using engine::ui::Image;
