@@ -186,6 +186,11 @@ std::vector<SDL_Rect> Subtract(const SDL_Rect& area, const std::vector<SDL_Rect>
     return pieces;
 }
 
+// Fully transparent everywhere: drawing it would leave every pixel as it was.
+bool Invisible(const ui::DrawCommand& command) {
+    return std::all_of(command.vertices.begin(), command.vertices.end(), [](const ui::UiVertex& v) { return Byte(v.color.a) == 0; });
+}
+
 // Keeps the few largest covers: the ones that hide the most.
 void AddCover(std::vector<SDL_Rect>& covers, const SDL_Rect& cover) {
     constexpr std::size_t kMostCovers = 4;
@@ -470,12 +475,16 @@ void SdlRenderer::DrawCommands(std::span<const ui::DrawCommand> commands, int wi
     for (std::size_t i = commands.size(); i-- > start;) {
         const ui::DrawCommand& command = commands[i];
         Planned& planned = plan[i];
-        planned.texture = TextureFor(command.texture);
-        if (planned.texture == nullptr) continue;
         const SDL_Rect clip = command.clip ? Intersected(surface, ClipRect(*command.clip, height)) : surface;
-        if (clip.w <= 0 || clip.h <= 0) continue;
+        if (clip.w <= 0 || clip.h <= 0 || Invisible(command)) continue;
         planned.parts = Subtract(Intersected(clip, Bounds(command, height)), covers);
         if (planned.parts.empty()) continue;
+        // Only now: a picture nothing of which shows is not painted.
+        planned.texture = TextureFor(command.texture);
+        if (planned.texture == nullptr) {
+            planned.parts.clear();
+            continue;
+        }
         if (const SDL_Rect cover = CoverOf(command, planned.texture, height, clip); cover.w > 0 && cover.h > 0) AddCover(covers, cover);
     }
     if (start > first) {
