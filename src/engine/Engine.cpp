@@ -138,6 +138,11 @@ void Engine::DeliverApplicationQuit() {
 }
 
 void Engine::RunStartPhase() {
+    // A waiting component can only start after it became active and enabled, which always goes
+    // through Enable: without one since the last pass, the components that wait (rows and popups
+    // woken while hidden) need no visit.
+    if (!startPassDue_) return;
+    startPassDue_ = false;
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         const std::shared_ptr<Component> component = pendingStart_[i].lock();
         if (!component || component->destroyed_ || component->started_) continue;
@@ -298,6 +303,7 @@ void Engine::Enable(Component& component) {
     if (component.destroyed_ || !component.awoken_ || component.enableCalled_) return;
     if (!component.enabled_ || !component.owner_->ActiveInHierarchy()) return;
     component.enableCalled_ = true;
+    if (!component.started_) startPassDue_ = true;
     JoinUpdates(component);
     Guarded("OnEnable", component, [&] { component.OnEnable(); });
 }

@@ -133,6 +133,7 @@ private:
     std::uint64_t nextOrder_ = 0;
     std::uint64_t layoutVersion_ = 0;
     std::vector<std::weak_ptr<Component>> pendingStart_;
+    bool startPassDue_ = false;  // a component became active and enabled before it started
     std::vector<std::weak_ptr<Component>> batchAwake_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::string pendingScene_;
