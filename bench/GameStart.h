@@ -1,6 +1,8 @@
 // Starting the real game scene inside a benchmark, shared by the screen benchmarks.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 
 #include "app/Scene1.h"
@@ -30,8 +32,15 @@ inline GameCore* StartGame(engine::Engine& world) {
 }
 
 // An engine with a fresh store, recorded sound and a window drawn in software offscreen (as on a
-// machine without a GPU); check window.Ok() before use.
+// machine without a GPU); check WindowOrSkip before use.
 struct RenderedWorld {
+    // True when the window stands; otherwise the benchmark is skipped with the reason.
+    bool WindowOrSkip(benchmark::State& state) const {
+        if (window.Ok()) return true;
+        state.SkipWithError("no SDL window");
+        return false;
+    }
+
     struct Offscreen {
         Offscreen() {
             setenv("SDL_VIDEODRIVER", "offscreen", 0);

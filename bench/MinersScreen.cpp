@@ -64,10 +64,7 @@ void BM_MinersScreenFrameRendered(benchmark::State& state) {
     bench_support::RenderedWorld rendered;
     engine::Engine& world = rendered.world;
     engine::sdl::SdlWindowBackend& window = rendered.window;
-    if (!window.Ok()) {
-        state.SkipWithError("no SDL window");
-        return;
-    }
+    if (!rendered.WindowOrSkip(state)) return;
     if (!StartWithMinersOpen(world)) {
         state.SkipWithError("the game did not start");
         return;

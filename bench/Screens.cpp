@@ -97,10 +97,7 @@ void RenderedScreenFrame(benchmark::State& state, const ScreenCase& screen) {
     bench_support::RenderedWorld rendered;
     engine::Engine& world = rendered.world;
     engine::sdl::SdlWindowBackend& window = rendered.window;
-    if (!window.Ok()) {
-        state.SkipWithError("no SDL window");
-        return;
-    }
+    if (!rendered.WindowOrSkip(state)) return;
     GameCore* core = bench_support::StartGame(world);
     if (core == nullptr || !screen.open(*core)) {
         state.SkipWithError("the game did not start or has no such screen");
