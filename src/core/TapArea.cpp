@@ -125,6 +125,7 @@ void TapArea::Update() {
             }
         }
     }
+    cashLanes.Advance(dt);
     pauseCountRefreshTimer += dt;
     if (pauseCountRefreshTimer > 2.0f) {
         pauseCount = 0;
@@ -188,7 +189,14 @@ void TapArea::ShowCashOverlay(double cash) {
     if (tapCashOverlayPool == nullptr) return;
     engine::GameObject* label = tapCashOverlayPool->GetPooledObject();
     if (label == nullptr) return;  // an exhausted pool that may not grow shows nothing; the tap still pays
-    if (auto* overlay = label->GetComponent<TapCashOverlay>()) overlay->Show(cash);
+    auto* overlay = label->GetComponent<TapCashOverlay>();
+    if (overlay == nullptr) return;
+    overlay->Show(cash);
+    const engine::Vector2 lane = cashLanes.Take();
+    const engine::Vector3 rest = label->transform().LocalPosition();
+    label->transform().SetLocalPosition({rest.x + lane.x, rest.y + lane.y, rest.z});
+    // The newest label draws over any older one still fading beside it.
+    label->transform().SetAsLastSibling();
 }
 
 void TapArea::Squash(float from, float to) {

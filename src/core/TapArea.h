@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ICoinTapArea.h"
+#include "core/TapCashLanes.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/EngineStatic.h"
@@ -41,6 +42,8 @@ public:
     int fingerCount = 0;
     int pauseCount = 0;
     float pauseCountRefreshTimer = 0.0f;
+    // Spreads the cash labels of fast taps over the coin, so each stays readable.
+    TapCashLanes cashLanes;
 
     // From the coin's pointer relay.
     void OnPointerDown(const engine::PointerEventData& eventData);

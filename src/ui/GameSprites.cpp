@@ -8,6 +8,7 @@
 
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteShapes.h"
+#include "util/ColorHelper.h"
 
 namespace ui::sprites {
 namespace {
@@ -738,12 +739,13 @@ PixelImage PaintMiner(int icon, int version, int size) {
 
 // ---- effects and buttons ------------------------------------------------------------------
 
+using FlameLayers = std::array<std::pair<Color, float>, 3>;  // colour and reach, outermost first
+
 // Tongues of fire all round, so the burning ring frames the coin drawn on top of it.
-PixelImage PaintFireRing(int size) {
+PixelImage PaintFireRing(int size, const FlameLayers& layers = {{{Hex(0xE8361C), 1.0f}, {Orange, 0.78f}, {Gold, 0.55f}}}) {
     Painter p(size);
     constexpr int Tongues = 14;
     constexpr std::array<float, 5> Lengths{0.50f, 0.41f, 0.47f, 0.38f, 0.45f};
-    const std::array<std::pair<Color, float>, 3> layers{{{Hex(0xE8361C), 1.0f}, {Orange, 0.78f}, {Gold, 0.55f}}};
     for (const auto& [color, reach] : layers) {
         p.Circle(0.5f, 0.5f, 0.30f, color);
         for (int i = 0; i < Tongues; ++i) {
@@ -779,6 +781,13 @@ PixelImage PaintUnlockFlash(int size) {
     return p.Take();
 }
 
+// The tap-value boost's offer: the coin's flames in the colour of the boost's level, so each
+// level's popup burns its own colour round the coin drawn over it.
+PixelImage PaintTapBoostFlames(int level, int size) {
+    const Color outer = ColorHelper::GetColorForLevel(level, true);
+    return PaintFireRing(size, {{{Shade(outer, 0.25f), 1.0f}, {outer, 0.78f}, {Tint(outer, 0.55f), 0.55f}}});
+}
+
 PixelImage PaintGear(int size) {
     Painter p(size);
     constexpr int Teeth = 8;
@@ -801,12 +810,17 @@ std::string CoinId(int version, int index, bool small) {
     return std::string(small ? "coin_small_" : "coin_") + std::to_string(version) + "_" + std::to_string(index);
 }
 
+std::string TapBoostFlamesId(int level) { return "tap_boost_flames_" + std::to_string(level); }
+
 std::string MinerId(int version, int icon) { return "miner_" + std::to_string(version) + "_" + std::to_string(icon); }
 
 void RegisterGameSprites(engine::ui::SpriteLibrary& library) {
     library.Register(FireRingId, [] { return PaintFireRing(256); });
     library.Register(GearId, [] { return PaintGear(128); });
     library.Register(UnlockFlashId, [] { return PaintUnlockFlash(256); });
+    for (int level = 0; level < TapBoostLevels; ++level) {
+        library.Register(TapBoostFlamesId(level), [=] { return PaintTapBoostFlames(level, 256); });
+    }
     for (int version = 1; version <= Versions; ++version) {
         for (int index = 0; index < CoinNames; ++index) {
             library.Register(CoinId(version, index, false), [=] { return PaintCoin(index, version, 256); });

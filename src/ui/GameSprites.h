@@ -26,6 +26,9 @@ inline constexpr const char* FireRingId = "fire_ring";
 inline constexpr const char* GearId = "gear";
 // A miner row's unlock flash: a sparkling rim round the icon.
 inline constexpr const char* UnlockFlashId = "unlock_flash";
+// The tap-value boost popup's flames round its coin, one colour per boost level (0..4).
+inline constexpr int TapBoostLevels = 5;
+std::string TapBoostFlamesId(int level);
 
 // Adds every game picture to the library (painted on first use, then kept).
 void RegisterGameSprites(engine::ui::SpriteLibrary& library);

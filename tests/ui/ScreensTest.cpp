@@ -2,6 +2,7 @@
 // driven through pointer events at the buttons' centres.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <type_traits>
@@ -14,7 +15,9 @@
 #include "core/IntroLogos.h"
 #include "core/PlayerData.h"
 #include "core/TapArea.h"
+#include "core/TapCashOverlay.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Image.h"
@@ -245,6 +248,54 @@ TEST_F(ScreensTest, TappingTheCoinPaysEachTap) {
     const auto corners = engine::ui::RectOf(Object("Canvas/HomeLayer/Home/TapArea")).GetWorldCorners();
     ui.Tap(corners[1].XY() + engine::Vector2{2.0f, -2.0f});
     EXPECT_EQ(core().GetCash(), after);
+}
+
+// The laid-out "+$" text of every cash label that shows at least half opaque, in screen pixels.
+std::vector<engine::Rect> ReadableCashLabels(const engine::Engine& world) {
+    std::vector<engine::Rect> boxes;
+    for (const GameObject* object : world.AllObjects()) {
+        const auto* overlay = object->GetComponent<TapCashOverlay>();
+        if (overlay == nullptr || !object->ActiveInHierarchy() || overlay->cashAmountText == nullptr) continue;
+        const engine::ui::Text& text = *overlay->cashAmountText;
+        if (text.EffectiveAlpha() < 0.5f) continue;
+        const engine::Rect room = engine::ui::WorldBounds(text.rectTransform());
+        const float scale = room.width / text.rectTransform().Size().x;
+        const engine::Vector2 size = text.Layout().size * scale;
+        const engine::Vector2 centre = room.Center();
+        boxes.push_back({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y});
+    }
+    return boxes;
+}
+
+// At fifteen taps a second the labels rising at once must stay readable: none of those still
+// showing may lie over another, and a tap after a pause rises from the middle of the coin again.
+TEST_F(ScreensTest, CashLabelsOfFastTapsShowSideBySideNotInOnePile) {
+    engine::Random::InitState(7);
+    const engine::Vector2 coin = testing_support::UiDriver::CentreOf(Object("Canvas/HomeLayer/Home/TapArea/Coin"));
+    std::size_t mostAtOnce = 0;
+    for (int tap = 0; tap < 30; ++tap) {
+        ui.Tap(coin);
+        ui.Frames(2);  // four frames of 1/60 s per tap
+        const std::vector<engine::Rect> boxes = ReadableCashLabels(world);
+        mostAtOnce = std::max(mostAtOnce, boxes.size());
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                const engine::Rect both = engine::ui::Intersect(boxes[a], boxes[b]);
+                EXPECT_TRUE(both.width <= 0.0f || both.height <= 0.0f) << "after tap " << tap << ": labels " << a << " and " << b << " overlap";
+            }
+        }
+    }
+    EXPECT_GE(mostAtOnce, 5u) << "fast taps should show several labels at once";
+
+    testing_support::RunSeconds(world, 1.0);
+    EXPECT_EQ(hub().homeUI->tapArea->cashLanes.NextLane(), 6u);  // thirty labels over twelve lanes
+    ui.Tap(coin);
+    const std::vector<engine::Rect> alone = ReadableCashLabels(world);
+    ASSERT_EQ(alone.size(), 0u);  // it fades in over 0.2 s
+    ui.Frames(20);
+    const std::vector<engine::Rect> single = ReadableCashLabels(world);
+    ASSERT_EQ(single.size(), 1u);
+    EXPECT_NEAR(single[0].Center().x, coin.x, 16.0f) << "a single tap's label rises over the middle of the coin";
 }
 
 // The auto-tapper pays only while a finger rests on the coin; the count returns to 0 whatever

@@ -4,20 +4,19 @@
 
 #include <cmath>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "MainScreensWorld.h"
+#include "TextBoxes.h"
 #include "core/GeneratorManager.h"
 #include "core/LargeNumberConverter.h"
-#include "engine/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "ui/TopUIManager.h"
 
 namespace {
 
 using screens_test::MainScreensWorld;
+using screens_test::TextsOutsideTheirBox;
 
 struct Amount {
     const char* label;
@@ -45,24 +44,6 @@ std::vector<Amount> Amounts() {
         {"the longest unit name", AmountWithTheLongestName()},
         {"the largest amount", std::numeric_limits<double>::max()},
     };
-}
-
-// One line per active text whose laid-out block is wider or taller than its rectangle.
-std::vector<std::string> TextsOutsideTheirBox(const engine::Engine& world) {
-    constexpr float kSlack = 1.0f;
-    std::vector<std::string> outside;
-    for (const engine::GameObject* object : world.AllObjects()) {
-        const auto* text = object->GetComponent<engine::ui::Text>();
-        if (text == nullptr || !text->IsActiveAndEnabled() || text->GetText().empty()) continue;
-        const engine::Vector2 room = text->rectTransform().Size();
-        const engine::Vector2 laidOut = text->Layout().size;
-        if (laidOut.x <= room.x + kSlack && laidOut.y <= room.y + kSlack) continue;
-        std::ostringstream line;
-        line << object->Name() << " \"" << text->VisibleText() << "\": " << laidOut.x << " x " << laidOut.y
-             << " in " << room.x << " x " << room.y;
-        outside.push_back(line.str());
-    }
-    return outside;
 }
 
 class TextFitsItsBoxTest : public ::testing::TestWithParam<Amount> {

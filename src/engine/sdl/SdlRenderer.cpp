@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -300,11 +301,45 @@ SDL_Surface* SdlRenderer::SourcePixels(const ui::TextureSource& source) {
     return nullptr;
 }
 
+namespace {
+
+// A sliced panel at width x height in the picture's own format: each of the nine pieces scaled
+// with filtering on its own, so the rounded corners keep their soft edge at any size (the
+// nearest texel of a stretched corner would give it steps). Untinted; nullptr on failure.
+SDL_Surface* SlicedPanel(SDL_Surface* pixels, const SDL_Rect& part, int width, int height, const ui::SliceBorder& slice) {
+    SDL_Surface* panel = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixels->format->format);
+    if (panel == nullptr) return nullptr;
+    auto cuts = [](int from, int size, float share) {
+        const int corner = std::clamp(static_cast<int>(std::lround(share * static_cast<float>(size))), 0, size / 2);
+        return std::array<int, 4>{from, from + corner, from + size - corner, from + size};
+    };
+    const std::array<int, 4> sx = cuts(part.x, part.w, slice.uv.x), sy = cuts(part.y, part.h, slice.uv.y);
+    const std::array<int, 4> dx = cuts(0, width, slice.share.x), dy = cuts(0, height, slice.share.y);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            SDL_Rect from{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
+            SDL_Rect to{dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
+            if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+            if (SDL_SoftStretchLinear(pixels, &from, panel, &to) != 0) {
+                SDL_FreeSurface(panel);
+                return nullptr;
+            }
+        }
+    }
+    return panel;
+}
+
+}  // namespace
+
 const SdlRenderer::DrawnCopy* SdlRenderer::DrawnCopyOf(const ui::TextureSource& source, SDL_Surface* pixels, const SDL_Rect& part,
-                                                       int width, int height, Color color) {
+                                                       int width, int height, Color color,
+                                                       const std::optional<ui::SliceBorder>& slice) {
     const Uint8 r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
     std::string key = std::to_string(static_cast<int>(source.kind)) + ':' + TextKey(source);
     for (const int n : {part.x, part.y, part.w, part.h, width, height, int(r), int(g), int(b), int(a)}) key += ',' + std::to_string(n);
+    if (slice) {
+        for (const float f : {slice->uv.x, slice->uv.y, slice->share.x, slice->share.y}) key += '/' + std::to_string(f);
+    }
     if (drawingLayer_) layer_.copies.push_back(key);
     if (const auto it = copies_.find(key); it != copies_.end()) {
         it->second.lastUsed = frame_;
@@ -319,7 +354,13 @@ const SdlRenderer::DrawnCopy* SdlRenderer::DrawnCopyOf(const ui::TextureSource& 
     SDL_SetSurfaceAlphaMod(pixels, a);
     SDL_Rect from = part;
     SDL_Rect to{0, 0, width, height};
-    const int blitted = SDL_BlitScaled(pixels, &from, copy.get(), &to);
+    int blitted = 0;
+    if (slice) {
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> panel(SlicedPanel(pixels, part, width, height, *slice), &SDL_FreeSurface);
+        blitted = panel ? SDL_BlitSurface(panel.get(), nullptr, copy.get(), nullptr) : -1;
+    } else {
+        blitted = SDL_BlitScaled(pixels, &from, copy.get(), &to);
+    }
     SDL_SetSurfaceColorMod(pixels, 255, 255, 255);
     SDL_SetSurfaceAlphaMod(pixels, 255);
     if (blitted != 0) return nullptr;
@@ -381,7 +422,7 @@ bool SdlRenderer::HidesEverythingBelow(const ui::DrawCommand& command, int width
 const SdlRenderer::DrawnCopy* SdlRenderer::CopyFor(const ui::DrawCommand& command, SDL_Texture* texture, int height, SDL_Rect& to) {
     if (command.texture.kind == ui::TextureSource::Kind::None) return nullptr;
     const auto quad = AxisQuadOf(command, static_cast<float>(height));
-    if (!quad) return nullptr;
+    if (!quad || (command.slice && quad->flip != SDL_FLIP_NONE)) return nullptr;
     SDL_Surface* pixels = SourcePixels(command.texture);
     if (pixels == nullptr) return nullptr;
     const SDL_Rect source = SourceRect(texture, *quad);
@@ -393,7 +434,7 @@ const SdlRenderer::DrawnCopy* SdlRenderer::CopyFor(const ui::DrawCommand& comman
         to.w = source.w;
         to.h = source.h;
     }
-    return DrawnCopyOf(command.texture, pixels, source, to.w, to.h, quad->corner.color);
+    return DrawnCopyOf(command.texture, pixels, source, to.w, to.h, quad->corner.color, command.slice);
 }
 
 SDL_Rect SdlRenderer::CoverOf(const ui::DrawCommand& command, SDL_Texture* texture, int height, const SDL_Rect& clip) {
@@ -417,6 +458,16 @@ SDL_Rect SdlRenderer::CoverOf(const ui::DrawCommand& command, SDL_Texture* textu
 
 void SdlRenderer::DrawCommand(const ui::DrawCommand& command, SDL_Texture* texture, int height, const SDL_Rect& clip) {
     SDL_RenderSetClipRect(renderer_, &clip);
+    if (command.slice) {
+        SDL_Rect to{};
+        if (const DrawnCopy* copy = CopyFor(command, texture, height, to)) {
+            DrawCopy(*copy, to, SDL_FLIP_NONE);
+            return;
+        }
+        // Turned, mirrored, or drawn by a renderer that filters as it scales: piece by piece.
+        for (const ui::DrawCommand& piece : ui::ExpandSlices(command)) DrawCommand(piece, texture, height, clip);
+        return;
+    }
     if (const auto quad = AxisQuadOf(command, static_cast<float>(height))) {
         if (quad->destination.w <= 0.0f || quad->destination.h <= 0.0f) return;
         const Color& color = quad->corner.color;

@@ -95,8 +95,9 @@ private:
     // The pixels a command covers with opaque colour, within clip (empty for none).
     SDL_Rect CoverOf(const ui::DrawCommand& command, SDL_Texture* texture, int height, const SDL_Rect& clip);
     SDL_Surface* SourcePixels(const ui::TextureSource& source);
+    // slice: the picture is cut in nine and its corners kept whole (a sliced panel).
     const DrawnCopy* DrawnCopyOf(const ui::TextureSource& source, SDL_Surface* pixels, const SDL_Rect& part, int width,
-                                 int height, Color color);
+                                 int height, Color color, const std::optional<ui::SliceBorder>& slice = std::nullopt);
     void DrawCopy(const DrawnCopy& copy, const SDL_Rect& to, int flip);
     bool HidesEverythingBelow(const ui::DrawCommand& command, int width, int height);
     void DropUnused();

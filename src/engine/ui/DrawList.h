@@ -31,14 +31,29 @@ struct UiVertex {
     bool operator==(const UiVertex&) const = default;
 };
 
+// A sliced picture drawn as one quad: its four corners keep the picture's corners whole and only
+// the middle row and column stretch. A back end may draw it as one piece (the software renderer
+// keeps such a panel, scaled once, at the cost of a plain picture) or as its nine quads.
+struct SliceBorder {
+    Vector2 uv;     // a corner's share of the picture's part, across and up
+    Vector2 share;  // a corner's share of the quad, across and up
+
+    bool operator==(const SliceBorder&) const = default;
+};
+
 struct DrawCommand {
     TextureSource texture;
     std::vector<UiVertex> vertices;
     std::vector<int> indices;  // triangles
     std::optional<Rect> clip;  // screen box outside which nothing shows
+    std::optional<SliceBorder> slice;  // a quad standing for its nine pieces
 
     bool operator==(const DrawCommand&) const = default;
 };
+
+// The plain quads a sliced command stands for (nine, fewer where the middle has no room), in
+// rows from the bottom, each row from the left; any other command as it is.
+std::vector<DrawCommand> ExpandSlices(const DrawCommand& command);
 
 struct RenderTargetPass;
 
@@ -53,8 +68,8 @@ public:
 
     // A quad from four screen corners: bottom left, top left, top right, bottom right, with
     // the texture's sub-rectangle uvMin..uvMax (v grows downwards in the texture).
-    void AddQuad(const TextureSource& texture, const Vector2 (&corners)[4], Color color,
-                 std::optional<Rect> clip, Vector2 uvMin = {0.0f, 0.0f}, Vector2 uvMax = {1.0f, 1.0f});
+    DrawCommand& AddQuad(const TextureSource& texture, const Vector2 (&corners)[4], Color color,
+                         std::optional<Rect> clip, Vector2 uvMin = {0.0f, 0.0f}, Vector2 uvMax = {1.0f, 1.0f});
     void Add(DrawCommand command) { commands_.push_back(std::move(command)); }
 
     // The commands that draw into texture (in its pixels, y up), made at the first call of a

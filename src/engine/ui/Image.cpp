@@ -52,24 +52,14 @@ void Image::PopulateSliced(DrawList& out, const DrawContext& context) const {
     const float shrink = std::min({1.0f, r.width / (2.0f * borderX), r.height / (2.0f * borderY)});
     if (shrink <= 0.0f) return;
     const float bx = borderX * shrink, by = borderY * shrink;
-    const float xs[4] = {0.0f, bx, r.width - bx, r.width};
-    const float ys[4] = {0.0f, by, r.height - by, r.height};
-    const float us[4] = {0.0f, borderX / static_cast<float>(width), 1.0f - borderX / static_cast<float>(width), 1.0f};
-    const float vs[4] = {0.0f, borderY / static_cast<float>(height), 1.0f - borderY / static_cast<float>(height), 1.0f};
     const Transform& t = transform();
     auto corner = [&](float x, float y) { return context.ToScreen(t.TransformPoint(Vector2{r.x + x, r.y + y})); };
-    const TextureSource texture = Texture();
-    const Color color = DrawColor(context);
-    // Nine plain quads rather than one mesh, so a back end's fast path for upright quads serves them.
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const float x0 = xs[column], x1 = xs[column + 1], y0 = ys[row], y1 = ys[row + 1];
-            if (x1 <= x0 || y1 <= y0) continue;
-            const Vector2 corners[4] = {corner(x0, y0), corner(x0, y1), corner(x1, y1), corner(x1, y0)};
-            // Rows go up the rectangle and down the texture.
-            out.AddQuad(texture, corners, color, context.clip, {us[column], 1.0f - vs[row + 1]}, {us[column + 1], 1.0f - vs[row]});
-        }
-    }
+    const Vector2 corners[4] = {corner(0.0f, 0.0f), corner(0.0f, r.height), corner(r.width, r.height), corner(r.width, 0.0f)};
+    // One quad that knows its nine pieces: a back end that keeps pictures scaled draws a panel
+    // for the price of a plain image, any other cuts it up (ExpandSlices).
+    DrawCommand& quad = out.AddQuad(Texture(), corners, DrawColor(context), context.clip);
+    quad.slice = SliceBorder{{borderX / static_cast<float>(width), borderY / static_cast<float>(height)},
+                             {bx / r.width, by / r.height}};
 }
 
 void Image::PopulateLinear(DrawList& out, const DrawContext& context) const {

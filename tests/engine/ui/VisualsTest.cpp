@@ -70,11 +70,15 @@ TEST_P(SlicedImage, KeepsItsCornersAndStretchesItsMiddle) {
     image.SetType(engine::ui::Image::Type::Sliced);
     engine::ui::DrawList list;
     engine::ui::BuildDrawList(list);
-    ASSERT_EQ(list.Size(), c.pieces);
+    // One quad that stands for its pieces, so a back end can keep the panel drawn as one.
+    ASSERT_EQ(list.Size(), 1u);
+    ASSERT_TRUE(list.Commands()[0].slice.has_value());
+    const std::vector<engine::ui::DrawCommand> pieces = engine::ui::ExpandSlices(list.Commands()[0]);
+    ASSERT_EQ(pieces.size(), c.pieces);
     // Quads run bottom left, top left, top right, bottom right; the first piece is the bottom
     // left corner, the last the top right one.
-    const auto& first = list.Commands().front().vertices;
-    const auto& last = list.Commands().back().vertices;
+    const auto& first = pieces.front().vertices;
+    const auto& last = pieces.back().vertices;
     EXPECT_FLOAT_EQ(first[0].position.x, 10.0f);
     EXPECT_FLOAT_EQ(first[0].position.y, 20.0f);
     EXPECT_FLOAT_EQ(first[2].position.x - first[0].position.x, c.corner);
