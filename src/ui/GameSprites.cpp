@@ -815,7 +815,7 @@ std::string TapBoostFlamesId(int level) { return "tap_boost_flames_" + std::to_s
 std::string MinerId(int version, int icon) { return "miner_" + std::to_string(version) + "_" + std::to_string(icon); }
 
 void RegisterGameSprites(engine::ui::SpriteLibrary& library) {
-    library.Register(FireRingId, [] { return PaintFireRing(256); });
+    library.Register(FireRingId, [] { return PaintFireRing(512); });
     library.Register(GearId, [] { return PaintGear(128); });
     library.Register(UnlockFlashId, [] { return PaintUnlockFlash(256); });
     for (int level = 0; level < TapBoostLevels; ++level) {

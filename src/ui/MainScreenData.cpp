@@ -455,6 +455,15 @@ void RegisterMainScreenData(ComponentRegistry& registry) {
     });
     registry.Register<AddCashOverlay>("AddCashOverlay", [](AddCashOverlay& overlay, const Properties& p) {
         if (p.Has("lineTemplate")) overlay.lineTemplate = p.Object("lineTemplate");
+        // The heights follow the line's own height: a scene with taller lines spaces them wider.
+        if (p.Has("positions")) {
+            std::vector<float> heights = p.Floats("positions");
+            if (heights.empty()) {
+                p.Error("\"positions\" should list at least one height");
+            } else {
+                overlay.positions = std::move(heights);
+            }
+        }
         BIND_OBJECT(overlay, overlay.gameObject(), Particles);
         if (overlay.Particles != nullptr) {
             overlay.particleSys = overlay.Particles->GetComponent<engine::ui::ParticleSystem>();

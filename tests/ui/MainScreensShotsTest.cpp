@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "app/Scene1.h"
 #include "app/ScriptPlayer.h"
 #include "core/BoostManager.h"
+#include "core/AddCashOverlay.h"
 #include "core/BoostUIHandler.h"
 #include "core/GameCore.h"
 #include "core/Generator.h"
@@ -28,6 +31,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneData.h"
 #include "engine/sdl/SdlWindowBackend.h"
+#include "engine/ui/UiObject.h"
 #include "persistence/PlayFabHandler.h"
 #include "support/AudioRecorder.h"
 #include "support/LogCapture.h"
@@ -43,6 +47,11 @@ const std::string kNav = "Canvas/NavLayer/Nav/";
 const std::string kMiners = "Canvas/TabLayer/MinersScreen/";
 const std::string kCrypto = "Canvas/TabLayer/CryptoScreen/";
 const std::string kPopups = "Canvas/PopupLayer/";
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+    const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.XMax(), b.XMax()) - x, std::max(a.YMax(), b.YMax()) - y};
+}
 
 // A started game in an offscreen window of the phone's size.
 class ShotWorld {
@@ -103,6 +112,25 @@ struct Shot {
     std::function<bool(ShotWorld&)> arrange;
 };
 
+// The laid-out text of each cash gain line showing, amount and unit name together, on screen.
+std::vector<engine::Rect> CashGainLines(const engine::Engine& world) {
+    std::vector<engine::Rect> lines;
+    for (const engine::GameObject* object : world.AllObjects()) {
+        const auto* line = object->GetComponent<AddCashUI>();
+        if (line == nullptr || !object->ActiveInHierarchy()) continue;
+        std::optional<engine::Rect> box;
+        for (const engine::ui::Text* text : {line->CashAmountText.Get(), line->CashNameText.Get()}) {
+            if (text == nullptr || text->GetText().empty()) continue;
+            const engine::Rect room = engine::ui::WorldBounds(text->rectTransform());
+            const engine::Vector2 size = text->Layout().size * (room.width / text->rectTransform().Size().x);
+            const engine::Rect laidOut{room.Center().x - size.x / 2, room.Center().y - size.y / 2, size.x, size.y};
+            box = box ? Union(*box, laidOut) : laidOut;
+        }
+        if (box) lines.push_back(*box);
+    }
+    return lines;
+}
+
 bool AtCash(ShotWorld& w, double cash) {
     w.SetCash(cash);
     w.Settle();
@@ -140,8 +168,13 @@ const std::vector<Shot>& Shots() {
         {"home_fast_taps",
          [](ShotWorld& w) {
              // Fifteen taps a second for a second: the labels of the taps stay apart.
+             engine::GameObject* coin = engine::scene::ResolvePath("Canvas/HomeLayer/Home/TapArea/Coin");
+             if (coin == nullptr) return false;
+             const engine::Vector2 at = engine::ui::WorldBounds(engine::ui::RectOf(*coin)).Center();
              std::string script;
-             for (int i = 0; i < 15; ++i) script += std::to_string(i / 15.0) + " press Canvas/HomeLayer/Home/TapArea/Coin\n";
+             for (int i = 0; i < 15; ++i) {
+                 script += std::to_string(i / 15.0) + " tap " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
+             }
              return w.Play(script, 0.1);
          }},
         {"miners_1", [](ShotWorld& w) { return MinersTab(w, 1, false); }},
@@ -196,11 +229,20 @@ const std::vector<Shot>& Shots() {
          }},
         {"gain_cash",
          [](ShotWorld& w) {
+             // Three gains in a row stack at three heights, each line clear of the others.
              for (double cash : {2.5e6, 40'000.0, 1.25e9}) {
                  BoostManager::instance->ActivateBoost(BoostManager::BoostType::ExactCash, std::vector<double>{cash}, 1, false, false);
                  w.Settle(0.2);
              }
              w.Settle(0.4);
+             const std::vector<engine::Rect> lines = CashGainLines(w.world);
+             EXPECT_EQ(lines.size(), 3u);
+             for (std::size_t a = 0; a < lines.size(); ++a) {
+                 for (std::size_t b = a + 1; b < lines.size(); ++b) {
+                     const engine::Rect both = engine::ui::Intersect(lines[a], lines[b]);
+                     EXPECT_TRUE(both.width <= 0.0f || both.height <= 0.0f) << "cash gains " << a << " and " << b << " overlap";
+                 }
+             }
              return true;
          }},
         {"sleep",
@@ -225,6 +267,8 @@ const std::vector<Shot>& Shots() {
     };
     return shots;
 }
+
+void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.name; }
 
 class MainScreensShotsTest : public ::testing::TestWithParam<Shot> {};
 

@@ -357,6 +357,11 @@ const SdlRenderer::DrawnCopy* SdlRenderer::DrawnCopyOf(const ui::TextureSource& 
     int blitted = 0;
     if (slice) {
         std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> panel(SlicedPanel(pixels, part, width, height, *slice), &SDL_FreeSurface);
+        if (panel) {
+            SDL_SetSurfaceBlendMode(panel.get(), SDL_BLENDMODE_NONE);
+            SDL_SetSurfaceColorMod(panel.get(), r, g, b);
+            SDL_SetSurfaceAlphaMod(panel.get(), a);
+        }
         blitted = panel ? SDL_BlitSurface(panel.get(), nullptr, copy.get(), nullptr) : -1;
     } else {
         blitted = SDL_BlitScaled(pixels, &from, copy.get(), &to);

@@ -151,6 +151,42 @@ TEST_F(WindowDrawing, EveryKindOfQuadShowsItsPicture) {
     EXPECT_TRUE(Near(at(300, 350), 255, 255, 0));
 }
 
+// A sliced panel of any size shows its picture's rounded corners as they were painted, soft
+// edge and all, in its tint; turned, it is drawn piece by piece and still tinted.
+TEST_F(WindowDrawing, SlicedPanelKeepsItsPaintedCornersAtAnySize) {
+    using engine::ui::Image;
+    auto panel = [&](const std::string& name, Vector2 corner, Vector2 size, Image::Type type) -> Image& {
+        auto& shown = Placed(name, root, corner, size).AddComponent<Image>();
+        shown.SetSprite("panel");  // 128 px, corners of radius 24
+        shown.SetType(type);
+        shown.SetColor({0, 1, 0, 1});
+        return shown;
+    };
+    panel("Native", {20, 20}, {128, 128}, Image::Type::Simple);
+    panel("Wide", {20, 300}, {480, 140}, Image::Type::Sliced);
+    panel("Turned", {500, 700}, {300, 140}, Image::Type::Sliced).transform().SetLocalEulerAngles({0, 0, 180});  // x 200..500, y 560..700
+
+    const Png png = Shot();
+    ASSERT_TRUE(png.Ok());
+    // The wide panel's bottom-left and top-right corners, pixel by pixel, against the picture's own.
+    int differing = 0;
+    int soft = 0;
+    for (int dy = 0; dy < 32; ++dy) {
+        for (int dx = 0; dx < 32; ++dx) {
+            const int native = png.At(20 + dx, 20 + dy).g;
+            if (std::abs(png.At(20 + dx, 300 + dy).g - native) > 8) ++differing;
+            if (std::abs(png.At(499 - dx, 439 - dy).g - png.At(147 - dx, 147 - dy).g) > 8) ++differing;
+            if (native > 40 && native < 215) ++soft;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "a corner of the sliced panel differs from the painted corner";
+    EXPECT_GT(soft, 20) << "the painted corner has a soft edge to keep";
+    EXPECT_TRUE(Near(png.At(260, 370), 0, 255, 0)) << "the middle stretches, tinted";
+    EXPECT_TRUE(Near(png.At(21, 370), 0, 255, 0)) << "the straight edges run to the rectangle's side";
+    EXPECT_TRUE(Near(png.At(350, 630), 0, 255, 0)) << "turned: tinted as well";
+    EXPECT_LT(png.At(201, 561).g, 60) << "turned: its corner is still round";
+}
+
 // An opaque quad over the whole screen hides what was drawn before it, not what comes after.
 TEST_F(WindowDrawing, FullScreenOpaquePanelHidesOnlyWhatLiesBelow) {
     using engine::ui::Image;
