@@ -16,6 +16,10 @@ void SegmentedProgressBar::SetProgress(float perc, int tapLevel, float /*percPre
     const auto filled = static_cast<int>(std::floor(p * static_cast<float>(count)));
     for (int j = 0; j < count; ++j) {
         if (const auto segment = segmentsFull[static_cast<std::size_t>(j)].lock()) segment->SetActive(filled > j);
+        // A highlight marks a filled segment: once the bar starts over at a new coin, the one
+        // left from the last level would stand over an empty segment.
+        const auto highlight = static_cast<std::size_t>(j) < segmentsNew.size() ? segmentsNew[static_cast<std::size_t>(j)].lock() : nullptr;
+        if (highlight && filled <= j && highlight->ActiveSelf()) highlight->SetActive(false);
     }
 
     int gained = newTapLevel - lastTapLevel;

@@ -97,6 +97,21 @@ TEST_F(SegmentedBarTest, NewlyGainedSegmentsFlashFromTheLastFilledOne) {
     EXPECT_TRUE(Highlighted().empty());
 }
 
+// The level that completes a coin flashes the full bar's last segment; when the bar then starts
+// over empty, no highlight stays behind over an empty segment.
+TEST_F(SegmentedBarTest, AHighlightGoesWithTheSegmentItMarks) {
+    bar->SetProgress(0.8f, 4, 0.0f, true, false);
+    bar->SetProgress(0.0f, 5, 0.0f, false, true);
+    EXPECT_EQ(Highlighted(), (std::vector<int>{9}));
+    bar->SetProgress(0.0f, 5, 0.0f, false, false);
+    EXPECT_TRUE(Filled().empty());
+    EXPECT_TRUE(Highlighted().empty());
+    bar->SetProgress(0.4f, 7, 0.0f, false, false);
+    EXPECT_EQ(Highlighted(), (std::vector<int>{2, 3}));
+    bar->SetProgress(0.3f, 7, 0.0f, false, false);  // fewer segments: the highlight over the one lost goes
+    EXPECT_EQ(Highlighted(), (std::vector<int>{2}));
+}
+
 TEST(ParticleCamera, CoversOnePixelPerUnitAtHalfResolution) {
     engine::Engine world;
     engine::ui::Screen::SetSize(1080, 2160);
