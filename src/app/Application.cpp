@@ -136,6 +136,13 @@ int Application::Run(std::ostream& out) {
     engine::IFrameBackend& device = window ? static_cast<engine::IFrameBackend&>(*window) : headless;
     std::optional<ScriptedFrameBackend> scripted;
     if (script_) scripted.emplace(device, *script_);
+    if (script_ && window) {
+        script_->SetScreenshotTaker([&shown = *window](const std::filesystem::path& file) {
+            std::error_code ignored;
+            if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+            return shown.SaveScreenshot(file);
+        });
+    }
     engine::IFrameBackend& backend = scripted ? static_cast<engine::IFrameBackend&>(*scripted) : device;
     engine::FrameLoop loop(*world_, backend);
     RunStats stats;
@@ -146,6 +153,7 @@ int Application::Run(std::ostream& out) {
         if (headlessRun) backend_->AwaitAnswers();
         return ShouldStop();
     });
+    if (script_) script_->SetScreenshotTaker({});  // the window goes with this run
     if (window && !options_.screenshot.empty()) window->SaveScreenshot(options_.screenshot);
     world_->DeliverApplicationQuit();
     platform::PlayerPrefs::Save();

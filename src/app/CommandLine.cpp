@@ -61,7 +61,7 @@ std::string UsageText() {
            "  --backend URL       use the backend at URL instead of the embedded one\n"
            "  --screenshot FILE   write a PNG of the last frame to FILE when the run ends\n"
            "  --script FILE       play the timed input lines of FILE (taps, presses, holds, back,\n"
-           "                      pause, resume, quit) at their game times\n"
+           "                      pause, resume, quit, screenshots) at their game times\n"
            "  --platform NAME     the platform to act as: Editor, iOS, Android (default) or FireOS\n"
            "  --help              show this text\n";
 }

@@ -18,7 +18,7 @@ struct VerbName {
 };
 constexpr VerbName kVerbs[] = {{"tap", Verb::Tap},     {"press", Verb::Press},   {"hold", Verb::Hold},
                                {"back", Verb::Back},   {"pause", Verb::Pause},   {"resume", Verb::Resume},
-                               {"quit", Verb::Quit}};
+                               {"quit", Verb::Quit},   {"screenshot", Verb::Screenshot}};
 
 constexpr std::string_view kSpace = " \t\r";
 
@@ -109,6 +109,7 @@ std::string ParseLine(std::string_view content, double lastTime, ScriptLine& lin
     switch (line.verb) {
         case Verb::Tap: line.point = parser.Point(); break;
         case Verb::Press: line.path = parser.Rest("object path"); break;
+        case Verb::Screenshot: line.path = parser.Rest("file"); break;
         case Verb::Hold:
             line.point = parser.Point();
             line.duration = parser.Number("seconds");

@@ -11,12 +11,12 @@ namespace app {
 
 // One line of a --script file: at game time `time`, what the player does.
 struct ScriptLine {
-    enum class Verb { Tap, Press, Hold, Back, Pause, Resume, Quit };
+    enum class Verb { Tap, Press, Hold, Back, Pause, Resume, Quit, Screenshot };
 
     double time = 0.0;
     Verb verb = Verb::Tap;
     engine::Vector2 point;   // tap, hold: screen pixels, origin bottom left
-    std::string path;        // press: "Root/Child/Button"
+    std::string path;        // press: "Root/Child/Button"; screenshot: the PNG file
     double duration = 0.0;   // hold: seconds the finger stays down
     int lineNumber = 0;      // in the file, from 1
 };
@@ -32,6 +32,7 @@ struct InputScript {
 //   tap X Y            a finger down and up at a screen point
 //   press PATH         a tap at the centre of the object at PATH (the rest of the line)
 //   hold X Y SECONDS   a finger down at a screen point, lifted SECONDS later
+//   screenshot FILE    the window's picture once the frame is drawn, as a PNG (the rest of the line)
 //   back | pause | resume | quit
 InputScript ParseInputScript(std::string_view text, const std::filesystem::path& file);
 InputScript LoadInputScript(const std::filesystem::path& file);

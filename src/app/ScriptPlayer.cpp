@@ -74,7 +74,19 @@ void ScriptPlayer::Play(const ScriptLine& line, double now, engine::RawInput& in
             input.application.push_back(engine::ApplicationEvent::FocusGained);
             break;
         case Verb::Quit: quit_ = true; break;
+        case Verb::Screenshot: dueShots_.push_back(line); break;
     }
+}
+
+void ScriptPlayer::TakeDueScreenshots() {
+    for (const ScriptLine& line : dueShots_) {
+        if (!screenshots_) {
+            Fail(line, "no window to take it from");
+        } else if (!screenshots_(line.path)) {
+            Fail(line, "the file could not be written");
+        }
+    }
+    dueShots_.clear();
 }
 
 // Presses only what a player's tap at the object's centre would press now, so that the script
@@ -130,8 +142,8 @@ int ScriptPlayer::FreeFinger(const engine::RawInput& input) const {
 
 void ScriptPlayer::Fail(const ScriptLine& line, const std::string& why) {
     ++failures_;
-    platform::Log::Error(script_.file.string() + ":" + std::to_string(line.lineNumber) + ": cannot press '" +
-                         line.path + "': " + why);
+    const char* what = line.verb == ScriptLine::Verb::Screenshot ? ": cannot write the screenshot '" : ": cannot press '";
+    platform::Log::Error(script_.file.string() + ":" + std::to_string(line.lineNumber) + what + line.path + "': " + why);
 }
 
 engine::RawInput ScriptedFrameBackend::PollInput() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,13 @@ public:
     // The input for the frame about to run, which starts at the world's current game time.
     engine::RawInput NextInput();
 
+    // Writes the window's current picture to a file; false when it could not. Without one, a
+    // screenshot line cannot be played.
+    using ScreenshotTaker = std::function<bool(const std::filesystem::path&)>;
+    void SetScreenshotTaker(ScreenshotTaker taker) { screenshots_ = std::move(taker); }
+    // The screenshots due this frame, once it has been drawn.
+    void TakeDueScreenshots();
+
     bool QuitRequested() const { return quit_; }
     int Failures() const { return failures_; }
     // Lines whose time has not come yet (a run that ended first).
@@ -50,6 +59,8 @@ private:
     InputScript script_;
     std::size_t next_ = 0;
     std::vector<HeldFinger> held_;
+    ScreenshotTaker screenshots_;
+    std::vector<ScriptLine> dueShots_;
     bool quit_ = false;
     int failures_ = 0;
 };
@@ -61,7 +72,10 @@ public:
 
     float NextFrameDelta() override { return inner_.NextFrameDelta(); }
     engine::RawInput PollInput() override;
-    void Present() override { inner_.Present(); }
+    void Present() override {
+        inner_.Present();
+        player_.TakeDueScreenshots();
+    }
     bool ShouldQuit() const override { return inner_.ShouldQuit() || player_.QuitRequested(); }
 
 private:

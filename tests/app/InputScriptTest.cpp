@@ -20,10 +20,11 @@ TEST(InputScript, ReadsEveryVerbWithItsArguments) {
         "2.0  back\n"
         "6 pause\n"
         "8 resume\r\n"
+        "8.5 screenshot shots/home screen.png\n"
         "9 quit\n",
         "play.txt");
     ASSERT_EQ(script.error, "");
-    ASSERT_EQ(script.lines.size(), 7u);
+    ASSERT_EQ(script.lines.size(), 8u);
     const auto& lines = script.lines;
     EXPECT_EQ(lines[0].verb, Verb::Tap);
     EXPECT_DOUBLE_EQ(lines[0].time, 0.5);
@@ -37,8 +38,10 @@ TEST(InputScript, ReadsEveryVerbWithItsArguments) {
     EXPECT_EQ(lines[3].verb, Verb::Back);  // equal times are fine
     EXPECT_EQ(lines[4].verb, Verb::Pause);
     EXPECT_EQ(lines[5].verb, Verb::Resume);
-    EXPECT_EQ(lines[6].verb, Verb::Quit);
-    EXPECT_EQ(lines[6].lineNumber, 9);
+    EXPECT_EQ(lines[6].verb, Verb::Screenshot);
+    EXPECT_EQ(lines[6].path, "shots/home screen.png");
+    EXPECT_EQ(lines[7].verb, Verb::Quit);
+    EXPECT_EQ(lines[7].lineNumber, 10);
 }
 
 TEST(InputScript, BadLinesNameTheFileAndLine) {
@@ -59,6 +62,7 @@ TEST(InputScript, BadLinesNameTheFileAndLine) {
         {"1 hold 1 2 0\n", "s.txt:1: hold needs more than 0 seconds"},
         {"1 hold 1 2\n", "s.txt:1: missing seconds"},
         {"1 quit now\n", "s.txt:1: unexpected 'now'"},
+        {"1 screenshot\n", "s.txt:1: missing file"},
     };
     for (const auto& c : cases) {
         const app::InputScript script = app::ParseInputScript(c.text, "s.txt");

@@ -123,6 +123,8 @@ TEST_F(ScriptEndToEnd, BadScriptsStopTheRunAndNameTheLine) {
         // to its end and saves, then fails.
         {"3 press Canvas/TabLayer/MinersScreen/CloseButton\n3.5 quit\n", 1,
          "play.txt:1: cannot press 'Canvas/TabLayer/MinersScreen/CloseButton': the object is not active", true},
+        // Without a window there is no picture to keep.
+        {"3 screenshot home.png\n3.5 quit\n", 1, "play.txt:1: cannot write the screenshot 'home.png': no window to take it from", true},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(data());
@@ -164,6 +166,51 @@ TEST_F(ScriptEndToEnd, WindowRunOpensTheMinersTabAndKeepsAScreenshot) {
     // The Miners screen's white title, where the home screen shows only its dark background.
     const int white = image.Count(200, 712, 340, 742, [](testing_support::Pixel p) { return p.r > 230 && p.g > 230 && p.b > 230; });
     EXPECT_GT(white, 150);
+}
+
+// A player well into the game, from a fixture store: ten kinds of miner, $2.5 million and four
+// tap levels. The script takes a screenshot of each screen it passes on its way: home, both
+// Miners sub-tabs, the Crypto tab before a new coin, the new coin, and the Crypto tab after it.
+TEST_F(ScriptEndToEnd, WindowRunKeepsAScreenshotOfEachScreenTheScriptPasses) {
+    std::filesystem::create_directories(data());
+    {
+        platform::SqlitePreferenceStore store(data() / "prefs.db");
+        store.SetString("CASH", "2500000");
+        store.SetInt("TAP_LEVEL", 4);
+        std::string miners;
+        for (int id = 0; id < 10; ++id) miners += std::to_string(id) + ":" + std::to_string(5 + 3 * id) + ":0:True:True:1;";
+        store.SetString("GENERATOR_DATA", miners);
+        store.Save();
+    }
+    const std::filesystem::path shots = dir / "shots";
+    const std::string crypto = "Canvas/TabLayer/CryptoScreen/";
+    const GameRun run = Play("6.0 screenshot " + (shots / "home.png").string() + "\n" +
+                             "6.2 press " + kMinersTab + "\n" +
+                             "7.0 screenshot " + (shots / "miners.png").string() + "\n" +
+                             "7.2 press Canvas/TabLayer/MinersScreen/tabButtons/OfflineTab\n" +
+                             "8.0 screenshot " + (shots / "miners_offline.png").string() + "\n" +
+                             "8.2 press Canvas/NavLayer/Nav/TapButton\n" +
+                             "9.0 screenshot " + (shots / "crypto.png").string() + "\n" +
+                             "9.2 press " + crypto + "upgradeTapButton\n" +
+                             "10.0 screenshot " + (shots / "new_coin.png").string() + "\n" +
+                             "10.2 press Canvas/PopupLayer/NewCoinUnlockOverlay/holder/CloseButton\n" +
+                             "11.0 screenshot " + (shots / "crypto_after.png").string() + "\n" +
+                             "11.2 quit\n",
+                             "", "SDL_VIDEODRIVER=offscreen");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json summary = run.Summary();
+    ASSERT_TRUE(summary.is_object()) << run.out;
+    EXPECT_EQ(summary["tapLevel"], 5);
+    for (const char* name : {"home.png", "miners.png", "miners_offline.png", "crypto.png", "new_coin.png", "crypto_after.png"}) {
+        const testing_support::PngImage image(shots / name);
+        ASSERT_TRUE(image.Ok()) << name;
+        EXPECT_EQ(image.Width(), 540) << name;
+        EXPECT_EQ(image.Height(), 960) << name;
+    }
+    // Each is the screen of its moment: the Miners title shows on the Miners shot, not at home.
+    auto white = [](testing_support::Pixel p) { return p.r > 230 && p.g > 230 && p.b > 230; };
+    EXPECT_GT(testing_support::PngImage(shots / "miners.png").Count(200, 712, 340, 742, white), 150);
+    EXPECT_EQ(testing_support::PngImage(shots / "home.png").Count(200, 712, 340, 742, white), 0);
 }
 
 // A store damaged past what the economy can hold, as a fuzzed file or a hostile cloud copy left
