@@ -31,6 +31,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneData.h"
 #include "engine/sdl/SdlWindowBackend.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiObject.h"
 #include "persistence/PlayFabHandler.h"
 #include "support/AudioRecorder.h"
@@ -180,6 +181,15 @@ const std::vector<Shot>& Shots() {
         {"miners_1", [](ShotWorld& w) { return MinersTab(w, 1, false); }},
         {"miners_10", [](ShotWorld& w) { return MinersTab(w, 10, false); }},
         {"miners_42", [](ShotWorld& w) { return MinersTab(w, GeneratorManager::GeneratorCount, false); }},
+        {"miners_42_end_of_list",
+         [](ShotWorld& w) {
+             if (!MinersTab(w, GeneratorManager::GeneratorCount, false)) return false;
+             auto* list = engine::scene::ResolvePath(kMiners + "ScrollView")->GetComponent<engine::ui::ScrollRect>();
+             if (list == nullptr) return false;
+             list->SetVerticalNormalizedPosition(0.0f);  // as far down as a player can drag it
+             w.Settle();
+             return true;
+         }},
         {"miners_offline_1", [](ShotWorld& w) { return MinersTab(w, 1, true); }},
         {"miners_offline_10", [](ShotWorld& w) { return MinersTab(w, 10, true); }},
         {"miners_offline_42", [](ShotWorld& w) { return MinersTab(w, GeneratorManager::GeneratorCount, true); }},
