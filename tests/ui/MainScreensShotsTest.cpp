@@ -122,9 +122,7 @@ std::vector<engine::Rect> CashGainLines(const engine::Engine& world) {
         std::optional<engine::Rect> box;
         for (const engine::ui::Text* text : {line->CashAmountText.Get(), line->CashNameText.Get()}) {
             if (text == nullptr || text->GetText().empty()) continue;
-            const engine::Rect room = engine::ui::WorldBounds(text->rectTransform());
-            const engine::Vector2 size = text->Layout().size * (room.width / text->rectTransform().Size().x);
-            const engine::Rect laidOut{room.Center().x - size.x / 2, room.Center().y - size.y / 2, size.x, size.y};
+            const engine::Rect laidOut = screens_test::LaidOutOnScreen(*text);
             box = box ? Union(*box, laidOut) : laidOut;
         }
         if (box) lines.push_back(*box);
@@ -247,12 +245,7 @@ const std::vector<Shot>& Shots() {
              w.Settle(0.4);
              const std::vector<engine::Rect> lines = CashGainLines(w.world);
              EXPECT_EQ(lines.size(), 3u);
-             for (std::size_t a = 0; a < lines.size(); ++a) {
-                 for (std::size_t b = a + 1; b < lines.size(); ++b) {
-                     const engine::Rect both = engine::ui::Intersect(lines[a], lines[b]);
-                     EXPECT_TRUE(both.width <= 0.0f || both.height <= 0.0f) << "cash gains " << a << " and " << b << " overlap";
-                 }
-             }
+             EXPECT_TRUE(screens_test::NoneOverlap(lines)) << "cash gain lines lie over one another";
              return true;
          }},
         {"sleep",

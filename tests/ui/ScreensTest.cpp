@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "TextBoxes.h"
 #include "app/Scene1.h"
 #include "core/BoostManager.h"
 #include "core/GameCore.h"
@@ -258,11 +259,7 @@ std::vector<engine::Rect> ReadableCashLabels(const engine::Engine& world) {
         if (overlay == nullptr || !object->ActiveInHierarchy() || overlay->cashAmountText == nullptr) continue;
         const engine::ui::Text& text = *overlay->cashAmountText;
         if (text.EffectiveAlpha() < 0.5f) continue;
-        const engine::Rect room = engine::ui::WorldBounds(text.rectTransform());
-        const float scale = room.width / text.rectTransform().Size().x;
-        const engine::Vector2 size = text.Layout().size * scale;
-        const engine::Vector2 centre = room.Center();
-        boxes.push_back({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y});
+        boxes.push_back(screens_test::LaidOutOnScreen(text));
     }
     return boxes;
 }
@@ -278,12 +275,7 @@ TEST_F(ScreensTest, CashLabelsOfFastTapsShowSideBySideNotInOnePile) {
         ui.Frames(2);  // four frames of 1/60 s per tap
         const std::vector<engine::Rect> boxes = ReadableCashLabels(world);
         mostAtOnce = std::max(mostAtOnce, boxes.size());
-        for (std::size_t a = 0; a < boxes.size(); ++a) {
-            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-                const engine::Rect both = engine::ui::Intersect(boxes[a], boxes[b]);
-                EXPECT_TRUE(both.width <= 0.0f || both.height <= 0.0f) << "after tap " << tap << ": labels " << a << " and " << b << " overlap";
-            }
-        }
+        EXPECT_TRUE(screens_test::NoneOverlap(boxes)) << "after tap " << tap << " readable labels lie over one another";
     }
     EXPECT_GE(mostAtOnce, 5u) << "fast taps should show several labels at once";
 

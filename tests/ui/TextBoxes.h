@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiObject.h"
 
 namespace screens_test {
 
@@ -28,6 +29,25 @@ inline std::vector<std::string> TextsOutsideTheirBox(const engine::Engine& world
         outside.push_back(line.str());
     }
     return outside;
+}
+
+// Where a text's laid-out block stands on the screen (its alignment taken as centred).
+inline engine::Rect LaidOutOnScreen(const engine::ui::Text& text) {
+    const engine::Rect room = engine::ui::WorldBounds(text.rectTransform());
+    const engine::Vector2 size = text.Layout().size * (room.width / text.rectTransform().Size().x);
+    const engine::Vector2 centre = room.Center();
+    return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+}
+
+// True when no two of the boxes share any area.
+inline bool NoneOverlap(const std::vector<engine::Rect>& boxes) {
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+            const engine::Rect both = engine::ui::Intersect(boxes[a], boxes[b]);
+            if (both.width > 0.0f && both.height > 0.0f) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace screens_test
