@@ -348,7 +348,10 @@ void ReadTapScreen(TapUpgradeUIManager& tab, const Properties& p) {
     if (p.Has("navIcon")) tab.navIcon = p.Object("navIcon");
     BIND(tab, root, Image, currentCoinImage);
     BIND(tab, root, Image, nextCoinImage);
-    tab.smallCoins = ChildComponents<Image>(root, "smallCoins");
+    // The small coins inside the tab, and any the scene names elsewhere (the Crypto button's
+    // icon shows the coin being mined).
+    tab.smallCoins = Refs(ChildComponents<Image>(root, "smallCoins"));
+    for (Image* elsewhere : p.ComponentRefs<Image>("smallCoins")) tab.smallCoins.emplace_back(elsewhere);
     BIND_OBJECT(tab, root, tutorialArrow);
     if (tab.upgradeTapButton != nullptr) BindBuyButton(*tab.upgradeTapButton);
     for (CoinProductionLabel* label : {tab.currentProduction, tab.nextProduction}) {

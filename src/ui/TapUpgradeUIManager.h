@@ -65,7 +65,7 @@ public:
     engine::Ref<engine::GameObject> navIcon;
     engine::Ref<engine::ui::Image> currentCoinImage;
     engine::Ref<engine::ui::Image> nextCoinImage;
-    std::vector<engine::ui::Image*> smallCoins;
+    std::vector<engine::Ref<engine::ui::Image>> smallCoins;
     engine::Ref<engine::GameObject> tutorialArrow;
 
     std::array<std::string, 3> buyAmounts{"1", "5", "MAX"};

@@ -11,6 +11,7 @@
 #include "ui/CryptoValueHolder.h"
 #include "ui/GameSprites.h"
 #include "ui/NewCoinUnlockOverlay.h"
+#include "ui/TapValuePopup.h"
 #include "ui/TopUIManager.h"
 
 namespace {
@@ -57,6 +58,7 @@ TEST_F(GameSpritesTest, EveryCoinLevelOfEveryVersionShowsItsOwnCoinOnEveryScreen
         EXPECT_EQ(world.cryptoTab->newCoinUnlockOverlay->coinImage->GetSprite().id, home[name]) << name;
         ASSERT_NE(world.hub->topUI->cryptoValueHolder, nullptr);
         small[name] = world.hub->topUI->cryptoValueHolder->coinImage->GetSprite().id;
+        EXPECT_EQ(SpriteAt("Canvas/NavLayer/Nav/TapButton/Icon"), small[name]) << name << ": the Crypto button shows the coin being mined";
         if (level + 1 < levels) next[name] = world.cryptoTab->nextCoinImage->GetSprite().id;
     }
     ExpectDistinctPictures(home);
@@ -78,6 +80,24 @@ TEST_F(GameSpritesTest, EveryMinerShowsItsOwnIconInEveryVersion) {
             shown["miner " + std::to_string(id) + " v" + std::to_string(version)] = row.iconSprites[static_cast<std::size_t>(version - 1)].id;
         }
     }
+    ExpectDistinctPictures(shown);
+}
+
+// The engine's placeholder coin is not the game's art: no picture of the scene shows it, and
+// the tap-value popup burns a colour of its own round the coin at each boost level.
+TEST_F(GameSpritesTest, NoScreenShowsThePlaceholderCoinAndEachTapBoostLevelHasItsOwnFlames) {
+    world.hub->SetTapLevel(0, true, false);
+    for (const engine::GameObject* object : world.engine.AllObjects()) {
+        const auto* image = object->GetComponent<engine::ui::Image>();
+        if (image == nullptr) continue;
+        EXPECT_NE(image->GetSprite().id, "coin") << object->Name();
+        EXPECT_NE(image->GetSprite().id, "coin_small") << object->Name();
+    }
+    ASSERT_NE(world.boostUI->tapValuePopup, nullptr);
+    const std::vector<engine::ui::Sprite>& icons = world.boostUI->tapValuePopup->tapBoostIcons;
+    ASSERT_EQ(icons.size(), static_cast<std::size_t>(ui::sprites::TapBoostLevels));
+    std::map<std::string, std::string> shown;
+    for (std::size_t level = 0; level < icons.size(); ++level) shown["tap boost level " + std::to_string(level)] = icons[level].id;
     ExpectDistinctPictures(shown);
 }
 
