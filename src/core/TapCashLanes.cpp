@@ -6,7 +6,7 @@ namespace {
 // within a column the rows step down the coin (reference pixels). A label rises into its lane
 // from below, so the one above it in its column, shown before, is never crossed.
 constexpr float Column = 190.0f;
-constexpr float Row = 120.0f;
+constexpr float Row = 130.0f;
 constexpr std::array<engine::Vector2, TapCashLanes::LaneCount> Lanes{{
     {0, 0},        {Column, 0},        {-Column, 0},
     {0, -Row},     {Column, -Row},     {-Column, -Row},
