@@ -3,6 +3,7 @@
 #include "core/BoostManager.h"
 #include "core/GameCore.h"
 #include "core/IntroLogos.h"
+#include "core/SlotManager.h"
 #include "core/TapArea.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Camera.h"
@@ -35,6 +36,7 @@ void ReadCore(GameCore& core, const Properties& p) {
     ReadRef(p, "NvkConfiguration", core.NvkConfiguration);
     ReadRef(p, "grabEventHandler", core.grabEventHandler);
     ReadRef(p, "achievementManager", core.achievementManager);
+    ReadRef(p, "slotManager", core.slotManager);
     if (p.Has("tapArea")) {
         TapArea* area = p.ComponentRef<TapArea>("tapArea");
         core.tapArea = area;

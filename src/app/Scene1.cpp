@@ -4,6 +4,7 @@
 #include "core/BoostManager.h"
 #include "core/GameCore.h"
 #include "core/IntroLogos.h"
+#include "core/SlotManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/scene/SceneData.h"
@@ -18,6 +19,7 @@
 #include "core/TapArea.h"
 #include "ui/GameSprites.h"
 #include "ui/GameUIManager.h"
+#include "ui/WorldSprites.h"
 #include "ui/TutorialManager.h"
 
 namespace app {
@@ -84,6 +86,7 @@ void BuildScreens() {
     static const bool registered = [] {
         RegisterGameComponents(engine::scene::ComponentRegistry::Shared());
         ui::sprites::RegisterGameSprites(engine::ui::SpriteLibrary::Shared());
+        ui::sprites::RegisterWorldSprites(engine::ui::SpriteLibrary::Shared());
         return true;
     }();
     (void)registered;
@@ -97,6 +100,9 @@ void BuildScreens() {
     }
     if (engine::GameObject* coin = engine::scene::ResolvePath("Canvas/HomeLayer/Home/TapArea")) {
         core->tapArea = coin->GetComponent<TapArea>();
+    }
+    if (engine::GameObject* world = engine::scene::ResolvePath("Canvas/HomeLayer/World")) {
+        core->slotManager = world->GetComponent<SlotManager>();
     }
     if (engine::GameObject* camera = engine::scene::ResolvePath("UICamera")) {
         core->uiCamera = camera->GetComponent<engine::ui::Camera>();

@@ -80,7 +80,7 @@ public:
     // tutorial read empty once their component is gone.
     std::weak_ptr<IGameScreens> gameUI;
     PrestigeUI* prestigeUI = nullptr;
-    SlotManager* slotManager = nullptr;
+    engine::Ref<SlotManager> slotManager;
     AutoPlayAI* autoPlayAi = nullptr;
     engine::ui::Camera* worldCamera = nullptr;
     engine::ui::Camera* uiCamera = nullptr;

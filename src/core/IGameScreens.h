@@ -43,6 +43,9 @@ public:
     virtual void ShowSleepModePopup() = 0;
     virtual void ShowMultiTouchInfoPopup() = 0;
     virtual void ShowUpdatePrompt(const std::string& requiredVersion) = 0;
+    // The popup that presents a world item: the new-set one for the first item of a set. False
+    // when the scene has no such popup.
+    virtual bool ShowWorldItemPopup(int playerLevel, bool newSet) = 0;
 
 protected:
     IGameScreens() = default;

@@ -5,6 +5,8 @@
 #include "core/GameCore.h"
 #include "core/PlayerData.h"
 #include "core/PlayerPrefKeys.h"
+#include "core/SlotModel.h"
+#include "engine/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 
@@ -17,9 +19,20 @@ int PlayerLevel() {
     return core != nullptr && core->playerData ? core->playerData->level : 0;
 }
 
+void SceneError(const std::string& message) { platform::Log::Error("Scene error: " + message); }
+
 }  // namespace
 
-void SlotManager::SetItems(SetIDs id, std::vector<SlotModel> items) { setModels_[id] = std::move(items); }
+const std::array<const char*, SlotManager::kSetCount> SlotManager::kSetFields = {
+    "itemsDesert", "itemsSuburb", "itemsLuxury1", "itemsLuxury2", "itemsLuxury3", "itemsEmpire",
+    "itemsBeach",  "itemsSpace",  "itemsYacht",   "itemsChateau", "itemsHollywood", "itemsRome",
+    "itemsCastle", "itemsUnderwater", "itemsMoonBase", "itemsMarsBase",
+};
+
+void SlotManager::SetItems(SetIDs id, const std::vector<SlotModel*>& items) {
+    std::vector<engine::Ref<SlotModel>>& refs = setModels_[id];
+    refs.assign(items.begin(), items.end());
+}
 
 int SlotManager::VisibleLimit() {
     return std::min(PlayerLevel(), platform::PlayerPrefs::GetInt(Keys::HighestLevelEver));
@@ -29,16 +42,32 @@ void SlotManager::Init() {
     unlockList_.clear();
     setIDOffsets_.clear();
     for (const SetIDs set : kUnlockOrder) {
-        std::vector<SlotModel>& items = setModels_[set];
+        const std::string name = kSetFields[static_cast<std::size_t>(set)];
+        std::vector<engine::Ref<SlotModel>>& items = setModels_[set];
+        std::erase_if(items, [&name](const engine::Ref<SlotModel>& item) {
+            if (item) return false;
+            SceneError("world set " + name + " names a missing item");
+            return true;
+        });
         if (items.empty()) {
-            platform::Log::Error("Scene error: world set " + std::to_string(static_cast<int>(set)) + " has no items");
+            SceneError("world set " + name + " has no items");
             continue;
         }
+        engine::GameObject* root = items.front()->gameObject().Parent();
         setIDOffsets_[set] = static_cast<int>(unlockList_.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
-            items[i].isNewSet = i == 0;
-            unlockList_.push_back(Entry{set, i});
+            if (items[i]->gameObject().Parent() != root) {
+                SceneError("world set " + name + ": item " + items[i]->gameObject().Name() + " is not under the set's root");
+            }
+            items[i]->isNewSet = i == 0;
+            unlockList_.push_back(Entry{items[i], i == 0});
         }
+        if (root != nullptr) {
+            root->SetActive(true);
+        }
+    }
+    for (const Entry& entry : unlockList_) {
+        entry.item->Init();
     }
     HideAll();
     const int limit = VisibleLimit();
@@ -60,32 +89,34 @@ std::optional<int> SlotManager::SetOffset(SetIDs id) const {
     return found->second;
 }
 
-std::vector<SlotManager::SlotModel> SlotManager::Items(SetIDs id) const {
+std::vector<SlotModel*> SlotManager::Items(SetIDs id) const {
+    std::vector<SlotModel*> items;
     const auto found = setModels_.find(id);
-    return found == setModels_.end() ? std::vector<SlotModel>{} : found->second;
+    if (found == setModels_.end()) {
+        return items;
+    }
+    for (const engine::Ref<SlotModel>& item : found->second) {
+        if (item) items.push_back(item.Get());
+    }
+    return items;
 }
 
-SlotManager::SlotModel& SlotManager::ItemAt(int unlockIndex) {
-    const Entry& entry = unlockList_[static_cast<std::size_t>(unlockIndex)];
-    return setModels_[entry.set][entry.index];
-}
-
-const SlotManager::SlotModel* SlotManager::GetItem(int playerLevel) const {
+SlotModel* SlotManager::GetItem(int playerLevel) const {
     if (playerLevel < 0 || playerLevel >= GetUnlockTotalCount()) {
         platform::Log::Error("No world item for player level " + std::to_string(playerLevel));
         return nullptr;
     }
-    const Entry& entry = unlockList_[static_cast<std::size_t>(playerLevel)];
-    return &setModels_.at(entry.set)[entry.index];
+    // Empty only once the scene is going away.
+    return unlockList_[static_cast<std::size_t>(playerLevel)].item.Get();
 }
 
 bool SlotManager::UnlockItem(int playerLevel) {
-    if (GetItem(playerLevel) == nullptr) {
+    SlotModel* item = GetItem(playerLevel);
+    if (item == nullptr) {
         return false;
     }
-    SlotModel& item = ItemAt(playerLevel);
-    item.shown = true;
-    item.appearance = Appearance::GrowIn;
+    item->gameObject().SetActive(true);
+    item->AnimateIn();
     return true;
 }
 
@@ -98,26 +129,41 @@ void SlotManager::UnlockSet(int playerLevel) {
     }
 }
 
-void SlotManager::SetUnlockedItems(SetIDs id, Appearance appearance) {
+std::vector<SlotModel*> SlotManager::UnlockedItems(SetIDs id) const {
+    std::vector<SlotModel*> unlocked;
     const auto offset = SetOffset(id);
     if (!offset) {
-        return;
+        return unlocked;
     }
     const int limit = VisibleLimit();
-    std::vector<SlotModel>& items = setModels_[id];
+    const std::vector<SlotModel*> items = Items(id);
     for (std::size_t i = 0; i < items.size() && *offset + static_cast<int>(i) <= limit; ++i) {
-        items[i].shown = appearance != Appearance::Hidden;
-        items[i].appearance = appearance;
+        unlocked.push_back(items[i]);
     }
+    return unlocked;
 }
 
 void SlotManager::ShowSet(SetIDs id, bool instant) {
     currentVisibleSetID = id;
-    SetUnlockedItems(id, instant ? Appearance::Instant : Appearance::GrowIn);
+    for (SlotModel* item : UnlockedItems(id)) {
+        item->gameObject().SetActive(true);
+        if (instant) {
+            item->AnimateInInstant();
+        } else {
+            item->AnimateIn();
+        }
+    }
 }
 
-// Hidden at once either way: the animated hide only stops the item's tweens first.
-void SlotManager::HideSet(SetIDs id, bool /*instant*/) { SetUnlockedItems(id, Appearance::Hidden); }
+void SlotManager::HideSet(SetIDs id, bool instant) {
+    for (SlotModel* item : UnlockedItems(id)) {
+        if (instant) {
+            item->gameObject().SetActive(false);
+        } else {
+            item->AnimateOut();
+        }
+    }
+}
 
 void SlotManager::SwapSets(SetIDs newSetID) {
     HideSet(currentVisibleSetID, false);
@@ -125,10 +171,10 @@ void SlotManager::SwapSets(SetIDs newSetID) {
 }
 
 void SlotManager::HideAll() {
-    for (int i = 0; i < GetUnlockTotalCount(); ++i) {
-        SlotModel& item = ItemAt(i);
-        item.shown = false;
-        item.appearance = Appearance::Hidden;
+    for (const Entry& entry : unlockList_) {
+        if (entry.item) {
+            entry.item->gameObject().SetActive(false);
+        }
     }
 }
 
@@ -152,4 +198,9 @@ void SlotManager::DebugShowSet(SetIDs id) {
 void SlotManager::DebugReloadSet() {
     HideAll();
     ShowSet(currentVisibleSetID, true);
+}
+
+void SlotManager::NextItem() {
+    testLevel += 1;
+    UnlockItem(testLevel);
 }

@@ -6,15 +6,24 @@
 #include <string>
 #include <vector>
 
-// The world property sets: sixteen sets of world items, unlocked one item per player level in a
-// fixed set order; one set is visible at a time. This is the model: which items exist, which
-// are shown and how each last appeared. The drawing reads it (and grows items in) on its own.
-class SlotManager {
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+class SlotModel;
+
+// The world property sets on the home screen: sixteen sets of world items (scene data), unlocked
+// one item per player level in a fixed set order; one set is visible at a time. Each item is a
+// SlotModel on a child of its set's root object.
+class SlotManager : public engine::ComponentOf<SlotManager> {
 public:
     enum class SetIDs {
         Desert = 0, Suburb, Luxury1, Luxury2, Luxury3, Empire, Beach, Space, Yacht, Chateau,
         Hollywood, Rome, Castle, Underwater, MoonBase, MarsBase,
     };
+    // Not used by the game; kept with the sets they were drawn for.
+    enum class SlotIDs { Ground = 0, House, Car, Big_1, Big_2, Small_1, Small_2 };
+    enum class GroundIDs { Desert = 0, Grass, Miami, California, Beach, Space };
+
     static constexpr int kSetCount = 16;
     // The order in which the sets unlock (not the enumeration order).
     static constexpr std::array<SetIDs, kSetCount> kUnlockOrder = {
@@ -22,30 +31,20 @@ public:
         SetIDs::Luxury3, SetIDs::Empire, SetIDs::Space,     SetIDs::Chateau, SetIDs::Hollywood, SetIDs::Rome,
         SetIDs::Castle,  SetIDs::Underwater, SetIDs::MoonBase, SetIDs::MarsBase,
     };
-
-    // How an item came into view last: at once (start-up, set swaps done without animation) or
-    // growing in.
-    enum class Appearance { Hidden, Instant, GrowIn };
-
-    // One world item.
-    struct SlotModel {
-        std::string displayName;
-        std::string characterText;
-        bool isNewSet = false;
-        bool shown = false;
-        Appearance appearance = Appearance::Hidden;
-    };
+    // The scene-data field of each set's item list ("itemsDesert", ...), in enumeration order.
+    static const std::array<const char*, kSetCount> kSetFields;
 
     // The items of one set in their order within the set (scene data).
-    void SetItems(SetIDs id, std::vector<SlotModel> items);
+    void SetItems(SetIDs id, const std::vector<SlotModel*>& items);
 
     // Builds the unlock list and shows the set that the player level and the highest level ever
-    // presented (the stored "HighestLevelEver") call for. A set without items is logged as a
-    // scene error and left out.
+    // presented (the stored "HighestLevelEver") call for. Scene mistakes (a set without items, a
+    // missing item, items of one set under different roots) are logged as scene errors; an empty
+    // set is left out of the unlock order.
     void Init();
     int GetUnlockTotalCount() const { return static_cast<int>(unlockList_.size()); }
     // The item unlocked at that player level, or nothing (logged) for a level outside the list.
-    const SlotModel* GetItem(int playerLevel) const;
+    SlotModel* GetItem(int playerLevel) const;
     // Shows and grows in the item of that level; a level outside the list is refused (logged).
     bool UnlockItem(int playerLevel);
     // When a set starts at that level, hides the visible set and shows that one.
@@ -59,26 +58,27 @@ public:
     // Developer operations.
     void DebugShowSet(SetIDs id);
     void DebugReloadSet();
+    void NextItem();
 
     SetIDs currentVisibleSetID = SetIDs::Desert;
+    int testLevel = 0;
     std::optional<int> SetOffset(SetIDs id) const;
-    // The items of a set with their current state (empty for a set without items).
-    std::vector<SlotModel> Items(SetIDs id) const;
+    // The items of a set (empty for a set without items).
+    std::vector<SlotModel*> Items(SetIDs id) const;
 
 private:
     struct Entry {
-        SetIDs set;
-        std::size_t index;  // within the set
+        engine::Ref<SlotModel> item;
+        bool first = false;
     };
-    SlotModel& ItemAt(int unlockIndex);
     // Items of the visible set up to this unlock index are shown: the lower of the player level
     // and the highest level ever presented.
     static int VisibleLimit();
     void HideAll();
-    // The set's items up to the visible limit take this appearance.
-    void SetUnlockedItems(SetIDs id, Appearance appearance);
+    // Items of the set whose unlock index is within the visible limit.
+    std::vector<SlotModel*> UnlockedItems(SetIDs id) const;
 
-    std::map<SetIDs, std::vector<SlotModel>> setModels_;
+    std::map<SetIDs, std::vector<engine::Ref<SlotModel>>> setModels_;
     std::vector<Entry> unlockList_;
     std::map<SetIDs, int> setIDOffsets_;
 };

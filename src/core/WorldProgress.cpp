@@ -10,6 +10,7 @@
 #include "core/PlayerData.h"
 #include "core/PlayerPrefKeys.h"
 #include "core/SlotManager.h"
+#include "core/SlotModel.h"
 #include "norvane/AnalyticsHandlerAdjust.h"
 #include "norvane/AnalyticsManager.h"
 #include "norvane/FirebaseEventCreator.h"
@@ -36,7 +37,7 @@ PlayerData* Player() {
 
 SlotManager* Slots() {
     GameCore* core = GameCore::instance;
-    return core != nullptr ? core->slotManager : nullptr;
+    return core != nullptr ? core->slotManager.Get() : nullptr;
 }
 
 int UnlockTotalCount() {
@@ -136,7 +137,7 @@ void WorldProgress::OnLevelReached(int level) {
         return;
     }
     // Announced in an earlier run: placed at once, without a popup.
-    const SlotManager::SlotModel* item = slots->GetItem(level);
+    const SlotModel* item = slots->GetItem(level);
     if (item != nullptr && item->isNewSet) {
         slots->UnlockSet(level);
     } else {
@@ -184,10 +185,26 @@ void WorldProgress::ShowNewItemPopup() {
     SaveLevelUpQueue();
     PlayerPrefs::SetInt(Keys::HighestLevelEver, currentVisibleMsgPlayerLevel);
     const SlotManager* slots = Slots();
-    const SlotManager::SlotModel* item = slots != nullptr ? slots->GetItem(currentVisibleMsgPlayerLevel) : nullptr;
+    const SlotModel* item = slots != nullptr ? slots->GetItem(currentVisibleMsgPlayerLevel) : nullptr;
     presentedLevel_ = currentVisibleMsgPlayerLevel;
     presentingNewSet_ = item != nullptr && item->isNewSet;
-    // Still to be completed: the new-set or new-item popup shows the presented level.
+    GameCore* core = GameCore::instance;
+    IGameScreens* screens = nullptr;
+    std::shared_ptr<IGameScreens> held;
+    if (core != nullptr) {
+        held = core->gameUI.lock();
+        screens = held.get();
+    }
+    if (screens != nullptr && screens->ShowWorldItemPopup(currentVisibleMsgPlayerLevel, presentingNewSet_)) {
+        return;
+    }
+    // Without the popup the item is placed at once, so the level does not stay presented forever
+    // and hold back every later announcement.
+    if (presentingNewSet_) {
+        PlaceUnlockedSet(currentVisibleMsgPlayerLevel);
+    } else {
+        PlaceUnlockedItem(currentVisibleMsgPlayerLevel);
+    }
 }
 
 void WorldProgress::PlaceUnlockedItem(int playerLevel) {

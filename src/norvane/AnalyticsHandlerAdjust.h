@@ -16,6 +16,10 @@ public:
     static constexpr const char* DAILY_GEMS_REACHED_200 = "dg20f6";
     static constexpr const char* LEVEL_UPS = "lu8m3w";
     static constexpr const char* LEVEL_12_REACHED = "l12r9x";
+    static constexpr const char* VIDEO_AD_DOUBLE_OFFLINE = "vdo4k7";
+    static constexpr const char* DOUBLE_OFFLINE_WITH_GEMS = "dog3h8";
+    static constexpr const char* VIDEO_AD_DAILY_ENGAGEMENT_ANY_PLACEMENT = "vea5n2";
+    static constexpr const char* VIDEO_AD_DAILY_ENGAGEMENT_DOUBLE_OFFLINE = "ved6p1";
 
     AnalyticsHandlerAdjust() = delete;
 };

@@ -15,6 +15,9 @@
 #include "ui/HomeUIManager.h"
 #include "ui/MultiTouchInfoPopup.h"
 #include "ui/NavUI.h"
+#include "ui/NewGamePopup.h"
+#include "ui/NewItemPopup.h"
+#include "ui/ReceiveOfflineCoinsUI.h"
 #include "ui/SleepModePopup.h"
 #include "ui/TapUpgradeUIManager.h"
 #include "persistence/UpdatePrompt.h"
@@ -141,8 +144,8 @@ void GameUIManager::CloseAllPopups() {
 
 bool GameUIManager::IsPopupOpen() const {
     return IsActive(genUI) || IsActive(tapUI) || IsActive(questUI) || IsActive(presUI) || IsActive(shopUI) ||
-           IsActive(achUI) || IsActive(eventPopupUI) || IsActive(offerPopupUI) || IsActive(offlineCoinUI) ||
-           IsActive(newItemPopup) || IsActive(newSetPopup) || IsActive(freeGemsReachedPopup) ||
+           IsActive(achUI) || IsActive(eventPopupUI) || IsActive(offerPopupUI) || IsActive(offlineCoinUI.Get()) ||
+           IsActive(newItemPopup.Get()) || IsActive(newSetPopup.Get()) || IsActive(freeGemsReachedPopup) ||
            IsActive(sleepModePopup) || IsActive(fameUI) || IsActive(dailyRewardsPopup) || IsActive(vehicleInfoPopup) ||
            IsActive(vehicleUpgradeOverlay);
 }
@@ -190,6 +193,19 @@ void GameUIManager::ShowSleepModePopup() {
 
 void GameUIManager::ShowMultiTouchInfoPopup() {
     if (multiTouchInfoPopup != nullptr) multiTouchInfoPopup->Show();
+}
+
+bool GameUIManager::ShowWorldItemPopup(int playerLevel, bool newSet) {
+    if (newSet) {
+        if (!newSetPopup) return false;
+        newSetPopup->SetPlayerLevel(playerLevel);
+        newSetPopup->Show();
+        return true;
+    }
+    if (!newItemPopup) return false;
+    newItemPopup->SetPlayerLevel(playerLevel);
+    newItemPopup->Show();
+    return true;
 }
 
 void GameUIManager::ShowUpdatePrompt(const std::string& requiredVersion) {

@@ -7,6 +7,7 @@
 #include "core/IGameScreens.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "engine/Ref.h"
 #include "engine/ui/Sprite.h"
 #include "ui/TabUIState.h"
 
@@ -15,7 +16,11 @@ class GeneratorsPopUpUIManager;
 class HomeUIManager;
 class MultiTouchInfoPopup;
 class NavUI;
+class NewGamePopup;
+class NewItemPopup;
+class NewSetPopup;
 class PlayerData;
+class ReceiveOfflineCoinsUI;
 class ShopUi;
 class SleepModePopup;
 class StandardPopup;
@@ -49,9 +54,9 @@ public:
     engine::GameObject* playerLevelUI = nullptr;
     NavUI* navUI = nullptr;
     engine::GameObject* messageUI = nullptr;
-    engine::GameObject* offlineCoinUI = nullptr;
-    engine::GameObject* newItemPopup = nullptr;
-    engine::GameObject* newSetPopup = nullptr;
+    engine::Ref<ReceiveOfflineCoinsUI> offlineCoinUI;
+    engine::Ref<NewItemPopup> newItemPopup;
+    engine::Ref<NewSetPopup> newSetPopup;
     engine::GameObject* resetInfoPopup = nullptr;
     engine::GameObject* resetProgress1Popup = nullptr;
     engine::GameObject* resetProgress2Popup = nullptr;
@@ -62,7 +67,7 @@ public:
     engine::GameObject* limitedOfferPopup = nullptr;
     engine::GameObject* limitedOfferTimer = nullptr;
     engine::GameObject* syncConflictPopup = nullptr;
-    engine::GameObject* newGamePopup = nullptr;
+    engine::Ref<NewGamePopup> newGamePopup;
     engine::GameObject* leaderboardUI = nullptr;
     engine::GameObject* miniCharacter = nullptr;
     MultiTouchInfoPopup* multiTouchInfoPopup = nullptr;
@@ -109,6 +114,7 @@ public:
     void ShowSleepModePopup() override;
     void ShowMultiTouchInfoPopup() override;
     void ShowUpdatePrompt(const std::string& requiredVersion) override;
+    bool ShowWorldItemPopup(int playerLevel, bool newSet) override;
 
     // The top bar's counters.
     void SetCashAmount(double cash) override;

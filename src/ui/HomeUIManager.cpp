@@ -3,6 +3,7 @@
 #include "core/TapArea.h"
 #include "engine/ui/Button.h"
 #include "rewards/MessageManager.h"
+#include "ui/ReceiveOfflineCoinsUI.h"
 #include "util/UiRefs.h"
 
 void HomeUIManager::ToggleFader(bool show, bool fullFader) {
@@ -44,9 +45,7 @@ void HomeUIManager::ShowAchievementInfoText(const std::string& /*achText*/, int 
 }
 
 void HomeUIManager::ShowOfflinePopup() {
-    // Still to be completed: ReceiveOfflineCoinsUI::OnShowButtonPressed once the offline earnings
-    // popup exists; until then its object is shown as it is.
-    ui_refs::SetActive(offlineCoinUI, true);
+    if (offlineCoinUI) offlineCoinUI->OnShowButtonPressed();
 }
 
-bool HomeUIManager::IsOfflinePopupVisible() const { return offlineCoinUI != nullptr && offlineCoinUI->ActiveInHierarchy(); }
+bool HomeUIManager::IsOfflinePopupVisible() const { return offlineCoinUI && offlineCoinUI->IsActiveAndEnabled(); }

@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/Sprite.h"
 
+class ReceiveOfflineCoinsUI;
 class TapArea;
 
 namespace engine::ui {
@@ -17,10 +18,10 @@ class Button;
 class HomeUIManager : public engine::ComponentOf<HomeUIManager> {
 public:
     // Scene references.
-    // Still to be completed: the quest progress widget, the offline earnings popup and the
-    // achievement banner are scene objects until their screens exist.
+    // Still to be completed: the quest progress widget and the achievement banner are scene
+    // objects until their screens exist.
     engine::Ref<engine::GameObject> questProgressUI;
-    engine::Ref<engine::GameObject> offlineCoinUI;
+    engine::Ref<ReceiveOfflineCoinsUI> offlineCoinUI;
     engine::Ref<engine::GameObject> popupFader_half;
     engine::Ref<engine::GameObject> popupFader_full;
     engine::Ref<engine::GameObject> messageManager;

@@ -15,6 +15,9 @@
 #include "ui/HomeUIManager.h"
 #include "ui/MultiTouchInfoPopup.h"
 #include "ui/NavUI.h"
+#include "ui/NewGamePopup.h"
+#include "ui/NewItemPopup.h"
+#include "ui/ReceiveOfflineCoinsUI.h"
 #include "ui/SleepModePopup.h"
 #include "ui/StandardPopup.h"
 #include "ui/TapUpgradeUIManager.h"
@@ -66,9 +69,9 @@ void ReadHub(GameUIManager& hub, const Properties& p) {
     ReadObject(p, "playerLevelUI", hub.playerLevelUI);
     ReadRef(p, "navUI", hub.navUI);
     ReadObject(p, "messageUI", hub.messageUI);
-    ReadObject(p, "offlineCoinUI", hub.offlineCoinUI);
-    ReadObject(p, "newItemPopup", hub.newItemPopup);
-    ReadObject(p, "newSetPopup", hub.newSetPopup);
+    ReadRef(p, "offlineCoinUI", hub.offlineCoinUI);
+    ReadRef(p, "newItemPopup", hub.newItemPopup);
+    ReadRef(p, "newSetPopup", hub.newSetPopup);
     ReadObject(p, "resetInfoPopup", hub.resetInfoPopup);
     ReadObject(p, "resetProgress1Popup", hub.resetProgress1Popup);
     ReadObject(p, "resetProgress2Popup", hub.resetProgress2Popup);
@@ -79,7 +82,7 @@ void ReadHub(GameUIManager& hub, const Properties& p) {
     ReadObject(p, "limitedOfferPopup", hub.limitedOfferPopup);
     ReadObject(p, "limitedOfferTimer", hub.limitedOfferTimer);
     ReadObject(p, "syncConflictPopup", hub.syncConflictPopup);
-    ReadObject(p, "newGamePopup", hub.newGamePopup);
+    ReadRef(p, "newGamePopup", hub.newGamePopup);
     ReadObject(p, "leaderboardUI", hub.leaderboardUI);
     ReadObject(p, "miniCharacter", hub.miniCharacter);
     ReadRef(p, "multiTouchInfoPopup", hub.multiTouchInfoPopup);
@@ -98,7 +101,7 @@ void ReadHub(GameUIManager& hub, const Properties& p) {
 
 void ReadHome(HomeUIManager& home, const Properties& p) {
     ReadObject(p, "questProgressUI", home.questProgressUI);
-    ReadObject(p, "offlineCoinUI", home.offlineCoinUI);
+    ReadRef(p, "offlineCoinUI", home.offlineCoinUI);
     ReadObject(p, "popupFader_half", home.popupFader_half);
     ReadObject(p, "popupFader_full", home.popupFader_full);
     ReadObject(p, "messageManager", home.messageManager);
@@ -246,4 +249,5 @@ void RegisterScreenComponents(engine::scene::ComponentRegistry& registry) {
     RegisterUtilityComponents(registry);
 
     RegisterMinersScreenComponents(registry);
+    RegisterWorldComponents(registry);
 }

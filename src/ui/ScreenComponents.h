@@ -10,3 +10,7 @@ void RegisterScreenComponents(engine::scene::ComponentRegistry& registry);
 
 // The miners, Crypto and boost screens' components (MinersScreenComponents.cpp).
 void RegisterMinersScreenComponents(engine::scene::ComponentRegistry& registry);
+
+// The world on the home screen, its item popups, the new-game choice and the welcome-back popup
+// (WorldComponents.cpp).
+void RegisterWorldComponents(engine::scene::ComponentRegistry& registry);

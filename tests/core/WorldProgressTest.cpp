@@ -6,12 +6,15 @@
 #include "core/GameCore.h"
 #include "core/PlayerPrefKeys.h"
 #include "core/SlotManager.h"
+#include "core/SlotModel.h"
+#include "engine/GameObject.h"
 #include "core/WorldProgress.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/HomeMessageType.h"
 #include "rewards/MessageManager.h"
 #include "support/EconomyWorld.h"
 #include "support/LogCapture.h"
+#include "support/RecordingScreens.h"
 
 namespace {
 
@@ -20,44 +23,56 @@ using platform::PlayerPrefs;
 using Set = SlotManager::SetIDs;
 using testing_support::EconomyWorld;
 
-// Sets of 3 (desert), 4 (suburb), 2 (first luxury) and one item each for the other thirteen.
-std::vector<SlotManager::SlotModel> Items(int count) {
-    std::vector<SlotManager::SlotModel> items(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        items[static_cast<std::size_t>(i)].displayName = "item " + std::to_string(i);
-    }
-    return items;
-}
+int SetSize(Set set) { return set == Set::Desert ? 3 : set == Set::Suburb ? 4 : set == Set::Luxury1 ? 2 : 1; }
 
-void FillSets(SlotManager& slots) {
+// The world as the scene makes it: a root per set holding its items, each item with one part
+// that grows in. Sets of 3 (desert), 4 (suburb), 2 (first luxury) and one item each for the
+// other thirteen.
+engine::GameObject& BuildWorld(SlotManager*& slots) {
+    engine::GameObject& world = engine::GameObject::Create("World");
+    slots = &world.AddComponent<SlotManager>();
     for (const Set set : SlotManager::kUnlockOrder) {
-        slots.SetItems(set, Items(set == Set::Desert ? 3 : set == Set::Suburb ? 4 : set == Set::Luxury1 ? 2 : 1));
+        engine::GameObject& root = engine::GameObject::Create(SlotManager::kSetFields[static_cast<std::size_t>(set)], &world);
+        root.SetActive(false);
+        std::vector<SlotModel*> items;
+        for (int i = 0; i < SetSize(set); ++i) {
+            engine::GameObject& item = engine::GameObject::Create("item " + std::to_string(i), &root);
+            SlotModel& model = item.AddComponent<SlotModel>();
+            model.displayName = "item " + std::to_string(i);
+            engine::GameObject::Create("part", &item).AddComponent<SlotSubModel>();
+            items.push_back(&model);
+        }
+        slots->SetItems(set, items);
     }
+    return world;
 }
 
 std::vector<bool> Shown(const SlotManager& slots, Set set) {
     std::vector<bool> shown;
-    for (const auto& item : slots.Items(set)) {
-        shown.push_back(item.shown);
+    for (const SlotModel* item : slots.Items(set)) {
+        shown.push_back(item->gameObject().ActiveSelf());
     }
     return shown;
 }
 
-// A player in a run with the world of FillSets and nothing stored yet.
+// How far an item's part has grown: 1 at its designed size, 1/8 when its grow-in just began.
+float PartScale(const SlotModel& item) { return item.SubModels().front()->transform().LocalScale().x; }
+
+// A player in a run with the world of BuildWorld and nothing stored yet.
 class World : public ::testing::Test {
 protected:
     World() {
         MessageManager::Init();
-        FillSets(slots);
-        world.core.slotManager = &slots;
+        root_ = &BuildWorld(slotsPtr_);
+        world.core.slotManager = slotsPtr_;
+        world.core.gameUI = screens;
     }
-    ~World() override { world.core.slotManager = nullptr; }
 
     void Start(int level, int highestLevelEver, const std::string& queue = "") {
         world.player().level = level;
         PlayerPrefs::SetInt(Keys::HighestLevelEver, highestLevelEver);
         PlayerPrefs::SetString(Keys::LevelUpQueue, queue);
-        slots.Init();
+        slots().Init();
         progress().Init(0);
     }
     // A payment of coins (of no value), which runs the level-up check.
@@ -66,11 +81,16 @@ protected:
         world.core.AddCoins(0, false);
     }
     WorldProgress& progress() { return world.core.worldProgress; }
+    SlotManager& slots() { return *world.core.slotManager; }
     int Level() { return world.player().level; }
 
     testing_support::LogCapture log;
     EconomyWorld world;
-    SlotManager slots;
+    std::shared_ptr<testing_support::RecordingScreens> screens = std::make_shared<testing_support::RecordingScreens>();
+
+private:
+    SlotManager* slotsPtr_ = nullptr;
+    engine::Ref<engine::GameObject> root_;
 };
 
 TEST(PlayerLevelThresholds, GrowSixfoldFromFiveHundred) {
@@ -105,7 +125,7 @@ TEST_F(World, TheStoredQueueKeepsOnlyWorldItemLevelsOnce) {
     };
     for (const auto& [text, queue] : cases) {
         PlayerPrefs::SetString(Keys::LevelUpQueue, text);
-        slots.Init();
+        slots().Init();
         progress().Init(0);
         EXPECT_EQ(progress().Queue(), queue) << '"' << text << '"';
     }
@@ -130,6 +150,7 @@ TEST_F(World, ANewLevelIsQueuedAnnouncedPresentedAndPlacedInTurn) {
     progress().ShowNewItemPopup();
     EXPECT_EQ(PlayerPrefs::GetInt(Keys::HighestLevelEver), 1);
     EXPECT_EQ(progress().PresentedLevel(), 1);
+    EXPECT_EQ(screens->worldItemPopups, (std::vector<std::pair<int, bool>>{{1, false}}));
     EXPECT_FALSE(progress().PresentingNewSet());
     EXPECT_EQ(PlayerPrefs::GetString(Keys::LevelUpQueue), "2;");
     Pay(3000);
@@ -137,24 +158,38 @@ TEST_F(World, ANewLevelIsQueuedAnnouncedPresentedAndPlacedInTurn) {
 
     progress().PlaceUnlockedItem(1);
     EXPECT_EQ(placed, 1);
-    EXPECT_EQ(Shown(slots, Set::Desert), (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(slots.Items(Set::Desert)[1].appearance, SlotManager::Appearance::GrowIn);
+    EXPECT_EQ(Shown(slots(), Set::Desert), (std::vector<bool>{true, true, false}));
+    EXPECT_FLOAT_EQ(PartScale(*slots().Items(Set::Desert)[1]), SlotModel::kGrowFromShare) << "grows in";
     Pay(3000);
     EXPECT_EQ(progress().currentVisibleMsgPlayerLevel, 2);
     EXPECT_TRUE(MessageManager::IsNewMsgItemShowing());
     WorldProgress::OnItemPlaced.RemoveListener(listener);
 }
 
+TEST_F(World, WithoutScreensAPresentedItemIsPlacedAtOnceAndTheNextLevelIsAnnounced) {
+    world.core.gameUI.reset();
+    Start(4, 2, "3;4;");
+    Pay(0);
+    ASSERT_EQ(progress().currentVisibleMsgPlayerLevel, 3);
+    progress().ShowNewItemPopup();
+    EXPECT_FALSE(progress().PresentedLevel());
+    EXPECT_EQ(slots().currentVisibleSetID, Set::Suburb) << "level 3 starts the suburb";
+    EXPECT_EQ(Shown(slots(), Set::Suburb), (std::vector<bool>{true, false, false, false}));
+    Pay(0);
+    EXPECT_EQ(progress().currentVisibleMsgPlayerLevel, 4);
+    EXPECT_TRUE(MessageManager::IsNewMsgItemShowing());
+}
+
 TEST_F(World, LevelsPresentedInAnEarlierRunArePlacedAtOnceAndTheFirstOfASetSwapsTheWorld) {
     Start(0, 3);
     Pay(1e6);
     Pay(1e6);
-    EXPECT_EQ(Shown(slots, Set::Desert), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(Shown(slots(), Set::Desert), (std::vector<bool>{true, true, true}));
     Pay(1e6);
     EXPECT_EQ(Level(), 3);
-    EXPECT_EQ(slots.currentVisibleSetID, Set::Suburb);
-    EXPECT_EQ(Shown(slots, Set::Desert), (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(Shown(slots, Set::Suburb), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(slots().currentVisibleSetID, Set::Suburb);
+    EXPECT_EQ(Shown(slots(), Set::Desert), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(Shown(slots(), Set::Suburb), (std::vector<bool>{true, false, false, false}));
     EXPECT_TRUE(progress().Queue().empty());
     EXPECT_FALSE(MessageManager::IsNewMsgItemShowing());
 
@@ -182,8 +217,8 @@ TEST_F(World, TheHypeResetEmptiesTheQueueHidesTheMessageAndRestartsTheDesert) {
     EXPECT_EQ(PlayerPrefs::GetString(Keys::LevelUpQueue), "");
     EXPECT_FALSE(MessageManager::IsNewMsgItemShowing());
     EXPECT_EQ(Level(), 0);
-    EXPECT_EQ(slots.currentVisibleSetID, Set::Desert);
-    EXPECT_EQ(Shown(slots, Set::Desert), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(slots().currentVisibleSetID, Set::Desert);
+    EXPECT_EQ(Shown(slots(), Set::Desert), (std::vector<bool>{true, false, false}));
 
     // A press on a message left from before presents nothing.
     MessageManager::ShowMessage(HomeMessageType::NewItem);
@@ -195,37 +230,37 @@ TEST_F(World, TheHypeResetEmptiesTheQueueHidesTheMessageAndRestartsTheDesert) {
 
 TEST_F(World, SetsStartAtTheirOffsetsAndShowUpToTheLowerOfLevelAndHighestLevel) {
     Start(0, 0);
-    EXPECT_EQ(slots.SetOffset(Set::Desert), 0);
-    EXPECT_EQ(slots.SetOffset(Set::Suburb), 3);
-    EXPECT_EQ(slots.SetOffset(Set::Luxury1), 7);
-    EXPECT_EQ(slots.SetOffset(Set::Beach), 9);
-    EXPECT_EQ(slots.GetUnlockTotalCount(), 22);
-    EXPECT_TRUE(slots.GetItem(3)->isNewSet);
-    EXPECT_FALSE(slots.GetItem(4)->isNewSet);
+    EXPECT_EQ(slots().SetOffset(Set::Desert), 0);
+    EXPECT_EQ(slots().SetOffset(Set::Suburb), 3);
+    EXPECT_EQ(slots().SetOffset(Set::Luxury1), 7);
+    EXPECT_EQ(slots().SetOffset(Set::Beach), 9);
+    EXPECT_EQ(slots().GetUnlockTotalCount(), 22);
+    EXPECT_TRUE(slots().GetItem(3)->isNewSet);
+    EXPECT_FALSE(slots().GetItem(4)->isNewSet);
 
     Start(5, 4);
-    EXPECT_EQ(slots.currentVisibleSetID, Set::Suburb);
-    EXPECT_EQ(Shown(slots, Set::Suburb), (std::vector<bool>{true, true, false, false}));
-    EXPECT_EQ(Shown(slots, Set::Desert), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(slots().currentVisibleSetID, Set::Suburb);
+    EXPECT_EQ(Shown(slots(), Set::Suburb), (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(Shown(slots(), Set::Desert), (std::vector<bool>{false, false, false}));
 
     Start(0, 20);
-    EXPECT_EQ(slots.currentVisibleSetID, Set::Desert);
-    EXPECT_EQ(Shown(slots, Set::Desert), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(slots.Items(Set::Desert)[0].appearance, SlotManager::Appearance::Instant);
+    EXPECT_EQ(slots().currentVisibleSetID, Set::Desert);
+    EXPECT_EQ(Shown(slots(), Set::Desert), (std::vector<bool>{true, false, false}));
+    EXPECT_FLOAT_EQ(PartScale(*slots().Items(Set::Desert)[0]), 1.0f) << "shown at once at start-up";
 }
 
 TEST_F(World, AnEmptySetIsASceneErrorAndOutOfRangeLevelsAreRefused) {
-    slots.SetItems(Set::Suburb, {});
+    slots().SetItems(Set::Suburb, {});
     Start(0, 0);
-    EXPECT_TRUE(log.Contains("Scene error: world set 1 has no items"));
-    EXPECT_FALSE(slots.SetOffset(Set::Suburb));
-    EXPECT_EQ(slots.SetOffset(Set::Luxury1), 3);
-    EXPECT_EQ(slots.GetUnlockTotalCount(), 18);
+    EXPECT_TRUE(log.Contains("Scene error: world set itemsSuburb has no items"));
+    EXPECT_FALSE(slots().SetOffset(Set::Suburb));
+    EXPECT_EQ(slots().SetOffset(Set::Luxury1), 3);
+    EXPECT_EQ(slots().GetUnlockTotalCount(), 18);
     for (const int level : {-1, 18, 1000}) {
-        EXPECT_EQ(slots.GetItem(level), nullptr) << level;
-        EXPECT_FALSE(slots.UnlockItem(level)) << level;
+        EXPECT_EQ(slots().GetItem(level), nullptr) << level;
+        EXPECT_FALSE(slots().UnlockItem(level)) << level;
     }
-    EXPECT_TRUE(slots.UnlockItem(17));
+    EXPECT_TRUE(slots().UnlockItem(17));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/IGameScreens.h"
@@ -34,6 +35,10 @@ public:
     void ShowSleepModePopup() override { ++sleepCovers; }
     void ShowMultiTouchInfoPopup() override { ++multiTouchHints; }
     void ShowUpdatePrompt(const std::string& requiredVersion) override { updatePrompts.push_back(requiredVersion); }
+    bool ShowWorldItemPopup(int playerLevel, bool newSet) override {
+        worldItemPopups.push_back({playerLevel, newSet});
+        return true;
+    }
 
     int inits = 0;
     int gems = -1;
@@ -50,6 +55,7 @@ public:
     bool minersScreenOpen = false;
     std::map<std::string, bool> badges;
     std::vector<std::string> updatePrompts;
+    std::vector<std::pair<int, bool>> worldItemPopups;
     bool navigationShown = true;
     int hypeButtonUpdates = 0;
     int freeGemsPopups = 0;
