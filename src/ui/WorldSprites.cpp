@@ -38,17 +38,20 @@ constexpr Color Trunk = Hex(0x7A4E2A);
 
 // ---- backdrops ------------------------------------------------------------------------------
 
-// Sky from the top colour to the horizon colour, fading in from clear at the very top so the
-// backdrop melts into the screen's background above it; the ground fills below the horizon.
+// The screen's background colour above the world: the sky starts from it, so the backdrop melts
+// into the screen instead of ending at a hard edge.
+constexpr Color ScreenBackground = Hex(0x1B1F38);
+
+// Sky from the top colour to the horizon colour in opaque bands (overlapping soft edges of
+// translucent bands would show as stripes); the ground fills below the horizon.
 void SkyAndGround(Painter& p, Color top, Color horizon, Color ground, float horizonY) {
-    constexpr int Bands = 32;
+    constexpr int Bands = 48;
+    constexpr float Blend = 0.2f;  // share of the sky that turns from the screen's colour
+    const float h = horizonY / Bands;
     for (int i = 0; i < Bands; ++i) {
-        const float t = static_cast<float>(i) / Bands;
-        const float y0 = horizonY * t;
-        const float h = horizonY / Bands;
-        Color c = Color::Lerp(top, horizon, t);
-        c.a = std::min(1.0f, t * 5.0f);
-        p.Box(0.5f, y0 + h * 0.5f, 0.5f, h * 0.5f + 0.002f, 0.0f, c);
+        const float t = (static_cast<float>(i) + 0.5f) / Bands;
+        const Color c = t < Blend ? Color::Lerp(ScreenBackground, top, t / Blend) : Color::Lerp(top, horizon, (t - Blend) / (1.0f - Blend));
+        p.Box(0.5f, h * (static_cast<float>(i) + 0.5f), 0.5f, h * 0.5f + 0.003f, 0.0f, c);
     }
     p.Box(0.5f, (horizonY + 1.0f) * 0.5f, 0.5f, (1.0f - horizonY) * 0.5f, 0.0f, ground);
 }
@@ -445,7 +448,7 @@ std::vector<ItemArt> Items() {
         {"rooftop_pool", Pool, Hex(0x5AE0F0), Hex(0x2A2150)},
         {"city_palm", Palm, Hex(0x2E8C5A), Hex(0)},
         {"yacht", Yacht, White, Hex(0x2F5FB5)},
-        {"jet_ski", SportsCar, Hex(0xFFC93C), Hex(0)},
+        {"seaplane", Jet, Hex(0xFFF6E6), Hex(0x2FB8A0)},
         {"speedboat", Yacht, Hex(0xE8433A), White},
         {"hill_villa", Villa, Hex(0xFFF6E6), Hex(0xC87A3A)},
         {"convertible", SportsCar, Hex(0x2FB8A0), Hex(0)},

@@ -40,6 +40,8 @@
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/HomeUIManager.h"
 #include "ui/NavUI.h"
+#include "ui/NewItemPopup.h"
+#include "ui/ReceiveOfflineCoinsUI.h"
 #include "ui/SleepModePopup.h"
 #include "ui/TapUpgradeUIManager.h"
 #include "ui/TabUIState.h"
@@ -100,14 +102,23 @@ TEST_F(ScreensTest, IsPopupOpenOverTheSeventeenWindows) {
         field->SetActive(false);
         stands.push_back(field);
     };
+    // A window the hub holds by its component: a stand-in object carrying that component.
+    auto typedWindow = [&](auto& field, const char* name) {
+        using Window = std::remove_pointer_t<decltype(field.Get())>;
+        GameObject& object = GameObject::Create(name);
+        object.SetActive(false);
+        field = &object.AddComponent<Window>();
+        stands.push_back(&object);
+        return &object;
+    };
     window(h.questUI, "Quest");
     window(h.presUI, "Hype");
     window(h.achUI, "Achievements");
     window(h.eventPopupUI, "Wheel");
     window(h.offerPopupUI, "Offer");
-    window(h.offlineCoinUI, "Offline");
-    window(h.newItemPopup, "NewItem");
-    window(h.newSetPopup, "NewSet");
+    GameObject* offline = typedWindow(h.offlineCoinUI, "Offline");
+    GameObject* newItem = typedWindow(h.newItemPopup, "NewItem");
+    GameObject* newSet = typedWindow(h.newSetPopup, "NewSet");
     window(h.freeGemsReachedPopup, "FreeGems");
     window(h.fameUI, "Fame");
     window(h.dailyRewardsPopup, "Daily");
@@ -121,7 +132,7 @@ TEST_F(ScreensTest, IsPopupOpenOverTheSeventeenWindows) {
     EXPECT_FALSE(h.IsPopupOpen());
 
     const std::vector<GameObject*> listed{h.questUI,     h.presUI,        h.achUI,        h.eventPopupUI,
-                                          h.offerPopupUI, h.offlineCoinUI, h.newItemPopup, h.newSetPopup,
+                                          h.offerPopupUI, offline,         newItem,        newSet,
                                           h.freeGemsReachedPopup, sleep,   h.fameUI,       h.dailyRewardsPopup,
                                           h.vehicleInfoPopup, h.vehicleUpgradeOverlay};
     for (GameObject* w : listed) {
@@ -478,9 +489,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HubWindow{"AchievementsPanel", [](GameUIManager& h) { return ObjectOf(h.achUI); }},
                       HubWindow{"PrizeWheelPopup", [](GameUIManager& h) { return ObjectOf(h.eventPopupUI); }},
                       HubWindow{"ChatOfferPopup", [](GameUIManager& h) { return ObjectOf(h.offerPopupUI); }},
-                      HubWindow{"OfflineEarningsPopup", [](GameUIManager& h) { return ObjectOf(h.offlineCoinUI); }},
-                      HubWindow{"WorldItemPopup", [](GameUIManager& h) { return ObjectOf(h.newItemPopup); }},
-                      HubWindow{"WorldSetPopup", [](GameUIManager& h) { return ObjectOf(h.newSetPopup); }},
+                      HubWindow{"OfflineEarningsPopup", [](GameUIManager& h) { return ObjectOf(h.offlineCoinUI.Get()); }},
+                      HubWindow{"WorldItemPopup", [](GameUIManager& h) { return ObjectOf(h.newItemPopup.Get()); }},
+                      HubWindow{"WorldSetPopup", [](GameUIManager& h) { return ObjectOf(h.newSetPopup.Get()); }},
                       HubWindow{"FreeGemsReachedPopup", [](GameUIManager& h) { return ObjectOf(h.freeGemsReachedPopup); }},
                       HubWindow{"SleepModeCover", [](GameUIManager& h) { return ObjectOf(h.sleepModePopup); }},
                       HubWindow{"FameTab", [](GameUIManager& h) { return ObjectOf(h.fameUI); }},
