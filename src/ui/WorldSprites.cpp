@@ -95,6 +95,12 @@ void PaintGround(Painter& p, int set) {
         case 1:  // Suburb: blue sky, lawn and a road
             SkyAndGround(p, Hex(0x3A6FC4), Hex(0xA8DCF5), Hex(0x6CC25A), 0.6f);
             p.Ellipse(0.25f, 0.25f, 0.10f, 0.035f, Fade(White, 0.9f)).Ellipse(0.70f, 0.32f, 0.12f, 0.04f, Fade(White, 0.9f));
+            // Neighbours' houses along the horizon.
+            for (float x = 0.04f; x < 1.0f; x += 0.13f) {
+                p.Box(x, 0.575f, 0.04f, 0.025f, 0.0f, Hex(0xD9C7A8)).Polygon({{x - 0.05f, 0.55f}, {x, 0.52f}, {x + 0.05f, 0.55f}}, Hex(0xA8574A));
+            }
+            for (float x = 0.0f; x < 1.0f; x += 0.025f) p.Box(x, 0.78f, 0.004f, 0.02f, 0.0f, White);
+            p.Box(0.5f, 0.765f, 0.5f, 0.003f, 0.0f, White);
             p.Box(0.5f, 0.88f, 0.5f, 0.06f, 0.0f, Hex(0x5A5E66));
             for (float x = 0.05f; x < 1.0f; x += 0.16f) p.Box(x, 0.88f, 0.04f, 0.006f, 0.0f, Hex(0xF3E27A));
             break;
