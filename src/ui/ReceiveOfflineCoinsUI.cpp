@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
 #include "norvane/AnalyticsHandlerAdjust.h"
@@ -40,6 +41,7 @@ PlayerData* Player() {
 void TrackAttribution(const char* token) { Norvane::Analytics::AnalyticsManager::Instance().TrackEvent(token); }
 
 constexpr float kAdsRemovedPanelY = -50.0f;
+constexpr float kGreyedAlpha = 0.45f;
 
 }  // namespace
 
@@ -131,6 +133,9 @@ void ReceiveOfflineCoinsUI::UpdateVideoButton() {
     }
     const bool ready = GlobalAdHelper::IsVideoReady() && VyNetwork::InternetReachable;
     doubleWithAdButton->SetInteractable(ready);
+    if (auto* image = doubleWithAdButton->GetComponent<engine::ui::Image>()) {
+        image->SetAlpha(ready ? 1.0f : kGreyedAlpha);
+    }
     ui_refs::SetActive(doubleWithAdButtonUnavailable, !ready && !OwnsAdRemoval());
 }
 

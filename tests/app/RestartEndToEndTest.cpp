@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <atomic>
-#include <chrono>
 #include <memory>
 #include <sstream>
 
@@ -21,29 +19,13 @@
 #include "persistence/VyTime.h"
 #include "platform/Clock.h"
 #include "support/LogCapture.h"
+#include "support/ShiftedClock.h"
 #include "support/TempDir.h"
 
 namespace {
 
-// Real time moved on by a shift the test sets: the device and the backend both read it, so the
-// trusted clock (device time corrected by the backend's) jumps with them.
-struct TimeShift {
-    std::atomic<long long> seconds{0};
-    std::chrono::system_clock::time_point Now() const {
-        return std::chrono::system_clock::now() + std::chrono::seconds(seconds.load());
-    }
-};
-
-class ShiftedDeviceClock : public platform::IClock {
-public:
-    explicit ShiftedDeviceClock(const TimeShift& shift) : shift_(shift) {}
-    platform::DateTime UtcNow() const override { return platform::DateTime::FromTimePoint(shift_.Now()); }
-    platform::TimeSpan Uptime() const override { return system_.Uptime(); }
-
-private:
-    const TimeShift& shift_;
-    platform::SystemClock system_;
-};
+using testing_support::ShiftedDeviceClock;
+using testing_support::TimeShift;
 
 GameCore* StartedCore() {
     GameCore* core = GameCore::instance;

@@ -25,6 +25,8 @@
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
+#include "ui/GameUIManager.h"
+#include "ui/HomeUIManager.h"
 #include "ui/NewItemPopup.h"
 
 namespace {
@@ -138,6 +140,40 @@ TEST_F(WorldWindowRun, ThreeLevelsPlaceTwoDesertItemsThenMoveTheWorldToTheSuburb
     EXPECT_EQ(platform::PlayerPrefs::GetString(Keys::LevelUpQueue), "");
     EXPECT_TRUE(window.SaveScreenshot(dir / "world_suburb.png"));
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("Scene error"), std::string::npos) << line.text;
+}
+
+// Every set as a player first sees it there: its ground with its landmark.
+TEST_F(WorldWindowRun, EachSetShowsItsOwnGroundWhenTheWorldMovesThere) {
+    SlotManager& slots = *GameCore::instance->slotManager;
+    for (const Set set : SlotManager::kUnlockOrder) {
+        slots.DebugShowSet(set);
+        ui.Frames(2);
+        const std::vector<SlotModel*> items = slots.Items(set);
+        ASSERT_FALSE(items.empty());
+        EXPECT_EQ(slots.currentVisibleSetID, set);
+        EXPECT_TRUE(items.front()->gameObject().ActiveInHierarchy()) << items.front()->displayName;
+        const std::string name = "world_set_" + std::to_string(static_cast<int>(set)) + ".png";
+        EXPECT_TRUE(window.SaveScreenshot(dir / name));
+    }
+}
+
+TEST_F(WorldWindowRun, TheWelcomeBackPopupShowsTheTimeAwayAndItsClaimPaysOnScreen) {
+    GameCore& core = *GameCore::instance;
+    core.playerData->offlineCoins = 12345;
+    core.playerData->secondsGone = 7325;
+    const double share = core.GetCashForCoins(12345, -1, true);
+    const double before = core.playerData->cash;
+    GameUIManager::Of(&core)->homeUI->ShowOfflinePopup();
+    ui.Frames(30);
+    ASSERT_TRUE(Active("Canvas/PopupLayer/ReceiveOfflineCoinsUI"));
+    EXPECT_NE(TextAt("Canvas/PopupLayer/ReceiveOfflineCoinsUI/Holder/TimeText").find("2:02:05"), std::string::npos);
+    EXPECT_TRUE(Active("Canvas/PopupLayer/ReceiveOfflineCoinsUI/Holder/DoubleWithAdButton/Unavailable"));
+    EXPECT_TRUE(window.SaveScreenshot(dir / "welcome_back_popup.png"));
+    ASSERT_TRUE(Press(ui, "Canvas/PopupLayer/ReceiveOfflineCoinsUI/Holder/ClaimRewardButton"));
+    ui.Frames(2);
+    EXPECT_FALSE(Active("Canvas/PopupLayer/ReceiveOfflineCoinsUI"));
+    EXPECT_NEAR(core.playerData->cash - before, share, 1e-9 * share);
+    EXPECT_EQ(core.playerData->offlineCoins, 0.0);
 }
 
 }  // namespace
