@@ -15,6 +15,7 @@
 #include "support/EconomyWorld.h"
 #include "support/LogCapture.h"
 #include "support/RecordingScreens.h"
+#include "support/WorldSets.h"
 
 namespace {
 
@@ -22,30 +23,6 @@ using Keys = PlayerPrefKeys;
 using platform::PlayerPrefs;
 using Set = SlotManager::SetIDs;
 using testing_support::EconomyWorld;
-
-int SetSize(Set set) { return set == Set::Desert ? 3 : set == Set::Suburb ? 4 : set == Set::Luxury1 ? 2 : 1; }
-
-// The world as the scene makes it: a root per set holding its items, each item with one part
-// that grows in. Sets of 3 (desert), 4 (suburb), 2 (first luxury) and one item each for the
-// other thirteen.
-engine::GameObject& BuildWorld(SlotManager*& slots) {
-    engine::GameObject& world = engine::GameObject::Create("World");
-    slots = &world.AddComponent<SlotManager>();
-    for (const Set set : SlotManager::kUnlockOrder) {
-        engine::GameObject& root = engine::GameObject::Create(SlotManager::kSetFields[static_cast<std::size_t>(set)], &world);
-        root.SetActive(false);
-        std::vector<SlotModel*> items;
-        for (int i = 0; i < SetSize(set); ++i) {
-            engine::GameObject& item = engine::GameObject::Create("item " + std::to_string(i), &root);
-            SlotModel& model = item.AddComponent<SlotModel>();
-            model.displayName = "item " + std::to_string(i);
-            engine::GameObject::Create("part", &item).AddComponent<SlotSubModel>();
-            items.push_back(&model);
-        }
-        slots->SetItems(set, items);
-    }
-    return world;
-}
 
 std::vector<bool> Shown(const SlotManager& slots, Set set) {
     std::vector<bool> shown;
@@ -58,12 +35,12 @@ std::vector<bool> Shown(const SlotManager& slots, Set set) {
 // How far an item's part has grown: 1 at its designed size, 1/8 when its grow-in just began.
 float PartScale(const SlotModel& item) { return item.SubModels().front()->transform().LocalScale().x; }
 
-// A player in a run with the world of BuildWorld and nothing stored yet.
+// A player in a run with the world of BuildWorldSets and nothing stored yet.
 class World : public ::testing::Test {
 protected:
     World() {
         MessageManager::Init();
-        root_ = &BuildWorld(slotsPtr_);
+        root_ = &testing_support::BuildWorldSets(slotsPtr_);
         world.core.slotManager = slotsPtr_;
         world.core.gameUI = screens;
     }
