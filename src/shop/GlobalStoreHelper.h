@@ -5,6 +5,10 @@
 
 #include "engine/EngineStatic.h"
 
+namespace engine {
+class GameObject;
+}
+
 // The store service the screens sell products through: a screen registers its product-taken
 // callback, then asks for a product by its catalogue key. Until a store exists no product can be
 // bought: PurchaseItem logs that and grants nothing, and screens grey their buy buttons.
@@ -19,6 +23,10 @@ public:
     static bool IsStoreAvailable();
     // False (and a logged line) when the product cannot be bought now.
     static bool PurchaseItem(const std::string& key);
+    // Greys a buy button (not interactable, faded) while nothing can be bought.
+    static void MarkBuyButton(engine::GameObject* button);
+
+    static constexpr const char* PermaOfflineLevels = "PermaOfflineLevels";
 
     GlobalStoreHelper() = delete;
 

@@ -28,6 +28,7 @@
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementManager.h"
 #include "ui/GameUIManager.h"
+#include "shop/GlobalStoreHelper.h"
 #include "ui/GeneratorUI.h"
 #include "ui/HomeUIManager.h"
 #include "ui/OfflineIncomeInfoPopup.h"
@@ -380,6 +381,7 @@ void GeneratorsPopUpUIManager::ShowOfflineTab() {
     const GameCore* core = Core();
     const bool permaOwned = core != nullptr && core->playerData && core->playerData->permaBoostOfflineLevel != 0;
     SetActive(buttonBoostMakePermanent, !permaOwned);
+    GlobalStoreHelper::MarkBuyButton(buttonBoostMakePermanent);
     RefreshGeneratorUIs();
     TabSwitched(GeneratorUiTabState::Offline);
 }
@@ -511,8 +513,11 @@ void GeneratorsPopUpUIManager::BuyGemButtonPressed(int id) {
 
 void GeneratorsPopUpUIManager::MakePermanentButtonPressed() {
     engine::Audio::Play(AudioIDs::click);
-    // Still to be completed: the store service sells "PermaOfflineLevels" (GlobalStoreHelper::Init
-    // with ProductPurchased, then GlobalStoreHelper::PurchaseItem).
+    const engine::Ref<GeneratorsPopUpUIManager> self = this;
+    GlobalStoreHelper::Init([self](const std::string&) {
+        if (GeneratorsPopUpUIManager* screen = self) screen->ProductPurchased();
+    });
+    GlobalStoreHelper::PurchaseItem(GlobalStoreHelper::PermaOfflineLevels);
 }
 
 void GeneratorsPopUpUIManager::ProductPurchased() {

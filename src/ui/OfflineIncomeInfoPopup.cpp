@@ -4,6 +4,7 @@
 #include "core/PlayerData.h"
 #include "engine/Input.h"
 #include "engine/audio/Audio.h"
+#include "shop/GlobalStoreHelper.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "util/AudioIDs.h"
 #include "util/UiRefs.h"
@@ -18,6 +19,7 @@ bool OwnsPermaOffline() {
 void OfflineIncomeInfoPopup::Show() {
     StandardPopup::Show();
     ui_refs::SetActive(buyButton, !OwnsPermaOffline());
+    GlobalStoreHelper::MarkBuyButton(buyButton);
 }
 
 void OfflineIncomeInfoPopup::LateUpdate() {
@@ -28,8 +30,11 @@ void OfflineIncomeInfoPopup::LateUpdate() {
 
 void OfflineIncomeInfoPopup::OnBuyButtonPressed() {
     engine::Audio::Play(AudioIDs::click);
-    // Still to be completed: the store service sells "PermaOfflineLevels" (GlobalStoreHelper::Init
-    // with ProductPurchased, then GlobalStoreHelper::PurchaseItem).
+    const engine::Ref<OfflineIncomeInfoPopup> self = this;
+    GlobalStoreHelper::Init([self](const std::string&) {
+        if (OfflineIncomeInfoPopup* popup = self) popup->ProductPurchased();
+    });
+    GlobalStoreHelper::PurchaseItem(GlobalStoreHelper::PermaOfflineLevels);
 }
 
 void OfflineIncomeInfoPopup::ProductPurchased() {
