@@ -1,6 +1,6 @@
 // One frame of the started game drawn and presented by the SDL2 renderer in software (offscreen, as on a
 // machine without a GPU), for each screen a player can have in front of them: the home screen,
-// the Crypto tab and every popup and overlay of the scene. The Miners tab has its own benchmark.
+// the Crypto tab and every popup and overlay of the scene, and the home screen's world. The Miners tab has its own benchmark.
 // With GF_BENCH_SCREENSHOT_DIR set, each screen's frame is also written there as NAME.png, so
 // that a change to drawing can be compared picture by picture.
 #include <benchmark/benchmark.h>
@@ -15,13 +15,19 @@
 #include "core/BoostManager.h"
 #include "core/BoostUIHandler.h"
 #include "core/IntroLogos.h"
+#include "core/PlayerData.h"
+#include "core/PlayerPrefKeys.h"
+#include "core/SlotManager.h"
 #include "core/TapSpeedPopup.h"
 #include "engine/sdl/SdlWindowBackend.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "support/AudioRecorder.h"
 #include "support/ScopedPreferenceStore.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
+#include "ui/NewGamePopup.h"
+#include "ui/ReceiveOfflineCoinsUI.h"
 #include "ui/NewCoinUnlockOverlay.h"
 #include "ui/OfflineIncomeInfoPopup.h"
 #include "ui/TapUpgradeUIManager.h"
@@ -42,6 +48,49 @@ BoostUIHandler* Boosts() { return BoostManager::instance != nullptr ? BoostManag
 const std::vector<ScreenCase>& Screens() {
     static const std::vector<ScreenCase> screens = {
         {"Home", [](GameCore&) { return true; }},
+        // The home screen as it was before the world was drawn behind it, for comparison.
+        {"HomeWithoutWorld",
+         [](GameCore& core) {
+             if (core.slotManager == nullptr) return false;
+             core.slotManager->gameObject().SetActive(false);
+             return true;
+         }},
+        // The fullest set: the suburb's lot and its three items.
+        {"HomeSuburbFull",
+         [](GameCore& core) {
+             if (core.slotManager == nullptr) return false;
+             core.slotManager->DebugShowSet(SlotManager::SetIDs::Suburb);
+             core.playerData->SetPlayerLevel(6);
+             platform::PlayerPrefs::SetInt(PlayerPrefKeys::HighestLevelEver, 6);
+             core.slotManager->DebugReloadSet();
+             return true;
+         }},
+        {"NewItemPopup",
+         [](GameCore& core) {
+             GameUIManager* hub = GameUIManager::Of(&core);
+             return hub->ShowWorldItemPopup(1, false);
+         }},
+        {"NewSetPopup",
+         [](GameCore& core) {
+             GameUIManager* hub = GameUIManager::Of(&core);
+             return hub->ShowWorldItemPopup(3, true);
+         }},
+        {"NewGamePopup",
+         [](GameCore& core) {
+             GameUIManager* hub = GameUIManager::Of(&core);
+             if (!hub->newGamePopup) return false;
+             hub->newGamePopup->Show();
+             return true;
+         }},
+        {"WelcomeBackPopup",
+         [](GameCore& core) {
+             GameUIManager* hub = GameUIManager::Of(&core);
+             if (!hub->offlineCoinUI) return false;
+             core.playerData->offlineCoins = 1e6;
+             core.playerData->secondsGone = 7325;
+             hub->offlineCoinUI->OnShowButtonPressed();
+             return true;
+         }},
         {"Crypto",
          [](GameCore& core) {
              if (GameUIManager::Of(&core)->tapUI == nullptr) return false;
