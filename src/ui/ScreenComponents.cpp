@@ -174,11 +174,6 @@ void ReadNav(NavUI& nav, const Properties& p) {
     ReadObject(p, "prestigeTutorialArrow", nav.prestigeTutorialArrow);
 }
 
-void ReadPopup(StandardPopup& popup, const Properties& p) {
-    ReadObject(p, "fader", popup.fader);
-    ReadObject(p, "holder", popup.holder);
-}
-
 void ReadTapArea(TapArea& area, const Properties& p) {
     ReadRef(p, "tapCashOverlayPool", area.tapCashOverlayPool);
     ReadObject(p, "coin", area.coin);
@@ -204,6 +199,11 @@ void ReadPool(SceneObjectPool& pool, const Properties& p) {
 }
 
 }  // namespace
+
+void ReadPopup(StandardPopup& popup, const Properties& p) {
+    ReadObject(p, "fader", popup.fader);
+    ReadObject(p, "holder", popup.holder);
+}
 
 void RegisterScreenComponents(engine::scene::ComponentRegistry& registry) {
     registry.Register<GameUIManager>("GameUIManager", ReadHub);

@@ -1,8 +1,14 @@
 #pragma once
 
+class StandardPopup;
+
 namespace engine::scene {
 class ComponentRegistry;
-}
+class Properties;
+}  // namespace engine::scene
+
+// A popup's shared scene fields: its "fader" and "holder".
+void ReadPopup(StandardPopup& popup, const engine::scene::Properties& p);
 
 // Registers the game's screen components with the scene-data registry: the hub, the home screen
 // and top bar, the coin, the navigation bar and the popups, then the miners and Crypto screens'.

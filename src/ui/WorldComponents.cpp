@@ -14,11 +14,6 @@ using engine::scene::Properties;
 using engine::scene::ReadObject;
 using engine::scene::ReadRef;
 
-void ReadPopupParts(StandardPopup& popup, const Properties& p) {
-    ReadObject(p, "fader", popup.fader);
-    ReadObject(p, "holder", popup.holder);
-}
-
 void ReadSlots(SlotManager& slots, const Properties& p) {
     for (int set = 0; set < SlotManager::kSetCount; ++set) {
         const char* field = SlotManager::kSetFields[static_cast<std::size_t>(set)];
@@ -34,7 +29,7 @@ void ReadSlotModel(SlotModel& item, const Properties& p) {
 }
 
 void ReadNewItem(NewItemPopup& popup, const Properties& p) {
-    ReadPopupParts(popup, p);
+    ReadPopup(popup, p);
     ReadRef(p, "itemNameText1", popup.itemNameText1);
     ReadRef(p, "itemNameText2", popup.itemNameText2);
     ReadObject(p, "holder1", popup.holder1);
@@ -42,12 +37,12 @@ void ReadNewItem(NewItemPopup& popup, const Properties& p) {
 }
 
 void ReadNewSet(NewSetPopup& popup, const Properties& p) {
-    ReadPopupParts(popup, p);
+    ReadPopup(popup, p);
     ReadRef(p, "body", popup.body);
 }
 
 void ReadNewGame(NewGamePopup& popup, const Properties& p) {
-    ReadPopupParts(popup, p);
+    ReadPopup(popup, p);
     ReadObject(p, "confirmation", popup.confirmation);
 }
 

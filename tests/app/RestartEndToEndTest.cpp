@@ -19,13 +19,10 @@
 #include "persistence/VyTime.h"
 #include "platform/Clock.h"
 #include "support/LogCapture.h"
-#include "support/ShiftedClock.h"
+#include "support/ShiftedRuns.h"
 #include "support/TempDir.h"
 
 namespace {
-
-using testing_support::ShiftedDeviceClock;
-using testing_support::TimeShift;
 
 GameCore* StartedCore() {
     GameCore* core = GameCore::instance;
@@ -92,40 +89,15 @@ private:
     Loaded* loaded_;
 };
 
-// Each run is its own engine, so its trusted clock is handed in as the scene is built.
-nlohmann::json RunGame(app::Options options, std::shared_ptr<const platform::IClock> clock, engine::SceneBuilder extra) {
-    std::ostringstream out;
-    {
-        app::Application application(std::move(options), [extra, clock](engine::Scene& scene) {
-            VyTime::SetClock(clock);
-            app::BuildScene1(scene);
-            extra(scene);
-        });
-        EXPECT_EQ(application.Run(out), 0);
-    }
-    return nlohmann::json::parse(out.str(), nullptr, false);
-}
-
 TEST(RestartEndToEnd, TheSavedGameComesBackAndTwoHoursAwayPayTheOfflineShare) {
     testing_support::LogCapture log;
     testing_support::TempDir dir;
-    TimeShift shift;
-    backend::ServiceOptions serviceOptions;
-    serviceOptions.settings.workerThreads = 4;
-    serviceOptions.clock = [&shift] { return shift.Now(); };
-    serviceOptions.logSink = [](std::string_view) {};
-    backend::Service service(std::move(serviceOptions));
-    const int port = service.Start("127.0.0.1", 0, dir / "backend.db");
-    ASSERT_GT(port, 0);
-    const auto clock = std::make_shared<ShiftedDeviceClock>(shift);
-
-    app::Options options;
-    options.headless = true;
-    options.dataDir = dir / "data";
-    options.backendUrl = "http://127.0.0.1:" + std::to_string(port);
+    testing_support::ShiftedRuns runs(dir.Path());
+    ASSERT_TRUE(runs.Ok());
+    app::Options& options = runs.options;
 
     options.seconds = 600.0;
-    const nlohmann::json first = RunGame(options, clock, [](engine::Scene&) {
+    const nlohmann::json first = runs.Run([](engine::Scene&) {
         engine::GameObject::Create("Purchases").AddComponent<Purchases>();
     });
     ASSERT_TRUE(first.is_object());
@@ -134,10 +106,10 @@ TEST(RestartEndToEnd, TheSavedGameComesBackAndTwoHoursAwayPayTheOfflineShare) {
     const double savedCash = first["cash"].get<double>();
     ASSERT_GT(savedCash, 0.0);
 
-    shift.seconds = 2 * 3600;
+    runs.shift.seconds = 2 * 3600;
     options.seconds = 8.0;
     Loaded loaded;
-    RunGame(options, clock, [&loaded](engine::Scene&) {
+    runs.Run([&loaded](engine::Scene&) {
         engine::GameObject::Create("LoadProbe").AddComponent<LoadProbe>(&loaded);
     });
 

@@ -7,13 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 
-#include "app/Application.h"
-#include "app/Scene1.h"
-#include "backend/Service.h"
 #include "core/GameCore.h"
 #include "core/Generator.h"
 #include "core/GeneratorManager.h"
@@ -23,13 +18,13 @@
 #include "engine/GameObject.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Text.h"
-#include "persistence/VyTime.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/TextFormat.h"
 #include "rewards/HomeMessageType.h"
 #include "rewards/MessageManager.h"
+#include "app/CommandLine.h"
 #include "support/LogCapture.h"
-#include "support/ShiftedClock.h"
+#include "support/ShiftedRuns.h"
 #include "support/TempDir.h"
 #include "ui/GameUIManager.h"
 #include "ui/HomeUIManager.h"
@@ -123,49 +118,25 @@ private:
     WelcomeBackSeen* seen_;
 };
 
-nlohmann::json RunGame(app::Options options, std::shared_ptr<const platform::IClock> clock, engine::SceneBuilder extra) {
-    std::ostringstream out;
-    {
-        app::Application application(std::move(options), [extra, clock](engine::Scene& scene) {
-            VyTime::SetClock(clock);
-            app::BuildScene1(scene);
-            extra(scene);
-        });
-        EXPECT_EQ(application.Run(out), 0);
-    }
-    return nlohmann::json::parse(out.str(), nullptr, false);
-}
-
 TEST(WelcomeBackEndToEnd, TwoHoursAwayShowTheTimeAndTheClaimPaysTheOfflineShareOnce) {
     testing_support::LogCapture log;
     testing_support::TempDir dir;
-    testing_support::TimeShift shift;
-    backend::ServiceOptions serviceOptions;
-    serviceOptions.settings.workerThreads = 4;
-    serviceOptions.clock = [&shift] { return shift.Now(); };
-    serviceOptions.logSink = [](std::string_view) {};
-    backend::Service service(std::move(serviceOptions));
-    const int port = service.Start("127.0.0.1", 0, dir / "backend.db");
-    ASSERT_GT(port, 0);
-    const auto clock = std::make_shared<testing_support::ShiftedDeviceClock>(shift);
-
-    app::Options options;
-    options.headless = true;
-    options.dataDir = dir / "data";
-    options.backendUrl = "http://127.0.0.1:" + std::to_string(port);
+    testing_support::ShiftedRuns runs(dir.Path());
+    ASSERT_TRUE(runs.Ok());
+    app::Options& options = runs.options;
     options.seconds = 30.0;
-    const nlohmann::json first = RunGame(options, clock, [](engine::Scene&) {
+    const nlohmann::json first = runs.Run([](engine::Scene&) {
         engine::GameObject::Create("OfflineEarner").AddComponent<OfflineEarner>();
     });
     ASSERT_TRUE(first.is_object());
     ASSERT_EQ(first["miners"], 10);
 
-    shift.seconds = 2 * 3600;
+    runs.shift.seconds = 2 * 3600;
     std::ofstream(dir / "claim.txt") << "6.0 press " << kClaim << "\n";
     options.seconds = 8.0;
     options.script = dir / "claim.txt";
     WelcomeBackSeen seen;
-    const nlohmann::json second = RunGame(options, clock, [&seen](engine::Scene&) {
+    const nlohmann::json second = runs.Run([&seen](engine::Scene&) {
         engine::GameObject::Create("WelcomeBackProbe").AddComponent<WelcomeBackProbe>(&seen);
     });
     ASSERT_TRUE(seen.opened) << "the offline coins' message never showed";
@@ -186,7 +157,7 @@ TEST(WelcomeBackEndToEnd, TwoHoursAwayShowTheTimeAndTheClaimPaysTheOfflineShareO
     options.seconds = 3.0;
     options.script.clear();
     WelcomeBackSeen again;
-    RunGame(options, clock, [&again](engine::Scene&) {
+    runs.Run([&again](engine::Scene&) {
         engine::GameObject::Create("WelcomeBackProbe").AddComponent<WelcomeBackProbe>(&again);
     });
     EXPECT_FALSE(again.opened);

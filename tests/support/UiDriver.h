@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessBackend.h"
+#include "engine/scene/SceneData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiObject.h"
 
@@ -46,6 +47,15 @@ public:
         engine::ui::Button* button = engine::ui::Button::FindActive(objectName);
         if (button == nullptr) return false;
         Tap(CentreOf(button->gameObject()), finger);
+        return true;
+    }
+
+    // The same for the button at a scene path, when it is active and interactable there.
+    bool PressPath(const std::string& path, int finger = 0) {
+        engine::GameObject* object = engine::scene::ResolvePath(path);
+        auto* button = object != nullptr ? object->GetComponent<engine::ui::Button>() : nullptr;
+        if (button == nullptr || !button->IsActiveAndEnabled() || !button->IsInteractable()) return false;
+        Tap(CentreOf(*object), finger);
         return true;
     }
 

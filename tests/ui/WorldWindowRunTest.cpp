@@ -34,14 +34,6 @@ namespace {
 using Keys = PlayerPrefKeys;
 using Set = SlotManager::SetIDs;
 
-bool Press(testing_support::UiDriver& ui, const std::string& path) {
-    engine::GameObject* object = engine::scene::ResolvePath(path);
-    auto* button = object != nullptr ? object->GetComponent<engine::ui::Button>() : nullptr;
-    if (button == nullptr || !button->IsActiveAndEnabled() || !button->IsInteractable()) return false;
-    ui.Tap(testing_support::UiDriver::CentreOf(*object));
-    return true;
-}
-
 bool Active(const std::string& path) {
     engine::GameObject* object = engine::scene::ResolvePath(path);
     return object != nullptr && object->ActiveInHierarchy();
@@ -112,7 +104,7 @@ TEST_F(WorldWindowRun, ThreeLevelsPlaceTwoDesertItemsThenMoveTheWorldToTheSuburb
         EXPECT_EQ(TextAt("Canvas/PopupLayer/NewItemPopup/Holder/Holder1/ItemName"), desertItems[level - 1]);
         if (level == 1) EXPECT_TRUE(window.SaveScreenshot(dir / "world_new_item_popup.png"));
         EXPECT_FALSE(MessageManager::IsNewMsgItemShowing());
-        ASSERT_TRUE(Press(ui, "Canvas/PopupLayer/NewItemPopup/Holder/CollectButton"));
+        ASSERT_TRUE(ui.PressPath("Canvas/PopupLayer/NewItemPopup/Holder/CollectButton"));
         ui.Frames(2);
         EXPECT_FALSE(Active("Canvas/PopupLayer/NewItemPopup"));
     }
@@ -129,7 +121,7 @@ TEST_F(WorldWindowRun, ThreeLevelsPlaceTwoDesertItemsThenMoveTheWorldToTheSuburb
     EXPECT_FALSE(Active("Canvas/PopupLayer/NewItemPopup"));
     EXPECT_EQ(TextAt("Canvas/PopupLayer/NewSetPopup/Holder/Body"), "Suburban lawn");
     EXPECT_TRUE(window.SaveScreenshot(dir / "world_new_set_popup.png"));
-    ASSERT_TRUE(Press(ui, "Canvas/PopupLayer/NewSetPopup/Holder/MoveInButton"));
+    ASSERT_TRUE(ui.PressPath("Canvas/PopupLayer/NewSetPopup/Holder/MoveInButton"));
     ui.Frames(60);
 
     EXPECT_EQ(slots.currentVisibleSetID, Set::Suburb);
@@ -169,7 +161,7 @@ TEST_F(WorldWindowRun, TheWelcomeBackPopupShowsTheTimeAwayAndItsClaimPaysOnScree
     EXPECT_NE(TextAt("Canvas/PopupLayer/ReceiveOfflineCoinsUI/Holder/TimeText").find("2:02:05"), std::string::npos);
     EXPECT_TRUE(Active("Canvas/PopupLayer/ReceiveOfflineCoinsUI/Holder/DoubleWithAdButton/Unavailable"));
     EXPECT_TRUE(window.SaveScreenshot(dir / "welcome_back_popup.png"));
-    ASSERT_TRUE(Press(ui, "Canvas/PopupLayer/ReceiveOfflineCoinsUI/Holder/ClaimRewardButton"));
+    ASSERT_TRUE(ui.PressPath("Canvas/PopupLayer/ReceiveOfflineCoinsUI/Holder/ClaimRewardButton"));
     ui.Frames(2);
     EXPECT_FALSE(Active("Canvas/PopupLayer/ReceiveOfflineCoinsUI"));
     EXPECT_NEAR(core.playerData->cash - before, share, 1e-9 * share);
