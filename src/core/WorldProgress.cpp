@@ -188,14 +188,9 @@ void WorldProgress::ShowNewItemPopup() {
     const SlotModel* item = slots != nullptr ? slots->GetItem(currentVisibleMsgPlayerLevel) : nullptr;
     presentedLevel_ = currentVisibleMsgPlayerLevel;
     presentingNewSet_ = item != nullptr && item->isNewSet;
-    GameCore* core = GameCore::instance;
-    IGameScreens* screens = nullptr;
-    std::shared_ptr<IGameScreens> held;
-    if (core != nullptr) {
-        held = core->gameUI.lock();
-        screens = held.get();
-    }
-    if (screens != nullptr && screens->ShowWorldItemPopup(currentVisibleMsgPlayerLevel, presentingNewSet_)) {
+    const GameCore* core = GameCore::instance;
+    const std::shared_ptr<IGameScreens> screens = core != nullptr ? core->gameUI.lock() : nullptr;
+    if (screens && screens->ShowWorldItemPopup(currentVisibleMsgPlayerLevel, presentingNewSet_)) {
         return;
     }
     // Without the popup the item is placed at once, so the level does not stay presented forever
