@@ -169,7 +169,6 @@ void ReceiveOfflineCoinsUI::GetReward() {
 }
 
 void ReceiveOfflineCoinsUI::DoubleWithAd() {
-    engine::Audio::Play(AudioIDs::click);
     GlobalAdHelper::ShowVideoAd();
 }
 

@@ -240,4 +240,14 @@ TEST_F(World, AnEmptySetIsASceneErrorAndOutOfRangeLevelsAreRefused) {
     EXPECT_TRUE(slots().UnlockItem(17));
 }
 
+TEST_F(World, ItemsOfOneSetUnderAnotherRootOrGoneAreSceneErrors) {
+    std::vector<SlotModel*> suburb = slots().Items(Set::Suburb);
+    suburb[2]->gameObject().SetParent(slots().Items(Set::Desert)[0]->gameObject().Parent());
+    engine::GameObject::DestroyImmediate(suburb[3]->gameObject());
+    Start(0, 0);
+    EXPECT_TRUE(log.Contains("Scene error: world set itemsSuburb: item item 2 is not under the set's root"));
+    EXPECT_TRUE(log.Contains("Scene error: world set itemsSuburb names a missing item"));
+    EXPECT_EQ(slots().GetUnlockTotalCount(), 21) << "the missing item is left out, the misplaced one kept";
+}
+
 }  // namespace
