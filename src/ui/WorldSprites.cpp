@@ -151,7 +151,15 @@ void PaintGround(Painter& p, int set) {
             break;
         case 10:  // Hollywood: dry hills under a palm sunset
             SkyAndGround(p, Hex(0x7E4FB0), Hex(0xFFB36B), Hex(0xB08A58), 0.58f);
-            Hill(p, 0.5f, 0.36f, 0.55f, Hex(0x8C6A44));
+            Hill(p, 0.22f, 0.46f, 0.4f, Hex(0x8C6A44));
+            Hill(p, 0.82f, 0.43f, 0.36f, Hex(0x7E5E3B));
+            // A row of tall palms along the boulevard.
+            for (float x = 0.06f; x < 1.0f; x += 0.18f) {
+                p.Line(x, 0.8f, x + 0.01f, 0.52f, 0.006f, Hex(0x3A2A22));
+                for (const float a : {-2.7f, -2.0f, -1.2f, -0.5f}) {
+                    p.Line(x + 0.01f, 0.52f, x + 0.01f + std::cos(a) * 0.05f, 0.52f + std::sin(a) * 0.03f + 0.02f, 0.008f, Hex(0x2E3A2A));
+                }
+            }
             p.Box(0.5f, 0.9f, 0.5f, 0.1f, 0.0f, Hex(0x6B6E76));
             break;
         case 11:  // Rome: warm dusk, cypresses, stone plaza
