@@ -186,6 +186,7 @@ void PaintGround(Painter& p, int set) {
         default:  // Mars base: butterscotch sky, red dunes and rocks
             SkyAndGround(p, Hex(0x6B3A2E), Hex(0xE8A27A), Hex(0xC0582E), 0.6f);
             Hill(p, 0.25f, 0.5f, 0.4f, Hex(0xA84A28));
+            p.Box(0.5f, 0.85f, 0.5f, 0.15f, 0.0f, Hex(0xC0582E));
             for (const Vector2 c : {Vector2{0.15f, 0.85f}, Vector2{0.6f, 0.8f}, Vector2{0.9f, 0.9f}}) p.Ellipse(c.x, c.y, 0.04f, 0.02f, Hex(0x7E341C));
             break;
     }
