@@ -102,7 +102,9 @@ TEST_F(WorldWindowRun, ThreeLevelsPlaceTwoDesertItemsThenMoveTheWorldToTheSuburb
         PressTheNewItemMessage();
         ASSERT_TRUE(Active("Canvas/PopupLayer/NewItemPopup")) << level;
         EXPECT_EQ(TextAt("Canvas/PopupLayer/NewItemPopup/Holder/Holder1/ItemName"), desertItems[level - 1]);
-        if (level == 1) EXPECT_TRUE(window.SaveScreenshot(dir / "world_new_item_popup.png"));
+        if (level == 1) {
+            EXPECT_TRUE(window.SaveScreenshot(dir / "world_new_item_popup.png"));
+        }
         EXPECT_FALSE(MessageManager::IsNewMsgItemShowing());
         ASSERT_TRUE(ui.PressPath("Canvas/PopupLayer/NewItemPopup/Holder/CollectButton"));
         ui.Frames(2);
