@@ -82,6 +82,14 @@ const std::vector<ScreenCase>& Screens() {
              hub->newGamePopup->Show();
              return true;
          }},
+        {"NewGameConfirmation",
+         [](GameCore& core) {
+             GameUIManager* hub = GameUIManager::Of(&core);
+             if (!hub->newGamePopup) return false;
+             hub->newGamePopup->Show();
+             hub->newGamePopup->NewGameButtonPressed();
+             return true;
+         }},
         {"WelcomeBackPopup",
          [](GameCore& core) {
              GameUIManager* hub = GameUIManager::Of(&core);

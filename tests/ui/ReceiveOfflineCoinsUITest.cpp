@@ -54,6 +54,10 @@ protected:
         popup->doubleWithAdButtonUnavailable = &Child(object, "Unavailable");
         popup->tripleWithGemsButton = &Child(object, "TripleWithGemsButton");
         popup->waitTimeHolder = &Child(object, "WaitTimeHolder");
+        popup->claimRewardButton = &Child(object, "ClaimRewardButton");
+        popup->claimRewardButtonSmall = &Child(object, "ClaimRewardButtonSmall");
+        popup->claimButtonLabel = &Child(*popup->claimRewardButton, "Label").AddComponent<engine::ui::Text>();
+        popup->removeAdsPromoBanner = &Child(object, "RemoveAdsPromoBanner");
         world.core.gameStarted = true;
         world.achievements();
         SaveGameManager::EnableDoubleOfflineCoins();
@@ -157,6 +161,28 @@ TEST_F(WelcomeBack, ClosingForgetsTheVideoCallbackSoNoLaterVideoPaysTheDouble) {
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_FALSE(GlobalAdHelper::HasFinishedCallback());
     EXPECT_EQ(world.player().offlineCoins, 1000.0) << "closing keeps the coins for later";
+}
+
+TEST_F(WelcomeBack, OwnersOfTheAdRemovalGetTheDoubleFromTheSmallClaimButton) {
+    struct Case {
+        int permaRemoveAds;
+        bool video, promo, large, small;
+        const char* label;
+        double paidCoins;
+    };
+    for (const Case c : {Case{0, true, true, true, false, "GET CASH", 1000}, Case{1, false, false, false, true, "DOUBLE AMOUNT", 2000}}) {
+        world.player().permaRemoveAds = c.permaRemoveAds;
+        world.player().cash = 0;
+        Away(1000, 7200);
+        popup->OnShowButtonPressed();
+        EXPECT_EQ(popup->doubleWithAdButton->gameObject().ActiveSelf(), c.video) << c.permaRemoveAds;
+        EXPECT_EQ(popup->removeAdsPromoBanner->ActiveSelf(), c.promo) << c.permaRemoveAds;
+        EXPECT_EQ(popup->claimRewardButton->ActiveSelf(), c.large) << c.permaRemoveAds;
+        EXPECT_EQ(popup->claimRewardButtonSmall->ActiveSelf(), c.small) << c.permaRemoveAds;
+        EXPECT_EQ(popup->claimButtonLabel->GetText(), c.label) << c.permaRemoveAds;
+        popup->GetReward();
+        EXPECT_DOUBLE_EQ(world.player().cash, Worth(c.paidCoins)) << c.permaRemoveAds;
+    }
 }
 
 TEST_F(WelcomeBack, OnceTheMultipliedOffersAreUsedOnlyTheClaimRemains) {
