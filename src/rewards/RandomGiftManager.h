@@ -20,7 +20,10 @@ public:
     void DeclineGiftReward() { ++declinedGifts; }
     void RestartGiftTimer() {}
     // Still to be completed: the gift vehicles of a fiesta, one after the other.
-    void StartGiftFiesta(int amount) { fiestasStarted += amount > 0 ? 1 : 0; }
+    void StartGiftFiesta(int amount) {
+        fiestasStarted += amount > 0 ? 1 : 0;
+        lastFiestaAmount = amount;
+    }
     // Still to be completed: the prize of that wheel and slot as actEvent.
     void CreateNextEvent(int /*wheelNo*/, int /*slot*/) {}
     void GetEventReward() {}
@@ -33,5 +36,6 @@ public:
     int declinedGifts = 0;
     int giftsPaid = 0;
     int fiestasStarted = 0;
+    int lastFiestaAmount = 0;
     int giftsLeftInFiesta = 0;
 };
