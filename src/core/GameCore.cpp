@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -73,6 +75,8 @@ using platform::PlayerPrefs;
 
 constexpr int kTargetFrameRate = 60;
 constexpr float kDefaultQuestDifficulty = 0.2f;
+// The difficulty stops rising just above 1; anything far beyond was never written by the game.
+constexpr float kMaxStoredQuestDifficulty = 1.5f;
 constexpr float kOfflineStepDelay = 0.1f;
 constexpr float kOfflineHintDelay = 2.0f;
 constexpr double kOfflineMessageMinSeconds = 10;
@@ -166,7 +170,7 @@ void GameCore::PreStartInitalization() {
     if (IFirstRunTutorial* tutorial = Tutorial()) {
         tutorial->Init();
     }
-    questMan = std::make_unique<QuestManager>();
+    questMan = std::make_unique<QuestManager>(engine::Ref<GameCore>(this));
     playerData = std::make_unique<PlayerData>(sgm->Load());
     for (const auto& generator : genMan->generators()) {
         generator->Init();
@@ -247,19 +251,33 @@ void GameCore::StartGame() {
 }
 
 void GameCore::RestoreQuest() {
-    const std::string type = SaveGameManager::LoadQuestType();
-    if (type.empty()) {
+    const QuestManager::StoredQuest stored{SaveGameManager::LoadQuestBegin(), SaveGameManager::LoadQuestGoal(),
+                                           SaveGameManager::LoadQuestType(), SaveGameManager::LoadGenQuestID(),
+                                           SaveGameManager::LoadQuestSize()};
+    if (stored.type.empty()) {
         questMan->CreateNewQuest();
         return;
     }
-    if (type == "GEN") {
-        questMan->genQuestId = SaveGameManager::LoadGenQuestID();
+    // The stored quest may come from the cloud copy: one that cannot be counted is replaced.
+    if (const std::optional<std::string> fault = questMan->StoredQuestFault(stored)) {
+        platform::Log::Warning("Stored quest (" + std::string(Keys::QUEST_TYPE) + " \"" + stored.type + "\") has " +
+                               *fault + "; a new quest is made.");
+        questMan->CreateNewQuest();
+        return;
+    }
+    if (stored.type == "GEN") {
+        questMan->genQuestId = stored.genQuestId;
     }
     const float difficulty = SaveGameManager::LoadQuestDifficulty();
     questMan->currDifficulty = difficulty == 0 ? kDefaultQuestDifficulty : difficulty;
+    if (!std::isfinite(questMan->currDifficulty) || questMan->currDifficulty < 0 ||
+        questMan->currDifficulty > kMaxStoredQuestDifficulty) {
+        platform::Log::Warning(std::string("Stored ") + Keys::QUEST_DIFFICULTY + " is out of range; 0.2 is used.");
+        questMan->currDifficulty = kDefaultQuestDifficulty;
+    }
     questMan->nextRewardType = SaveGameManager::LoadRewardType();
-    questMan->CreateCurrQuest(SaveGameManager::LoadQuestBegin(), SaveGameManager::LoadQuestGoal(), type, true);
-    questMan->CreateCurrReward(SaveGameManager::LoadQuestSize());
+    questMan->CreateCurrQuest(stored.begin, stored.goal, stored.type, true);
+    questMan->CreateCurrReward(stored.questSize);
     RefreshQuestProgress(true);
 }
 

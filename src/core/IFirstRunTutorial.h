@@ -14,6 +14,12 @@ public:
     // The level gates of the home hints.
     virtual bool CanGetFreeSpinNotification() const = 0;
     virtual bool CanGetDailyRewardNotification() const = 0;
+    // The scripted quest the tutorial is at (stored; 1 after a fresh start).
+    virtual int GetCurrentTutorialQuestID() const = 0;
+    virtual void SetCurrentTutorialQuestID(int id) = 0;
+    // The tutorial's reactions to a paid quest and to a closed quest popup.
+    virtual void QuestCompleted() = 0;
+    virtual void QuestClosed() = 0;
 
 protected:
     IFirstRunTutorial() = default;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+class IQuestScreen;
 class PlayerData;
 
 // What the game core and its managers ask of the screens. The screen hub implements it; the
@@ -46,6 +47,9 @@ public:
     // The popup that presents a world item: the new-set one for the first item of a set. False
     // when the scene has no such popup.
     virtual bool ShowWorldItemPopup(int playerLevel, bool newSet) = 0;
+
+    // The quest popup, valid for the current call; none while the scene has no quest popup.
+    virtual IQuestScreen* QuestScreen() { return nullptr; }
 
 protected:
     IGameScreens() = default;

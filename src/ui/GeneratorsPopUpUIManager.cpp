@@ -26,6 +26,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/AchievementKeys.h"
+#include "rewards/QuestManager.h"
 #include "rewards/AchievementManager.h"
 #include "ui/GameUIManager.h"
 #include "shop/GlobalStoreHelper.h"
@@ -461,8 +462,9 @@ void GeneratorsPopUpUIManager::BuyButtonPressed(int id) {
         if (static_cast<std::size_t>(id) < genUIs.size() && genUIs[static_cast<std::size_t>(id)] != nullptr) {
             genUIs[static_cast<std::size_t>(id)]->UpgradeGenerator();
         }
-        // Still to be completed: a miner quest on this miner gets a fresh goal, its progress is
-        // checked and the quest window's texts refresh (GenQuest, QuestUIManager).
+        if (core->questMan) {
+            core->questMan->OnGenQuestMinerUpgraded(id);
+        }
         RefreshGeneratorUIs();
         return;
     }

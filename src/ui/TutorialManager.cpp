@@ -58,3 +58,7 @@ bool TutorialManager::CanGetHype() const {
 bool TutorialManager::CanGetFreeSpinNotification() const { return LevelAtLeast(freeSpinNotificationFromLevel); }
 
 bool TutorialManager::CanGetDailyRewardNotification() const { return LevelAtLeast(dailyRewardNotificationFromLevel); }
+
+int TutorialManager::GetCurrentTutorialQuestID() const { return platform::PlayerPrefs::GetInt(Keys::CurrentTutorialQuest); }
+
+void TutorialManager::SetCurrentTutorialQuestID(int id) { platform::PlayerPrefs::SetInt(Keys::CurrentTutorialQuest, id); }

@@ -32,6 +32,11 @@ public:
     bool CanGetHype() const;
     bool CanGetFreeSpinNotification() const override;
     bool CanGetDailyRewardNotification() const override;
+    int GetCurrentTutorialQuestID() const override;
+    void SetCurrentTutorialQuestID(int id) override;
+    // Still to be completed: the script's steps after a paid quest and a closed quest popup.
+    void QuestCompleted() override {}
+    void QuestClosed() override {}
 
     // Marks the ad-boost tip as seen without showing it (the boost already runs).
     void SkipAdBoostTutorial();
