@@ -503,7 +503,8 @@ void GameCore::RefreshQuestProgress(bool isStartGameCall) {
 }
 
 void GameCore::PayReward() {
-    if (!questMan) {
+    // Only a finished quest pays: a stray second press after the claim meets the next quest.
+    if (!questMan || !questMan->questDone) {
         return;
     }
     questMan->ReceiveReward();

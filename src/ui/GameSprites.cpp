@@ -1,4 +1,5 @@
 #include "ui/GameSprites.h"
+#include "ui/RewardSprites.h"
 
 #include <array>
 #include <cmath>
@@ -815,6 +816,7 @@ std::string TapBoostFlamesId(int level) { return "tap_boost_flames_" + std::to_s
 std::string MinerId(int version, int icon) { return "miner_" + std::to_string(version) + "_" + std::to_string(icon); }
 
 void RegisterGameSprites(engine::ui::SpriteLibrary& library) {
+    RegisterRewardSprites(library);
     library.Register(FireRingId, [] { return PaintFireRing(512); });
     library.Register(GearId, [] { return PaintGear(128); });
     library.Register(UnlockFlashId, [] { return PaintUnlockFlash(256); });

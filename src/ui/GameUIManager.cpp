@@ -18,6 +18,7 @@
 #include "ui/NewGamePopup.h"
 #include "ui/NewItemPopup.h"
 #include "ui/ReceiveOfflineCoinsUI.h"
+#include "ui/QuestUIManager.h"
 #include "ui/SleepModePopup.h"
 #include "ui/TapUpgradeUIManager.h"
 #include "persistence/UpdatePrompt.h"
@@ -61,7 +62,9 @@ void GameUIManager::InitUI(PlayerData* playerData) {
     // the avatar and the offers exist.
     ui_refs::SetActive(limitedOfferTimer, false);
     if (genUI != nullptr) genUI->Init();
-    MessageManager::Init();
+    // The bar is set up once; a hype reset fills the screens again but keeps its icons.
+    MessageManager* bar = messageUI != nullptr ? messageUI->GetComponent<MessageManager>() : nullptr;
+    if (bar != nullptr && !bar->initialized) bar->Init();
 }
 
 void GameUIManager::SetGemAmount(int amount) {
@@ -135,8 +138,7 @@ void GameUIManager::HideTabStandIn(engine::GameObject* window, TabType type) {
 void GameUIManager::CloseAllPopups() {
     if (genUI != nullptr) genUI->Hide(true, false);
     if (tapUI != nullptr) tapUI->Hide(true);
-    // Still to be completed: the quest window's own hide (without saving).
-    ui_refs::SetActive(questUI, false);
+    if (questUI != nullptr) questUI->Hide(true);
     HideTabStandIn(presUI, TabType::Hype);
     HideTabStandIn(nullptr, TabType::Shop);
     HideTabStandIn(fameUI, TabType::Fame);
@@ -261,3 +263,5 @@ void GameUIManager::UpdateHypeButton() {
 void GameUIManager::ShowAchievementInfoText(const std::string& achText, int level, int maxLevel, const engine::ui::Sprite& icon) {
     if (homeUI != nullptr) homeUI->ShowAchievementInfoText(achText, level, maxLevel, icon);
 }
+
+IQuestScreen* GameUIManager::QuestScreen() { return questUI; }

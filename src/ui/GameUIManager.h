@@ -21,6 +21,7 @@ class NewItemPopup;
 class NewSetPopup;
 class PlayerData;
 class ReceiveOfflineCoinsUI;
+class QuestUIManager;
 class ShopUi;
 class SleepModePopup;
 class StandardPopup;
@@ -43,7 +44,7 @@ public:
     TopUIManager* topUI = nullptr;
     TapUpgradeUIManager* tapUI = nullptr;
     GeneratorsPopUpUIManager* genUI = nullptr;
-    engine::GameObject* questUI = nullptr;
+    QuestUIManager* questUI = nullptr;
     HomeUIManager* homeUI = nullptr;
     engine::GameObject* presUI = nullptr;
     engine::GameObject* eventPopupUI = nullptr;
@@ -84,7 +85,7 @@ public:
     // The large and small picture of every coin, one table per coin version (1 to 5).
     std::array<std::vector<engine::ui::Sprite>, 5> coinImages;
     std::array<std::vector<engine::ui::Sprite>, 5> smallCoinImages;
-    // Reward icons by reward size. Still to be completed: read by the reward displays.
+    // Reward icons by reward level, read by the reward panels.
     std::vector<engine::ui::Sprite> cashLevels, genLevels, tapLevels, gemsLevels, giftFiestaLevels, premiumGemLevels,
         ComponentLevels;
 
@@ -115,6 +116,7 @@ public:
     void ShowMultiTouchInfoPopup() override;
     void ShowUpdatePrompt(const std::string& requiredVersion) override;
     bool ShowWorldItemPopup(int playerLevel, bool newSet) override;
+    IQuestScreen* QuestScreen() override;
 
     // The top bar's counters.
     void SetCashAmount(double cash) override;

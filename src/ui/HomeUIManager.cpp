@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "rewards/MessageManager.h"
 #include "ui/ReceiveOfflineCoinsUI.h"
+#include "ui/QuestProgressUI.h"
 #include "util/UiRefs.h"
 
 void HomeUIManager::ToggleFader(bool show, bool fullFader) {
@@ -12,14 +13,14 @@ void HomeUIManager::ToggleFader(bool show, bool fullFader) {
 
 void HomeUIManager::Show() {
     SetButtonsEnabled(true);
-    MessageManager::Show();
-    ui_refs::SetActive(questProgressUI, true);
+    if (messageManager != nullptr) messageManager->Show();
+    if (questProgressUI != nullptr) questProgressUI->Show();
 }
 
 void HomeUIManager::Hide() {
     SetButtonsEnabled(false);
-    MessageManager::Hide();
-    ui_refs::SetActive(questProgressUI, false);
+    if (messageManager != nullptr) messageManager->Hide();
+    if (questProgressUI != nullptr) questProgressUI->Hide();
 }
 
 void HomeUIManager::SetButtonsEnabled(bool enable) {
@@ -31,8 +32,8 @@ void HomeUIManager::SetButtonsEnabled(bool enable) {
     if (adBoostButton != nullptr) adBoostButton->SetInteractable(enable);
 }
 
-void HomeUIManager::SetQuestProgressText(const std::string& /*progress*/, const std::string& /*percentage*/, bool /*done*/) {
-    // Still to be completed: forwards to the quest progress widget once the quest screens exist.
+void HomeUIManager::SetQuestProgressText(const std::string& progress, const std::string& percentage, bool done) {
+    if (questProgressUI != nullptr) questProgressUI->SetQuestProgress(progress, percentage, done);
 }
 
 void HomeUIManager::SetCoinSprite(const engine::ui::Sprite& sprite) {

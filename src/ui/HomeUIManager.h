@@ -7,6 +7,8 @@
 #include "engine/ui/Sprite.h"
 
 class ReceiveOfflineCoinsUI;
+class MessageManager;
+class QuestProgressUI;
 class TapArea;
 
 namespace engine::ui {
@@ -18,13 +20,12 @@ class Button;
 class HomeUIManager : public engine::ComponentOf<HomeUIManager> {
 public:
     // Scene references.
-    // Still to be completed: the quest progress widget and the achievement banner are scene
-    // objects until their screens exist.
-    engine::Ref<engine::GameObject> questProgressUI;
+    // Still to be completed: the achievement banner is a scene object until its screen exists.
+    engine::Ref<QuestProgressUI> questProgressUI;
     engine::Ref<ReceiveOfflineCoinsUI> offlineCoinUI;
     engine::Ref<engine::GameObject> popupFader_half;
     engine::Ref<engine::GameObject> popupFader_full;
-    engine::Ref<engine::GameObject> messageManager;
+    engine::Ref<MessageManager> messageManager;
     engine::Ref<engine::GameObject> topHolder;
     engine::Ref<TapArea> tapArea;
     engine::Ref<engine::GameObject> achievementInfo;

@@ -18,6 +18,9 @@
 #include "ui/NewGamePopup.h"
 #include "ui/NewItemPopup.h"
 #include "ui/ReceiveOfflineCoinsUI.h"
+#include "ui/QuestProgressUI.h"
+#include "ui/QuestUIManager.h"
+#include "rewards/MessageManager.h"
 #include "ui/SleepModePopup.h"
 #include "ui/StandardPopup.h"
 #include "ui/TapUpgradeUIManager.h"
@@ -58,7 +61,7 @@ void ReadHub(GameUIManager& hub, const Properties& p) {
     ReadRef(p, "topUI", hub.topUI);
     ReadRef(p, "tapUI", hub.tapUI);
     ReadRef(p, "genUI", hub.genUI);
-    ReadObject(p, "questUI", hub.questUI);
+    ReadRef(p, "questUI", hub.questUI);
     ReadRef(p, "homeUI", hub.homeUI);
     ReadObject(p, "presUI", hub.presUI);
     ReadObject(p, "eventPopupUI", hub.eventPopupUI);
@@ -97,14 +100,21 @@ void ReadHub(GameUIManager& hub, const Properties& p) {
     ReadRef(p, "updatePrompt", hub.updatePrompt);
     ReadCoinTables(p, "coinImages", hub.coinImages);
     ReadCoinTables(p, "smallCoinImages", hub.smallCoinImages);
+    for (const auto& [key, list] : {std::pair{"cashLevels", &hub.cashLevels}, std::pair{"genLevels", &hub.genLevels},
+                                    std::pair{"tapLevels", &hub.tapLevels}, std::pair{"gemsLevels", &hub.gemsLevels},
+                                    std::pair{"giftFiestaLevels", &hub.giftFiestaLevels},
+                                    std::pair{"premiumGemLevels", &hub.premiumGemLevels},
+                                    std::pair{"ComponentLevels", &hub.ComponentLevels}}) {
+        if (p.Has(key)) *list = SpriteList(p.Data()[key]);
+    }
 }
 
 void ReadHome(HomeUIManager& home, const Properties& p) {
-    ReadObject(p, "questProgressUI", home.questProgressUI);
+    ReadRef(p, "questProgressUI", home.questProgressUI);
     ReadRef(p, "offlineCoinUI", home.offlineCoinUI);
     ReadObject(p, "popupFader_half", home.popupFader_half);
     ReadObject(p, "popupFader_full", home.popupFader_full);
-    ReadObject(p, "messageManager", home.messageManager);
+    ReadRef(p, "messageManager", home.messageManager);
     ReadObject(p, "topHolder", home.topHolder);
     ReadRef(p, "tapArea", home.tapArea);
     ReadObject(p, "achievementInfo", home.achievementInfo);
@@ -250,4 +260,5 @@ void RegisterScreenComponents(engine::scene::ComponentRegistry& registry) {
 
     RegisterMinersScreenComponents(registry);
     RegisterWorldComponents(registry);
+    RegisterQuestScreenComponents(registry);
 }

@@ -20,3 +20,6 @@ void RegisterMinersScreenComponents(engine::scene::ComponentRegistry& registry);
 // The world on the home screen, its item popups, the new-game choice and the welcome-back popup
 // (WorldComponents.cpp).
 void RegisterWorldComponents(engine::scene::ComponentRegistry& registry);
+// The quest popup, the home quest strip, the reward panel and the home message bar
+// (QuestScreenComponents.cpp).
+void RegisterQuestScreenComponents(engine::scene::ComponentRegistry& registry);
