@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/BoostManager.h"
 #include "core/GameCore.h"
 #include "core/Generator.h"
 #include "core/GeneratorManager.h"
@@ -14,6 +13,7 @@
 #include "platform/TextFormat.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementManager.h"
+#include "rewards/GiftTypeConverter.h"
 #include "rewards/IQuestScreen.h"
 #include "rewards/QuestKinds.h"
 #include "rewards/RewardManager.h"
@@ -26,15 +26,7 @@ constexpr int kGemsRoll = 95;
 constexpr int kCashRoll = 0;
 constexpr int kTutorialCashLevel = 2;
 
-using BoostType = BoostManager::BoostType;
-
 int FloorToInt(double value) { return static_cast<int>(std::floor(value)); }
-
-void Pay(BoostType type, const std::vector<int>& values, int level) {
-    if (BoostManager::instance != nullptr) {
-        BoostManager::instance->ActivateBoost(type, values, level, false, false);
-    }
-}
 
 }  // namespace
 
@@ -304,18 +296,13 @@ void QuestManager::CreateCurrReward(int targetQuestSize) {
 
 void QuestManager::ReceiveReward() {
     const RewardBand band = RewardOfRoll(nextRewardType, QuestSize);
-    const std::vector<int> values = RewardManager::CalcReward(band.key, band.level);
-    if (band.key == "CASH") {
-        Pay(BoostType::InstantCash, values, band.level);
-        ShowReward();
-    } else if (band.key == "TAP") {
-        Pay(BoostType::TapValue, values, band.level);
-    } else if (band.key == "GEN") {
-        Pay(BoostType::Production, values, band.level);
-    } else if (band.key == "FIESTA") {
-        if (GameCore* core = Core(); core != nullptr && !values.empty()) core->StartGiftFiesta(values[0], band.level);
-    } else if (band.key == "GEMS") {
-        Pay(BoostType::Gems, values, band.level);
+    const std::optional<GiftType> kind = band.key.empty() ? std::nullopt : GiftTypeConverter::TryGetGiftType(band.key);
+    if (std::unique_ptr<IGift> gift = kind ? GiftTypeConverter::TryCreateWithType(*kind) : nullptr) {
+        gift->SetLevel(band.level);
+        // A fiesta's count is not set by its level.
+        gift->CalcReward();
+        gift->GetReward();
+        if (band.key == "CASH") ShowReward();
     }
     if (AchievementManager::instance != nullptr) {
         AchievementManager::instance->AddToAchievementProgress(AchievementKeys::COMPLETE_QUESTS, 1);

@@ -13,6 +13,7 @@
 #include "rewards/HomeMessageType.h"
 #include "rewards/MessageManager.h"
 #include "support/EconomyWorld.h"
+#include "support/MessageBar.h"
 #include "support/LogCapture.h"
 #include "traffic/VehiclePerks.h"
 
@@ -173,14 +174,13 @@ TEST(VehicleUpgrade, OffersAPerkWhilePerksLagBehindTheHypeLevel) {
                           Case{"all perks owned", 25, 20, false, false}}) {
         SCOPED_TRACE(c.name);
         EconomyWorld world;
-        MessageManager::Init();
+        testing_support::MessageBar bar;
         world.player().prestigeLevel = c.prestigeLevel;
         if (c.allItemsOwned) world.player().pItemsOwned->fill(1);
         for (int i = 0; i < c.activePerks; ++i) PlayerPrefs::SetInt(VehiclePerks::AllVehiclePerkIds()[i], 1);
         EXPECT_EQ(world.core.TryShowVehicleUpgrade(), c.offered);
         EXPECT_EQ(MessageManager::IsMessageVisible(HomeMessageType::VehicleUprade), c.offered);
     }
-    MessageManager::Init();
 }
 
 TEST(HypeReset, KeepsLifetimeValuesAndClearsTheRun) {

@@ -16,6 +16,7 @@
 #include "support/LogCapture.h"
 #include "support/RecordingScreens.h"
 #include "support/WorldSets.h"
+#include "support/MessageBar.h"
 
 namespace {
 
@@ -39,7 +40,6 @@ float PartScale(const SlotModel& item) { return item.SubModels().front()->transf
 class World : public ::testing::Test {
 protected:
     World() {
-        MessageManager::Init();
         root_ = &testing_support::BuildWorldSets(slotsPtr_);
         world.core.slotManager = slotsPtr_;
         world.core.gameUI = screens;
@@ -64,6 +64,7 @@ protected:
     testing_support::LogCapture log;
     EconomyWorld world;
     std::shared_ptr<testing_support::RecordingScreens> screens = std::make_shared<testing_support::RecordingScreens>();
+    testing_support::MessageBar bar;
 
 private:
     SlotManager* slotsPtr_ = nullptr;
