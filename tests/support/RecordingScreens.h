@@ -6,8 +6,42 @@
 #include <vector>
 
 #include "core/IGameScreens.h"
+#include "rewards/IQuest.h"
+#include "rewards/IQuestScreen.h"
 
 namespace testing_support {
+
+// A quest popup that remembers the last texts, progress and reward the quest rules showed.
+class RecordingQuestScreen : public IQuestScreen {
+public:
+    struct Progress {
+        double begin = 0;
+        double act = 0;
+        double goal = 0;
+        std::string description;
+        bool mine = false;
+    };
+    struct Reward {
+        std::string type;
+        std::vector<int> values;
+        int level = -1;
+    };
+
+    void RefreshQuestTexts(const IQuest& quest) override { task = quest.GetTaskText(); }
+    void RefreshQuestProgress(double begin, double act, double goal, const std::string& description) override {
+        progress = Progress{begin, act, goal, description, false};
+    }
+    void RefreshMineQuestProgress(double goal, const std::string& description) override {
+        progress = Progress{0, 0, goal, description, true};
+    }
+    void SetRewardUI(const std::string& type, const std::vector<int>& values, int level) override {
+        reward = Reward{type, values, level};
+    }
+
+    std::string task;
+    Progress progress;
+    Reward reward;
+};
 
 // Screens that only remember what the game core asked of them: the last value of each counter
 // and how often each popup or refresh was asked for. `minersScreenOpen` is what the miners
@@ -39,6 +73,7 @@ public:
         worldItemPopups.push_back({playerLevel, newSet});
         return true;
     }
+    IQuestScreen* QuestScreen() override { return &quest; }
 
     int inits = 0;
     int gems = -1;
@@ -61,6 +96,7 @@ public:
     int freeGemsPopups = 0;
     int sleepCovers = 0;
     int multiTouchHints = 0;
+    RecordingQuestScreen quest;
 };
 
 }  // namespace testing_support

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/MessageManager.h"
+#include "support/MessageBar.h"
 #include "support/EconomyWorld.h"
 #include "support/EngineFrames.h"
 #include "support/LogCapture.h"
@@ -35,7 +36,6 @@ GameObject& Child(GameObject& parent, const char* name) { return GameObject::Cre
 class WorldPopups : public ::testing::Test {
 protected:
     WorldPopups() {
-        MessageManager::Init();
         SlotManager* slots = nullptr;
         root_ = &testing_support::BuildWorldSets(slots);
         world.core.slotManager = slots;
@@ -62,6 +62,7 @@ protected:
 
     testing_support::LogCapture log;
     testing_support::EconomyWorld world;
+    testing_support::MessageBar bar;
     engine::Ref<NewItemPopup> item;
     engine::Ref<NewSetPopup> set;
 
