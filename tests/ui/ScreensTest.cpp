@@ -42,6 +42,7 @@
 #include "ui/NavUI.h"
 #include "ui/NewItemPopup.h"
 #include "ui/ReceiveOfflineCoinsUI.h"
+#include "ui/QuestUIManager.h"
 #include "ui/SleepModePopup.h"
 #include "ui/TapUpgradeUIManager.h"
 #include "ui/TabUIState.h"
@@ -111,7 +112,6 @@ TEST_F(ScreensTest, IsPopupOpenOverTheSeventeenWindows) {
         stands.push_back(&object);
         return &object;
     };
-    window(h.questUI, "Quest");
     window(h.presUI, "Hype");
     window(h.achUI, "Achievements");
     window(h.eventPopupUI, "Wheel");
@@ -127,11 +127,12 @@ TEST_F(ScreensTest, IsPopupOpenOverTheSeventeenWindows) {
     window(h.characterSelection, "AvatarPicker");  // not one of the 17
     window(h.resetInfoPopup, "ResetInfo");          // nor this
     GameObject* sleep = &h.sleepModePopup->gameObject();
+    GameObject* quest = &h.questUI->gameObject();
     // The Miners, Crypto and Shop tabs are scene windows of their own screens; stand-ins of the
     // same activity test here.
     EXPECT_FALSE(h.IsPopupOpen());
 
-    const std::vector<GameObject*> listed{h.questUI,     h.presUI,        h.achUI,        h.eventPopupUI,
+    const std::vector<GameObject*> listed{quest,         h.presUI,        h.achUI,        h.eventPopupUI,
                                           h.offerPopupUI, offline,         newItem,        newSet,
                                           h.freeGemsReachedPopup, sleep,   h.fameUI,       h.dailyRewardsPopup,
                                           h.vehicleInfoPopup, h.vehicleUpgradeOverlay};
@@ -147,8 +148,8 @@ TEST_F(ScreensTest, IsPopupOpenOverTheSeventeenWindows) {
     }
     // A window under an inactive parent counts as closed.
     GameObject& parent = GameObject::Create("Parent");
-    h.questUI->SetParent(&parent);
-    h.questUI->SetActive(true);
+    quest->SetParent(&parent);
+    quest->SetActive(true);
     parent.SetActive(false);
     EXPECT_FALSE(h.IsPopupOpen());
 }
