@@ -9,6 +9,8 @@
 #include "core/PlayerPrefKeys.h"
 #include "core/PrestigeManager.h"
 #include "platform/PlayerPrefs.h"
+#include "rewards/AchievementKeys.h"
+#include "rewards/AchievementManager.h"
 
 namespace app {
 namespace {
@@ -46,6 +48,13 @@ void AddGameSummary(nlohmann::json& summary) {
     summary["hypeBonus"] = core->presMan ? core->presMan->GetPrestigeBonus(false) : 0.0;
     summary["playerLevel"] = player->level;
     summary["highestLevelEver"] = platform::PlayerPrefs::GetInt(PlayerPrefKeys::HighestLevelEver);
+    // Quests paid over the player's life, as the achievement counts them (the stored count until
+    // this run paid one).
+    const Achievement* quests = AchievementManager::instance != nullptr
+                                    ? AchievementManager::instance->GetAchievement(AchievementKeys::COMPLETE_QUESTS)
+                                    : nullptr;
+    const double paid = quests != nullptr ? quests->progress : core->LoadAchievementProgress(AchievementKeys::COMPLETE_QUESTS);
+    summary["questsCompleted"] = paid >= 0 && paid < 1e15 ? static_cast<long long>(paid) : 0LL;
 }
 
 }  // namespace app

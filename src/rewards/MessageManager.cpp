@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "core/GameCore.h"
+#include "core/PlayerPrefKeys.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/audio/Audio.h"
 #include "persistence/VyNetwork.h"
+#include "platform/PlayerPrefs.h"
 #include "rewards/MessageUI.h"
 #include "ui/GameUIManager.h"
 #include "ui/HomeUIManager.h"
 #include "ui/QuestUIManager.h"
+#include "ui/TutorialManager.h"
 #include "util/AudioIDs.h"
 #include "util/HapticFeedbackController.h"
 #include "util/UiRefs.h"
@@ -178,8 +181,10 @@ void MessageManager::MessagePressed(HomeMessageType type) {
             Open(eventUI);
             break;
         case HomeMessageType::FreeSpin:
-            // Still to be completed: the shop scrolled to its casino, and the casino tip while
-            // HasSeenCasinoTutorial is 0.
+            // Still to be completed: the shop scrolled to its casino section.
+            if (platform::PlayerPrefs::GetInt(PlayerPrefKeys::HasSeenCasinoTutorial) == 0) {
+                if (TutorialManager* tutorial = TutorialManager::Of(core)) tutorial->ShowCasinoTutorial();
+            }
             break;
         case HomeMessageType::OfflineCoins:
             if (!VyNetwork::InternetReachable) {

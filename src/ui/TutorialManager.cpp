@@ -62,3 +62,9 @@ bool TutorialManager::CanGetDailyRewardNotification() const { return LevelAtLeas
 int TutorialManager::GetCurrentTutorialQuestID() const { return platform::PlayerPrefs::GetInt(Keys::CurrentTutorialQuest); }
 
 void TutorialManager::SetCurrentTutorialQuestID(int id) { platform::PlayerPrefs::SetInt(Keys::CurrentTutorialQuest, id); }
+
+void TutorialManager::ShowCasinoTutorial() { platform::PlayerPrefs::SetInt(Keys::HasSeenCasinoTutorial, 1); }
+
+void TutorialManager::ShowVehiclePerkTutorial1() { platform::PlayerPrefs::SetInt(Keys::HasSeenVPTutorial1, 1); }
+
+void TutorialManager::ShowVehiclePerkTutorial2() { platform::PlayerPrefs::SetInt(Keys::HasSeenVPTutorial2, 1); }

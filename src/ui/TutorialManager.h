@@ -40,6 +40,12 @@ public:
 
     // Marks the ad-boost tip as seen without showing it (the boost already runs).
     void SkipAdBoostTutorial();
+    // The tips other features start; each is stored as seen. Still to be completed: the tips'
+    // speaker and texts, and the script step after the notifications popup.
+    void ShowCasinoTutorial();
+    void ShowVehiclePerkTutorial1();
+    void ShowVehiclePerkTutorial2();
+    void NotificationsPopupClosed() {}
 
     bool playerCanGetGifts = true;
     bool hasSeenAdBoostTutorial = false;

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/SqlitePreferenceStore.h"
 #include "support/RawPreferenceRows.h"
@@ -279,3 +280,98 @@ TEST_F(ScriptEndToEnd, AStoreWithOverflowingValuesPlaysAndIsSavedBackInRange) {
 }
 
 }  // namespace
+
+// A quest from a fresh store, played to its end: the rolled tap quest is done by coin taps, the
+// popup pays it and rolls the next one, and the paid quest lands in its achievement. Then a
+// crash (SIGKILL) while the next quest runs, and a restart that brings back that quest and its
+// progress as last saved.
+class QuestEndToEnd : public ScriptEndToEnd {
+protected:
+    struct StoredQuest {
+        std::string type;
+        std::string begin;
+        std::string goal;
+        int roll = -1;
+        int taps = 0;
+        std::string mined;
+        // A "MINE" quest counts the mined amount; its begin is the amount when it was (re)built.
+        bool SameAs(const StoredQuest& other) const {
+            return type == other.type && goal == other.goal && roll == other.roll && taps == other.taps &&
+                   mined == other.mined && (type == "MINE" || begin == other.begin);
+        }
+    };
+    StoredQuest Stored() const {
+        const auto store = platform::SqlitePreferenceStore::OpenInDataDir(data());
+        if (store == nullptr) return {};
+        return {store->GetString("QUEST_TYPE"), store->GetString("QUEST_BEGIN"), store->GetString("QUEST_GOAL"),
+                store->GetInt("REWARD_TYPE", -1), store->GetInt("TIMES_TAPPED"), store->GetString("MINED_IN_QUEST")};
+    }
+    // A seed whose first quest asks for 100 taps and pays cash or gems, which the test can see,
+    // and the quest's reward roll. The search starts at a seed that gave one when this was
+    // written, so it usually takes one run; a change in the draws at start only makes it longer.
+    std::pair<int, int> SeedWithAHundredTapQuest() {
+        for (int seed = 23; seed < 23 + 120; ++seed) {
+            std::filesystem::remove_all(data());
+            Play("", "--headless --seconds 6 --seed " + std::to_string(seed));
+            const StoredQuest quest = Stored();
+            if (quest.type == "TAP" && quest.begin == "0" && quest.goal == "100" && (quest.roll < 50 || quest.roll >= 95)) {
+                return {seed, quest.roll};
+            }
+        }
+        return {-1, -1};
+    }
+    static constexpr const char* kStrip = "Canvas/HomeLayer/Home/QuestProgress/Holder";
+    static constexpr const char* kPopup = "Canvas/PopupLayer/QuestPopup/Holder/";
+};
+
+TEST_F(QuestEndToEnd, TapsCompleteTheRolledQuestTheClaimPaysAndACrashKeepsTheNextOne) {
+    const auto [seed, roll] = SeedWithAHundredTapQuest();
+    ASSERT_GT(seed, 0) << "no seed among 120 rolls a 100-tap quest";
+    std::filesystem::remove_all(data());
+    const std::string seedOption = " --seed " + std::to_string(seed);
+
+    // 100 taps ($100), the first miner bought so that a cash reward is worth something, the
+    // strip opens the done quest and its button pays.
+    const GameRun played = Play(CoinTaps(100, 0.05) + "10.8 press " + kMinersTab + "\n" + "11.2 press " + kBuyFirstMiner +
+                                    "\n" + "11.6 back\n" + "12.5 press " + kStrip + "\n" + "13.2 press " + kPopup +
+                                    "RewardButton\n" + "14.0 quit\n",
+                                "--headless" + seedOption);
+    ASSERT_EQ(played.status, 0) << played.err;
+    const nlohmann::json summary = played.Summary();
+    ASSERT_TRUE(summary.is_object()) << played.out;
+    EXPECT_EQ(summary["questsCompleted"], 1);
+    EXPECT_EQ(summary["miners"], 1);
+    if (roll >= 95) {
+        EXPECT_EQ(summary["gems"], 11) << "the gems reward";
+    } else {
+        // $40 left after the miner, and at least 150 seconds of its production from the claim.
+        EXPECT_GT(summary["cash"].get<double>(), 100.0) << "the cash reward";
+    }
+    const StoredQuest next = Stored();
+    EXPECT_NE(next.type + next.begin + next.goal, "TAP0100") << "a new quest was rolled";
+    EXPECT_EQ(next.taps, 100);
+    const auto store = platform::SqlitePreferenceStore::OpenInDataDir(data());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetString("ACHIEVEMENT_COMPLETE_QUESTS_PROGRESS"), "1");
+    EXPECT_EQ(store->GetString("ACHIEVEMENT_TAP_PROGRESS"), "100");
+
+    // Ten more taps, the popup opened and closed (which saves), then the process is killed.
+    std::string crash = "# ten more taps\n";
+    for (int i = 0; i < 10; ++i) crash += std::to_string(kGameStarted + i * 0.05) + " press " + kCoin + "\n";
+    crash += "7.0 press " + std::string(kStrip) + "\n7.6 press " + kPopup + "GotItButton\n";
+    const GameRun killed = Play(crash, "--headless --seconds 100000" + seedOption, "timeout -s KILL 8");
+    EXPECT_EQ(killed.status, 137) << "the run was killed, not ended";
+    EXPECT_FALSE(killed.Summary().is_object()) << "a killed run prints no summary";
+    const StoredQuest beforeRestart = Stored();
+    EXPECT_TRUE(beforeRestart.SameAs(StoredQuest{next.type, next.begin, next.goal, next.roll, 110, beforeRestart.mined}))
+        << beforeRestart.type << " " << beforeRestart.begin << " " << beforeRestart.goal;
+    EXPECT_EQ(beforeRestart.taps, 110);
+
+    const GameRun restarted = Play("", "--headless --seconds 6" + seedOption);
+    ASSERT_EQ(restarted.status, 0) << restarted.err;
+    const StoredQuest after = Stored();
+    EXPECT_TRUE(after.SameAs(beforeRestart)) << "the same quest, roll and progress: " << after.type << " " << after.begin
+                                             << " " << after.goal << " " << after.mined;
+    EXPECT_EQ(ReadFile(data() / "log.txt").find("Stored quest"), std::string::npos) << "restored, not replaced";
+    EXPECT_EQ(restarted.Summary()["questsCompleted"], 1);
+}
