@@ -22,6 +22,7 @@
 #include "engine/sdl/SdlWindowBackend.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "rewards/MessageManager.h"
 #include "support/AudioRecorder.h"
 #include "support/ScopedPreferenceStore.h"
 #include "ui/GameUIManager.h"
@@ -30,6 +31,7 @@
 #include "ui/ReceiveOfflineCoinsUI.h"
 #include "ui/NewCoinUnlockOverlay.h"
 #include "ui/OfflineIncomeInfoPopup.h"
+#include "ui/QuestUIManager.h"
 #include "ui/TapUpgradeUIManager.h"
 #include "ui/TapValuePopup.h"
 
@@ -137,6 +139,19 @@ const std::vector<ScreenCase>& Screens() {
              BoostUIHandler* boosts = Boosts();
              if (boosts == nullptr || boosts->tapValuePopup == nullptr) return false;
              boosts->tapValuePopup->Show(2, 60.0f, 1, false);
+             return true;
+         }},
+        {"QuestPopup",
+         [](GameCore& core) {
+             if (GameUIManager::Of(&core)->questUI == nullptr) return false;
+             GameUIManager::Of(&core)->questUI->Show();
+             return true;
+         }},
+        // The home screen with every icon of the message bar up at once.
+        {"MessageBar",
+         [](GameCore&) {
+             if (!MessageManager::_instance.Get()) return false;
+             for (int kind = 0; kind < 8; ++kind) MessageManager::ShowMessage(static_cast<HomeMessageType>(kind));
              return true;
          }},
         {"TapSpeedPopup",

@@ -43,6 +43,7 @@
 #include "persistence/VyNetwork.h"
 #include "persistence/VyTime.h"
 #include "platform/DeviceInfo.h"
+#include "engine/Random.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/TextFormat.h"
@@ -77,6 +78,7 @@ constexpr int kTargetFrameRate = 60;
 constexpr float kDefaultQuestDifficulty = 0.2f;
 // The difficulty stops rising just above 1; anything far beyond was never written by the game.
 constexpr float kMaxStoredQuestDifficulty = 1.5f;
+constexpr int kLastRewardRoll = 99;
 constexpr float kOfflineStepDelay = 0.1f;
 constexpr float kOfflineHintDelay = 2.0f;
 constexpr double kOfflineMessageMinSeconds = 10;
@@ -276,6 +278,10 @@ void GameCore::RestoreQuest() {
         questMan->currDifficulty = kDefaultQuestDifficulty;
     }
     questMan->nextRewardType = SaveGameManager::LoadRewardType();
+    if (questMan->nextRewardType < 0 || questMan->nextRewardType > kLastRewardRoll) {
+        platform::Log::Warning(std::string("Stored ") + Keys::REWARD_TYPE + " is outside 0..99; the reward is rolled again.");
+        questMan->nextRewardType = engine::Random::Range(0, kLastRewardRoll + 1);
+    }
     questMan->CreateCurrQuest(stored.begin, stored.goal, stored.type, true);
     questMan->CreateCurrReward(stored.questSize);
     RefreshQuestProgress(true);

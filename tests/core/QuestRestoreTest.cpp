@@ -69,6 +69,17 @@ TEST(QuestRestore, AQuestThatCannotBeCountedIsReplacedWithOneWarning) {
     }
 }
 
+TEST(QuestRestore, ARollOutsideTheBandsIsRolledAgain) {
+    GameCoreWorld world;
+    StoreQuest("TAP", 0, 100, 0, 0, 0.2f);
+    PlayerPrefs::SetInt(Keys::REWARD_TYPE, 4000);
+    world.StartedCore();
+    EXPECT_GE(world.core->questMan->nextRewardType, 0);
+    EXPECT_LE(world.core->questMan->nextRewardType, 99);
+    EXPECT_FALSE(world.screens->quest.reward.type.empty()) << "the quest shows a reward";
+    EXPECT_TRUE(world.log.Contains(Keys::REWARD_TYPE));
+}
+
 TEST(QuestRestore, ADifficultyFarOutOfRangeFallsBackToTheStart) {
     GameCoreWorld world;
     StoreQuest("TAP", 0, 100, 0, 0, 1e30f);
