@@ -107,7 +107,9 @@ TEST_F(QuestScreensTest, ADoneQuestRaisesTheIconAndPaysFromThePopup) {
     ui.Frames(2);
     EXPECT_TRUE(MessageManager::IsMessageVisible(HomeMessageType::Quest));
 
-    popup().Show();
+    testing_support::RunSeconds(world, 1.0);  // the icon's entrance
+    ASSERT_TRUE(ui.Press("MsgQuest"));
+    ASSERT_TRUE(popup().IsOpen()) << "the bar's quest icon opens the popup";
     EXPECT_EQ(Headline(), "QUEST") << "a quest done before its first opening has no greeting";
     EXPECT_TRUE(Shown("Canvas/PopupLayer/QuestPopup/Holder/QuestHolderCompleted"));
     EXPECT_EQ(Played(AudioIDs::questComplete), 1);
