@@ -25,6 +25,7 @@ constexpr double kScriptedMineGoal = 40.0;
 constexpr int kGemsRoll = 95;
 constexpr int kCashRoll = 0;
 constexpr int kTutorialCashLevel = 2;
+constexpr std::array<const char*, 5> kKinds{"TAP", "GEN", "MINE", "GIFT", "TAPLEVEL"};
 
 int FloorToInt(double value) { return static_cast<int>(std::floor(value)); }
 
@@ -69,7 +70,7 @@ int QuestManager::OwnedOf(int minerId) const {
 // The order of kinds and the next quest
 
 void QuestManager::CreateNewQuestList() {
-    questList = {"TAP", "GEN", "MINE", "GIFT", "TAPLEVEL"};
+    questList.assign(kKinds.begin(), kKinds.end());
     questIndex = 0;
     const int count = static_cast<int>(questList.size());
     for (int i = 0; i < count; ++i) {
@@ -331,8 +332,9 @@ void QuestManager::RefreshQuestText() {
 // Restoring
 
 std::optional<std::string> QuestManager::StoredQuestFault(const StoredQuest& stored) const {
-    static const std::array<const char*, 5> kKinds{"TAP", "GEN", "MINE", "GIFT", "TAPLEVEL"};
-    if (std::find(kKinds.begin(), kKinds.end(), stored.type) == kKinds.end()) return "an unknown quest type";
+    if (std::none_of(kKinds.begin(), kKinds.end(), [&](const char* kind) { return stored.type == kind; })) {
+        return "an unknown quest type";
+    }
     if (stored.questSize < 0 || stored.questSize > 1) return "a quest size outside 0..1";
     if (!std::isfinite(stored.begin) || !std::isfinite(stored.goal)) return "a goal or start that is not a number";
     if (stored.goal <= 0) return "a goal of 0";

@@ -30,16 +30,17 @@ struct Kind {
     std::vector<engine::ui::Sprite> GameUIManager::*icons;
 };
 
+constexpr Kind kKinds[] = {
+    {"TAP", ColorHelper::TapColorPrimary, ">TAP BOOST", &GameUIManager::tapLevels},
+    {"GEN", ColorHelper::GenColorPrimary, ">MINER BOOST", &GameUIManager::genLevels},
+    {"GEMS", ColorHelper::GemColorPrimary, ">GEM BLAST", &GameUIManager::gemsLevels},
+    {"PREMIUMGEMS", ColorHelper::GemColorPrimary, ">PREMIUM GEM BLAST", &GameUIManager::premiumGemLevels},
+    {"Components", ColorHelper::AddonCommonColor, ">COMPONENTS", &GameUIManager::ComponentLevels},
+    {"CASH", ColorHelper::CashColorPrimary, ">CASH BLAST", &GameUIManager::cashLevels},
+    {"FIESTA", ColorHelper::FiestaColorPrimary, ">GIFT FIESTA", &GameUIManager::giftFiestaLevels},
+};
+
 const Kind* KindOf(const std::string& type) {
-    static const Kind kKinds[] = {
-        {"TAP", ColorHelper::TapColorPrimary, ">TAP BOOST", &GameUIManager::tapLevels},
-        {"GEN", ColorHelper::GenColorPrimary, ">MINER BOOST", &GameUIManager::genLevels},
-        {"GEMS", ColorHelper::GemColorPrimary, ">GEM BLAST", &GameUIManager::gemsLevels},
-        {"PREMIUMGEMS", ColorHelper::GemColorPrimary, ">PREMIUM GEM BLAST", &GameUIManager::premiumGemLevels},
-        {"Components", ColorHelper::AddonCommonColor, ">COMPONENTS", &GameUIManager::ComponentLevels},
-        {"CASH", ColorHelper::CashColorPrimary, ">CASH BLAST", &GameUIManager::cashLevels},
-        {"FIESTA", ColorHelper::FiestaColorPrimary, ">GIFT FIESTA", &GameUIManager::giftFiestaLevels},
-    };
     for (const Kind& kind : kKinds) {
         if (type == kind.key) return &kind;
     }
