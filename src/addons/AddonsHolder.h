@@ -11,6 +11,9 @@ class AddonsHolder {
 public:
     static void InitializeFromSave(const std::string& data);
     static std::string Serialize();
+    // Every add-on of the kept inventory on no miner ("id:0"), the add-ons themselves kept: what
+    // a hype reset does to the assignments. Entries not of the form "id:miner" stay as they are.
+    static void UnassignAll();
 
     AddonsHolder() = delete;
 

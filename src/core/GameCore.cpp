@@ -236,7 +236,9 @@ void GameCore::StartGame() {
         ShopUi::instance->ShowDailyBoosterDeal(SaveGameManager::LoadDailyDeal());
     }
     randomGiftMan = std::make_unique<RandomGiftManager>();
-    // Still to be completed: the player-level bar refreshes here.
+    if (IGameScreens* screens = Screens()) {
+        screens->RefreshPlayerLevelBar();
+    }
 
     gameStarted = true;
     reloadScene = false;
@@ -625,8 +627,9 @@ void GameCore::RefreshPrestige(bool updateLevelUI) {
     if (updateLevelUI) {
         prestigeValues.SetPrestigeLevel(playerData->prestigeLevel);
     }
-    // Still to be completed: the hype screen and its badge show these values, and the reset
-    // info popup the bonus after the next reset.
+    if (IGameScreens* screens = Screens()) {
+        screens->ShowPrestigeValues(updateLevelUI);
+    }
     TryShowVehicleUpgrade();
 }
 

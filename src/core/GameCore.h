@@ -24,7 +24,6 @@ class IGift;
 class NvkConfiguration;
 class PlayerData;
 class PrestigeManager;
-class PrestigeUI;
 class QuestManager;
 class RandomGiftManager;
 class SaveGameManager;
@@ -79,7 +78,6 @@ public:
     // Scene references (set by the scene; the game only reads them). The screens and the
     // tutorial read empty once their component is gone.
     std::weak_ptr<IGameScreens> gameUI;
-    PrestigeUI* prestigeUI = nullptr;
     engine::Ref<SlotManager> slotManager;
     AutoPlayAI* autoPlayAi = nullptr;
     engine::ui::Camera* worldCamera = nullptr;

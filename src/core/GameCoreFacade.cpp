@@ -95,7 +95,9 @@ void GameCore::AddCoins(double coins, bool accountIps) {
     const double cash = GetCashForCoins(coins);
     playerData->AddCash(cash);
     worldProgress.UpdateCash(cash);
-    // Still to be completed: the player-level bar's refresh.
+    if (IGameScreens* screens = Screens()) {
+        screens->RefreshPlayerLevelBar();
+    }
     ShowCashOnTopBar();
     if (accountIps) {
         ips += cash;
@@ -453,8 +455,10 @@ void GameCore::Reset() {
 
     RefreshAchievementProgress(true, "", false);
     ScrollMinersToLastOwned();
-    // Still to be completed: close the hype screen's locks and show the character's reset
-    // reaction.
+    if (IGameScreens* screens = Screens()) {
+        screens->CloseAllHypeLocks();
+    }
+    // Still to be completed: the character's reset reaction, once the character exists.
     if (randomGiftMan) {
         randomGiftMan->RestartEventTimer();
         randomGiftMan->RestartOfferTimer();

@@ -50,6 +50,14 @@ public:
 
     // The quest popup, valid for the current call; none while the scene has no quest popup.
     virtual IQuestScreen* QuestScreen() { return nullptr; }
+    // The hype screen, its badge and the reset information follow the values the core just
+    // recomputed (GameCore::prestigeValues); the level texts only when asked for.
+    virtual void ShowPrestigeValues(bool /*updateLevelUI*/) {}
+    // A reset closes the hype screen's locks over the new level's items.
+    virtual void CloseAllHypeLocks() {}
+    // The player level bar: its progress after a payment, its celebration on a new level.
+    virtual void RefreshPlayerLevelBar() {}
+    virtual void LevelUp() {}
 
 protected:
     IGameScreens() = default;

@@ -115,7 +115,10 @@ void WorldProgress::UpdateCash(double /*cash*/) {
     if (player->cashTotalSession >= GetCostsForNextLevel()) {
         const int level = player->level + 1;
         player->SetPlayerLevel(level);
-        // Still to be completed: the level bar's level-up animation.
+        const GameCore* core = GameCore::instance;
+        if (const std::shared_ptr<IGameScreens> screens = core != nullptr ? core->gameUI.lock() : nullptr) {
+            screens->LevelUp();
+        }
         SendLevelAnalytics(*player, level);
         OnLevelReached(level);
     }

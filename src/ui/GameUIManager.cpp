@@ -7,9 +7,11 @@
 #include "core/Generator.h"
 #include "core/GeneratorManager.h"
 #include "core/PlayerData.h"
+#include "core/PrestigeManager.h"
 #include "engine/audio/Audio.h"
 #include "rewards/MessageManager.h"
 #include "shop/ShopUi.h"
+#include "ui/FameUI.h"
 #include "ui/GeneratorUI.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/HomeUIManager.h"
@@ -17,8 +19,11 @@
 #include "ui/NavUI.h"
 #include "ui/NewGamePopup.h"
 #include "ui/NewItemPopup.h"
+#include "ui/PlayerLevelUI.h"
+#include "ui/PrestigeUI.h"
 #include "ui/ReceiveOfflineCoinsUI.h"
 #include "ui/QuestUIManager.h"
+#include "ui/ResetPopups.h"
 #include "ui/SleepModePopup.h"
 #include "ui/TapUpgradeUIManager.h"
 #include "persistence/UpdatePrompt.h"
@@ -33,12 +38,31 @@ bool IsActive(const engine::GameObject* window) { return window != nullptr && wi
 
 bool IsActive(const engine::Component* window) { return window != nullptr && ui_refs::IsAttached(*window) && IsActive(&window->gameObject()); }
 
+template <typename T>
+T* ComponentOn(engine::GameObject* window) {
+    return window != nullptr ? window->GetComponent<T>() : nullptr;
+}
+
 }  // namespace
 
 GameUIManager* GameUIManager::Of(const GameCore* core) {
     if (core == nullptr) return nullptr;
     const std::shared_ptr<IGameScreens> screens = core->gameUI.lock();
     return dynamic_cast<GameUIManager*>(screens.get());
+}
+
+PrestigeUI* GameUIManager::Prestige() const { return ComponentOn<PrestigeUI>(presUI); }
+FameUI* GameUIManager::Fame() const { return ComponentOn<FameUI>(fameUI); }
+PlayerLevelUI* GameUIManager::PlayerLevel() const { return ComponentOn<PlayerLevelUI>(playerLevelUI); }
+ResetInfoPopup* GameUIManager::ResetInfo() const { return ComponentOn<ResetInfoPopup>(resetInfoPopup); }
+ResetProgress1Popup* GameUIManager::ResetProgress1() const { return ComponentOn<ResetProgress1Popup>(resetProgress1Popup); }
+ResetProgress2Popup* GameUIManager::ResetProgress2() const { return ComponentOn<ResetProgress2Popup>(resetProgress2Popup); }
+
+bool GameUIManager::AnyMinerSupercharged() {
+    const GameCore* core = GameCore::instance;
+    if (core == nullptr || core->GetGeneratorManager() == nullptr) return false;
+    const auto& miners = core->GetGeneratorManager()->generators();
+    return std::any_of(miners.begin(), miners.end(), [](const auto& miner) { return miner->IsSupercharged(); });
 }
 
 void GameUIManager::Awake() {
@@ -113,7 +137,35 @@ void GameUIManager::UpdateLeaderboardPlacement() {
 }
 
 void GameUIManager::LevelUp() {
-    // Still to be completed: the player level bar's level-up animation.
+    if (PlayerLevelUI* bar = PlayerLevel()) bar->PlayLevelUpAnimation();
+}
+
+void GameUIManager::RefreshPlayerLevelBar() {
+    if (PlayerLevelUI* bar = PlayerLevel()) bar->UpdateCash();
+}
+
+void GameUIManager::CloseAllHypeLocks() {
+    if (PrestigeUI* hype = Prestige()) hype->CloseAllLocks();
+}
+
+void GameUIManager::ShowPrestigeValues(bool updateLevelUI) {
+    const GameCore* core = GameCore::instance;
+    const PrestigeManager* manager = core != nullptr ? core->GetPrestigeManager() : nullptr;
+    const PlayerData* player = core != nullptr ? core->GetPlayerData() : nullptr;
+    if (manager == nullptr || player == nullptr) return;
+    const PrestigeScreenValues& values = core->prestigeValues;
+    PrestigeUI* hype = Prestige();
+    if (hype != nullptr) {
+        hype->ShowValues(values, *manager);
+        if (updateLevelUI) hype->SetPrestigeLevel(player->prestigeLevel, manager->GetPrestigeBonus(false));
+    }
+    // The badge calls the player to the closed screen: for an item that can be bought, and once
+    // the three are owned, for a reset whose goal this run has passed.
+    const bool closed = hype == nullptr || !hype->IsOpen();
+    bool badge = values.isItemAvailable && closed;
+    if (manager->AllItemsOwned()) badge = values.item4Price < player->cashTotalSession && closed;
+    SetNotificationEnabled("PRES", badge);
+    if (ResetInfoPopup* info = ResetInfo()) info->UpdateHypeBonus(manager->GetPrestigeBonus(true));
 }
 
 void GameUIManager::SetAchievementInfo(const std::string& /*id*/, bool /*hidden*/) {
@@ -139,9 +191,17 @@ void GameUIManager::CloseAllPopups() {
     if (genUI != nullptr) genUI->Hide(true, false);
     if (tapUI != nullptr) tapUI->Hide(true);
     if (questUI != nullptr) questUI->Hide(true);
-    HideTabStandIn(presUI, TabType::Hype);
+    if (PrestigeUI* hype = Prestige()) {
+        hype->Hide(true);
+    } else {
+        HideTabStandIn(presUI, TabType::Hype);
+    }
     HideTabStandIn(nullptr, TabType::Shop);
-    HideTabStandIn(fameUI, TabType::Fame);
+    if (FameUI* fame = Fame()) {
+        fame->Hide(true);
+    } else {
+        HideTabStandIn(fameUI, TabType::Fame);
+    }
 }
 
 bool GameUIManager::IsPopupOpen() const {
@@ -152,24 +212,28 @@ bool GameUIManager::IsPopupOpen() const {
            IsActive(vehicleUpgradeOverlay);
 }
 
-void GameUIManager::ShowResetInfoPopup(bool /*firstReset*/) {
-    // Still to be completed: ResetInfoPopup::Show (firstReset) once the hype popups exist.
-    ui_refs::SetActive(resetInfoPopup, true);
+void GameUIManager::ShowResetInfoPopup(bool firstReset) {
+    if (ResetInfoPopup* info = ResetInfo()) {
+        info->Show(firstReset);
+    } else {
+        ui_refs::SetActive(resetInfoPopup, true);
+    }
 }
 
+// The first confirmation warns a player whose supercharged miners would lose offline levels
+// and offers to keep them; everyone else gets the plain one.
 void GameUIManager::ShowResetProgressPopup() {
     engine::Audio::Play(AudioIDs::click);
     const GameCore* core = GameCore::instance;
     const PlayerData* player = core != nullptr ? core->GetPlayerData() : nullptr;
-    bool anySupercharged = false;
-    if (core != nullptr && core->GetGeneratorManager() != nullptr) {
-        for (const auto& miner : core->GetGeneratorManager()->generators()) {
-            anySupercharged = anySupercharged || miner->offlineLevel >= miner->superchargedValue;
-        }
+    const bool offerOfflineLevels = player != nullptr && player->permaBoostOfflineLevel != 1 && AnyMinerSupercharged();
+    StandardPopup* popup = offerOfflineLevels ? static_cast<StandardPopup*>(ResetProgress1())
+                                              : static_cast<StandardPopup*>(ResetProgress2());
+    if (popup != nullptr) {
+        popup->Show();
+    } else {
+        ui_refs::SetActive(offerOfflineLevels ? resetProgress1Popup : resetProgress2Popup, true);
     }
-    const bool offerOfflineLevels = player != nullptr && player->permaBoostOfflineLevel != 1 && anySupercharged;
-    // Still to be completed: the popups' own Show once the hype popups exist.
-    ui_refs::SetActive(offerOfflineLevels ? resetProgress1Popup : resetProgress2Popup, true);
 }
 
 void GameUIManager::ShowNotEnoughGemsPopup(bool /*isAlreadyInShop*/, bool /*eventIsOpen*/, bool /*recieveOfflineCashIsOpen*/) {
@@ -218,9 +282,7 @@ void GameUIManager::ShowUpdatePrompt(const std::string& requiredVersion) {
     updatePrompt->Show(requiredVersion);
 }
 
-void GameUIManager::AddCash(double /*cash*/) {
-    // Still to be completed: the player level bar's cash.
-}
+void GameUIManager::AddCash(double /*cash*/) { RefreshPlayerLevelBar(); }
 
 void GameUIManager::SetCashAmount(double cash) {
     if (topUI != nullptr) topUI->SetCashAmount(cash);

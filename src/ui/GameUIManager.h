@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "ui/TabUIState.h"
 
+class FameUI;
 class GameCore;
 class GeneratorsPopUpUIManager;
 class HomeUIManager;
@@ -20,8 +21,13 @@ class NewGamePopup;
 class NewItemPopup;
 class NewSetPopup;
 class PlayerData;
+class PlayerLevelUI;
+class PrestigeUI;
 class ReceiveOfflineCoinsUI;
 class QuestUIManager;
+class ResetInfoPopup;
+class ResetProgress1Popup;
+class ResetProgress2Popup;
 class ShopUi;
 class SleepModePopup;
 class StandardPopup;
@@ -82,6 +88,16 @@ public:
     engine::GameObject* addonDropChancePopup = nullptr;
     UpdatePrompt* updatePrompt = nullptr;
 
+    // The screen components on the window objects above, or null when the scene lacks them.
+    PrestigeUI* Prestige() const;
+    FameUI* Fame() const;
+    PlayerLevelUI* PlayerLevel() const;
+    ResetInfoPopup* ResetInfo() const;
+    ResetProgress1Popup* ResetProgress1() const;
+    ResetProgress2Popup* ResetProgress2() const;
+    // Some miner of the running game has reached its supercharge threshold.
+    static bool AnyMinerSupercharged();
+
     // The large and small picture of every coin, one table per coin version (1 to 5).
     std::array<std::vector<engine::ui::Sprite>, 5> coinImages;
     std::array<std::vector<engine::ui::Sprite>, 5> smallCoinImages;
@@ -95,7 +111,7 @@ public:
     void SetTapLevel(int tapLevel, bool initUI, bool displayFullBar) override;
     void RefreshCoinSprite() override;
     void UpdateLeaderboardPlacement();
-    void LevelUp();
+    void LevelUp() override;
     void SetAchievementInfo(const std::string& id, bool hidden);
     // Slide the bottom navigation and the home buttons in or out.
     void Show() override;
@@ -130,9 +146,14 @@ public:
     bool IsMinersScreenOpen() const override;
     void SetNotificationEnabled(const std::string& tab, bool enabled) override;
     void UpdateHypeButton() override;
+    // The hype screen, its badge and the reset information popup, as the core refreshed them.
+    void ShowPrestigeValues(bool updateLevelUI) override;
+    void CloseAllHypeLocks() override;
+    void RefreshPlayerLevelBar() override;
+    // The player level bar follows a payment of cash.
+    void AddCash(double cash);
 
     // Forwarders nothing in the game calls.
-    void AddCash(double cash);
     void ShowAchievementInfoText(const std::string& achText, int level, int maxLevel, const engine::ui::Sprite& icon);
 
     // The picture of a coin level from one of the tables (the last one of a short table).
@@ -143,7 +164,7 @@ protected:
 
 private:
     engine::Coroutine FreeGemsReachedStep();
-    // Still to be completed: the Hype, Shop and Fame tabs' own hide operations; until their
-    // screens exist their window object is switched off and the tab reports itself closed.
+    // A tab whose screen the scene lacks (the Shop tab until it exists, a scene without the
+    // Hype or Fame screens): its window object is switched off and the tab reports itself closed.
     static void HideTabStandIn(engine::GameObject* window, TabType type);
 };

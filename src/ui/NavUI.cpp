@@ -6,8 +6,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "shop/ShopUi.h"
+#include "ui/FameUI.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
+#include "ui/PrestigeUI.h"
 #include "ui/TapUpgradeUIManager.h"
 #include "ui/TutorialManager.h"
 #include "util/AudioIDs.h"
@@ -142,13 +144,24 @@ bool NavUI::TryCloseOpenTab(const std::string& popupName) {
         if (!IsOpen(hub->tapUI)) return false;
         if (!tabsCanBeClosed) return true;
         hub->tapUI->Hide(false);
-    } else if (popupName == "PRES" || popupName == "ACH") {
-        engine::GameObject* tab = popupName == "PRES" ? hub->presUI : hub->fameUI;
-        if (!IsOpen(tab)) return false;
+    } else if (popupName == "PRES") {
+        if (!IsOpen(hub->presUI)) return false;
         if (!tabsCanBeClosed) return true;
-        // Still to be completed: PrestigeUI::Hide / FameUI::Hide (false) once those tabs exist.
-        ui_refs::SetActive(tab, false);
-        TabUIState::ClosedTab(popupName == "PRES" ? TabType::Hype : TabType::Fame);
+        if (PrestigeUI* hype = hub->Prestige()) {
+            hype->Hide(false);
+        } else {
+            ui_refs::SetActive(hub->presUI, false);
+            TabUIState::ClosedTab(TabType::Hype);
+        }
+    } else if (popupName == "ACH") {
+        if (!IsOpen(hub->fameUI)) return false;
+        if (!tabsCanBeClosed) return true;
+        if (FameUI* fame = hub->Fame()) {
+            fame->Hide(false);
+        } else {
+            ui_refs::SetActive(hub->fameUI, false);
+            TabUIState::ClosedTab(TabType::Fame);
+        }
     } else {
         return false;
     }
@@ -164,9 +177,13 @@ void NavUI::OpenTab(const std::string& popupName) {
         hub->genUI->Show();
     } else if (popupName == "TAP" && hub->tapUI != nullptr) {
         hub->tapUI->Show();
+    } else if (popupName == "PRES" && hub->Prestige() != nullptr) {
+        hub->Prestige()->Show();
+    } else if (popupName == "ACH" && hub->Fame() != nullptr) {
+        hub->Fame()->Show();
     }
-    // Still to be completed: "SHOP", "BUNDLES", "GEMS", "CASINO" (ShopUi::Show / ShowScrolled),
-    // "PRES" (PrestigeUI::Show) and "ACH" (FameUI::Show) once those tabs exist.
+    // Still to be completed: "SHOP", "BUNDLES", "GEMS", "CASINO" (ShopUi::Show / ShowScrolled)
+    // once the shop exists.
 }
 
 void NavUI::OnNavButtonClicked(const std::string& popupName) {

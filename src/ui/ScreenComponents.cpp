@@ -261,4 +261,5 @@ void RegisterScreenComponents(engine::scene::ComponentRegistry& registry) {
     RegisterMinersScreenComponents(registry);
     RegisterWorldComponents(registry);
     RegisterQuestScreenComponents(registry);
+    RegisterHypeScreenComponents(registry);
 }

@@ -23,3 +23,7 @@ void RegisterWorldComponents(engine::scene::ComponentRegistry& registry);
 // The quest popup, the home quest strip, the reward panel and the home message bar
 // (QuestScreenComponents.cpp).
 void RegisterQuestScreenComponents(engine::scene::ComponentRegistry& registry);
+
+// The hype screen, the reset popups, the player level bar and the Fame tab
+// (HypeScreenComponents.cpp).
+void RegisterHypeScreenComponents(engine::scene::ComponentRegistry& registry);
