@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "core/TapArea.h"
 #include "ui/GameSprites.h"
+#include "ui/HypeSprites.h"
 #include "ui/GameUIManager.h"
 #include "ui/WorldSprites.h"
 #include "ui/TutorialManager.h"
@@ -87,6 +88,7 @@ void BuildScreens() {
         RegisterGameComponents(engine::scene::ComponentRegistry::Shared());
         ui::sprites::RegisterGameSprites(engine::ui::SpriteLibrary::Shared());
         ui::sprites::RegisterWorldSprites(engine::ui::SpriteLibrary::Shared());
+        ui::sprites::RegisterHypeSprites(engine::ui::SpriteLibrary::Shared());
         return true;
     }();
     (void)registered;
