@@ -56,14 +56,17 @@ def bind(target, method, argument=None):
 def button(target, method, argument=None):
     return {"type": "Button", "onClick": bind(target, method, argument)}
 
+GREY, GREEN, GOLD, MUTED = "#5A5F6EFF", "#3CC84BFF", "#FFE14DFF", "#A0A6BAFF"
+
 def text_button(name, caption, rect, color, target, method, argument=None, size=38, active=True):
-    return obj(name, rect, [image("button", color, imageType="Sliced"), button(target, method, argument)], active=active,
+    # Plain panels for the grey buttons: the button picture's own tint would turn them green.
+    sprite = "panel_small" if color == GREY else "button"
+    return obj(name, rect, [image(sprite, color, imageType="Sliced"), button(target, method, argument)], active=active,
                children=[label("Label", caption, stretch(8, 8, 4, 4), size, bold=True, bestFit=True, minFontSize=20)])
 
 def close_button(target, method, name="CloseButton"):
     return obj(name, at([1, 1], [-16, -16], [90, 90], pivot=[1, 1]), [image("cross", "#FFFFFFFF"), button(target, method)])
 
-GREY, GREEN, GOLD, MUTED = "#5A5F6EFF", "#3CC84BFF", "#FFE14DFF", "#A0A6BAFF"
 
 # ------------------------------------------------------------------ hype screen
 def hype_buy_button(item):
@@ -148,7 +151,7 @@ def reset_row():
         obj("checkmark", at([0, 1], [380, -110], [70, 70], pivot=[0.5, 1]), [image("check", "#3FFF00FF", False)], active=False),
         cash_column("goal", "RESET GOAL", "goal", 430, GOLD),
         text_button("resetButton", "RESET", at([1, 1], [-30, -90], [220, 110], pivot=[1, 1]), GREEN, HYPE, "PrestigeUI.BuyReset", active=False),
-        obj("resetButtonInactive", at([1, 1], [-30, -90], [220, 110], pivot=[1, 1]), [image("button", GREY, False, imageType="Sliced")], children=[
+        obj("resetButtonInactive", at([1, 1], [-30, -90], [220, 110], pivot=[1, 1]), [image("panel_small", GREY, False, imageType="Sliced")], children=[
             label("Label", "RESET", stretch(8, 8, 4, 4), 38, "#B4B8C4FF", bold=True),
         ]),
         label("info1", "Earn the goal in this run to sell your business", at([0.5, 0], [0, 18], [940, 56], pivot=[0.5, 0]), 30, MUTED, bestFit=True, minFontSize=18),

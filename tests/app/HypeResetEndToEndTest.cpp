@@ -135,4 +135,31 @@ TEST_F(HypeResetEndToEnd, BuyingTheItemsAndConfirmingTheResetStartsTheNextRun) {
     EXPECT_GT(yellow, 40);
 }
 
+// Each stop on the way to the reset, as the window showed it when the run ended there: the
+// green of the button the player presses next is where the screen puts it.
+TEST_F(HypeResetEndToEnd, TheHypeScreenAndTheResetPopupsOnTheWayToTheReset) {
+    const std::string toInfo = BuyTheThreeItems() + "12.0 press " + kHype + "/ResetItem/resetButton\n";
+    const struct Stop {
+        const char* shot;
+        std::string script;
+        int x0, y0, x1, y1;  // screen box of the green button, rows from the bottom
+    } stops[] = {
+        {"hype_items_bought.png", BuyTheThreeItems() + "11.8 quit\n", 390, 280, 490, 325},        // the reset button
+        {"reset_info_popup.png", toInfo + "12.8 quit\n", 190, 260, 350, 305},                    // continue
+        {"reset_confirm_popup.png", toInfo + "13.0 press " + kInfoContinue + "\n13.8 quit\n", 290, 335, 450, 380},  // reset
+    };
+    for (const Stop& stop : stops) {
+        std::filesystem::remove_all(data());
+        WriteFixtureStore();
+        const GameRun run = Play(stop.script, shots / stop.shot);
+        ASSERT_EQ(run.status, 0) << stop.shot << run.err;
+        const testing_support::PngImage image(shots / stop.shot);
+        ASSERT_TRUE(image.Ok()) << stop.shot;
+        const int green = image.Count(stop.x0, stop.y0, stop.x1, stop.y1,
+                                      [](testing_support::Pixel p) { return p.g > 130 && p.g > p.r + 60 && p.g > p.b + 60; });
+        EXPECT_GT(green, 500) << stop.shot;
+        EXPECT_EQ(ReadFile(data() / "log.txt").find("Scene data:"), std::string::npos) << stop.shot;
+    }
+}
+
 }  // namespace
