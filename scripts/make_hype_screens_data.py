@@ -73,7 +73,7 @@ def hype_buy_button(item):
     # The buy button's two looks: "BUY" over the rounded price and its size name.
     def look(prefix, bg, fg):
         return [
-            obj(prefix + "background", stretch(), [image("button", bg, False, imageType="Sliced")]),
+            obj(prefix + "background", stretch(), [image("panel_small" if bg == GREY else "button", bg, False, imageType="Sliced")]),
             obj(prefix + "main_holder", stretch(), children=[
                 label(prefix + "buyAmount", "BUY", at([0.5, 1], [0, -8], [260, 40], pivot=[0.5, 1]), 30, fg, bold=True),
                 obj(prefix + "holder1", at([0.5, 0], [0, 8], [260, 80], pivot=[0.5, 0]), children=[
