@@ -1,6 +1,7 @@
 // One frame of the started game drawn and presented by the SDL2 renderer in software (offscreen, as on a
 // machine without a GPU), for each screen a player can have in front of them: the home screen,
-// the Crypto tab and every popup and overlay of the scene, and the home screen's world. The Miners tab has its own benchmark.
+// the Crypto, Hype and Fame tabs, every popup and overlay of the scene, and the home screen's world. The Miners tab has
+// its own benchmark.
 // With GF_BENCH_SCREENSHOT_DIR set, each screen's frame is also written there as NAME.png, so
 // that a change to drawing can be compared picture by picture.
 #include <benchmark/benchmark.h>
@@ -25,6 +26,7 @@
 #include "rewards/MessageManager.h"
 #include "support/AudioRecorder.h"
 #include "support/ScopedPreferenceStore.h"
+#include "ui/FameUI.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/NewGamePopup.h"
@@ -32,6 +34,8 @@
 #include "ui/NewCoinUnlockOverlay.h"
 #include "ui/OfflineIncomeInfoPopup.h"
 #include "ui/QuestUIManager.h"
+#include "ui/PrestigeUI.h"
+#include "ui/ResetPopups.h"
 #include "ui/TapUpgradeUIManager.h"
 #include "ui/TapValuePopup.h"
 
@@ -113,6 +117,41 @@ const std::vector<ScreenCase>& Screens() {
              if (tab == nullptr || tab->newCoinUnlockOverlay == nullptr) return false;
              tab->Show();
              tab->newCoinUnlockOverlay->Show();
+             return true;
+         }},
+        {"Hype",
+         [](GameCore& core) {
+             PrestigeUI* hype = GameUIManager::Of(&core)->Prestige();
+             if (hype == nullptr) return false;
+             hype->Show();
+             return true;
+         }},
+        {"Fame",
+         [](GameCore& core) {
+             FameUI* fame = GameUIManager::Of(&core)->Fame();
+             if (fame == nullptr) return false;
+             fame->Show();
+             return true;
+         }},
+        {"ResetInfoPopup",
+         [](GameCore& core) {
+             ResetInfoPopup* popup = GameUIManager::Of(&core)->ResetInfo();
+             if (popup == nullptr) return false;
+             popup->Show(true);
+             return true;
+         }},
+        {"ResetProgress1Popup",
+         [](GameCore& core) {
+             ResetProgress1Popup* popup = GameUIManager::Of(&core)->ResetProgress1();
+             if (popup == nullptr) return false;
+             popup->Show();
+             return true;
+         }},
+        {"ResetProgress2Popup",
+         [](GameCore& core) {
+             ResetProgress2Popup* popup = GameUIManager::Of(&core)->ResetProgress2();
+             if (popup == nullptr) return false;
+             popup->Show();
              return true;
          }},
         {"SleepModePopup",
