@@ -30,6 +30,17 @@ bool IsOpen(const engine::Component* tab) { return tab != nullptr && ui_refs::Is
 
 bool IsOpen(const engine::GameObject* tab) { return tab != nullptr && tab->ActiveInHierarchy(); }
 
+// The tab's own hide, which saves; a window without its screen is only switched off.
+template <typename Screen>
+void HideTab(engine::GameObject* window, Screen* screen, TabType type) {
+    if (screen != nullptr) {
+        screen->Hide(false);
+        return;
+    }
+    ui_refs::SetActive(window, false);
+    TabUIState::ClosedTab(type);
+}
+
 }  // namespace
 
 int NavUI::BadgeIndex(const std::string& popupName) {
@@ -144,24 +155,12 @@ bool NavUI::TryCloseOpenTab(const std::string& popupName) {
         if (!IsOpen(hub->tapUI)) return false;
         if (!tabsCanBeClosed) return true;
         hub->tapUI->Hide(false);
-    } else if (popupName == "PRES") {
-        if (!IsOpen(hub->presUI)) return false;
+    } else if (popupName == "PRES" || popupName == "ACH") {
+        const bool hype = popupName == "PRES";
+        engine::GameObject* window = hype ? hub->presUI : hub->fameUI;
+        if (!IsOpen(window)) return false;
         if (!tabsCanBeClosed) return true;
-        if (PrestigeUI* hype = hub->Prestige()) {
-            hype->Hide(false);
-        } else {
-            ui_refs::SetActive(hub->presUI, false);
-            TabUIState::ClosedTab(TabType::Hype);
-        }
-    } else if (popupName == "ACH") {
-        if (!IsOpen(hub->fameUI)) return false;
-        if (!tabsCanBeClosed) return true;
-        if (FameUI* fame = hub->Fame()) {
-            fame->Hide(false);
-        } else {
-            ui_refs::SetActive(hub->fameUI, false);
-            TabUIState::ClosedTab(TabType::Fame);
-        }
+        hype ? HideTab(window, hub->Prestige(), TabType::Hype) : HideTab(window, hub->Fame(), TabType::Fame);
     } else {
         return false;
     }
