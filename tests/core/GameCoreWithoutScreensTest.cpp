@@ -96,3 +96,34 @@ TEST(GameCoreWithoutScreens, AHubDestroyedMidGameIsNoLongerAsked) {
     core.Reset();
     EXPECT_EQ(world.player().prestigeLevel, 1);
 }
+
+namespace {
+
+// What the core asks of the hype screen and the level bar, with any screens behind the handle:
+// the bar follows every payment of coins and celebrates a new level once, the hype values
+// follow every refresh, and a reset closes the locks.
+TEST(GameCoreScreensAsks, TheLevelBarTheHypeScreenAndItsLocksHearTheCore) {
+    GameCoreWorld world;
+    GameCore& core = world.StartedCore();
+    testing_support::RecordingScreens& screens = *world.screens;
+    EXPECT_GE(screens.levelBarRefreshes, 1) << "the bar is filled when the game starts";
+    EXPECT_GE(screens.prestigeLevelTextRefreshes, 1);
+
+    world.player().cashTotalSession = 400;
+    const int refreshes = screens.levelBarRefreshes;
+    core.AddCoins(0, false);
+    EXPECT_EQ(screens.levelUps, 0);
+    world.player().cashTotalSession = 20000;
+    core.AddCoins(0, false);
+    core.AddCoins(0, false);
+    EXPECT_EQ(screens.levelBarRefreshes, refreshes + 3);
+    EXPECT_EQ(screens.levelUps, 2) << "one level a payment: 500, then 3,000";
+
+    const int prestigeRefreshes = screens.prestigeRefreshes;
+    core.AdvanceFrame(0.3f);
+    EXPECT_EQ(screens.prestigeRefreshes, prestigeRefreshes + 1) << "the quarter-second refresh";
+    core.Reset();
+    EXPECT_EQ(screens.hypeLockClosings, 1);
+}
+
+}  // namespace

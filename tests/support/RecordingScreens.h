@@ -74,6 +74,13 @@ public:
         return true;
     }
     IQuestScreen* QuestScreen() override { return &quest; }
+    void ShowPrestigeValues(bool updateLevelUI) override {
+        ++prestigeRefreshes;
+        prestigeLevelTextRefreshes += updateLevelUI ? 1 : 0;
+    }
+    void CloseAllHypeLocks() override { ++hypeLockClosings; }
+    void RefreshPlayerLevelBar() override { ++levelBarRefreshes; }
+    void LevelUp() override { ++levelUps; }
 
     int inits = 0;
     int gems = -1;
@@ -97,6 +104,11 @@ public:
     int sleepCovers = 0;
     int multiTouchHints = 0;
     RecordingQuestScreen quest;
+    int prestigeRefreshes = 0;
+    int prestigeLevelTextRefreshes = 0;
+    int hypeLockClosings = 0;
+    int levelBarRefreshes = 0;
+    int levelUps = 0;
 };
 
 }  // namespace testing_support

@@ -358,3 +358,19 @@ TEST_F(HypeScreenTest, TheFameTabOpensOnAchievementsAndSwitchesSubTabs) {
 }
 
 }  // namespace
+
+namespace {
+
+// From hype level 19 on, the next reset's reward is a premium box instead of a vehicle perk.
+TEST_F(HypeScreenTest, TheNextResetsRewardFollowsTheHypeLevel) {
+    const std::string area = kHype + std::string("/VehicleReward/");
+    for (const int level : {0, 18, 19, 25}) {
+        SetHypeState(level, {0, 0, 0}, 0, 0);
+        OpenHypeScreen();
+        EXPECT_EQ(Shown(area + "premiumBoxReward"), level >= 19) << level;
+        EXPECT_EQ(Shown(area + "vehicleUpgradeReward"), level < 19) << level;
+        hype().Hide(true);
+    }
+}
+
+}  // namespace
