@@ -374,3 +374,26 @@ TEST_F(HypeScreenTest, TheNextResetsRewardFollowsTheHypeLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Once the store grants the permanent offline levels, the first confirmation gives way to the
+// plain one four frames later, without its offer.
+TEST_F(HypeScreenTest, AGrantedOfflineLevelsPurchaseLeadsToThePlainConfirmation) {
+    Generator& miner = *core().GetGeneratorManager()->generators()[0];
+    miner.offlineLevel = miner.superchargedValue;
+    SetHypeState(1, {1, 1, 1}, 0, 1e30);
+    hub().ShowResetProgressPopup();
+    ui.Frames(30);
+    ResetProgress1Popup& offer = *hub().ResetProgress1();
+    ASSERT_TRUE(offer.IsOpen());
+    offer.ProductPurchased();
+    ui.Frames(3);
+    EXPECT_TRUE(offer.IsOpen());
+    ui.Frames(2);
+    EXPECT_FALSE(offer.IsOpen());
+    EXPECT_TRUE(hub().ResetProgress2()->IsOpen());
+    EXPECT_FALSE(Object("Canvas/PopupLayer/ResetProgress1Popup/holder/buyButton").ActiveSelf());
+}
+
+}  // namespace
