@@ -51,6 +51,11 @@ protected:
         std::filesystem::create_directories(shots);
     }
 
+    // The third purchase's count-up runs one value a frame, so in a slow window (frames at the
+    // engine's longest step) the reset row's cover drops only some 8 s after it; the reset is
+    // pressed once it surely has.
+    static constexpr double kResetUncovered = 17.0;
+
     // A player at level 6 (the Hype tab shows) whose run earned past the level-0 goal of
     // 796,000,000,000,000,000, with the cash for all three items and two add-ons, one of them
     // on the third miner.
@@ -83,6 +88,9 @@ protected:
     std::filesystem::path data() const { return dir / "data"; }
 
     // The three purchases, each after the last one's count-up: the first run's logos end at 5 s.
+    static std::string At(double time) { return std::to_string(time) + " "; }
+    static std::string PressResetAt(double time) { return At(time) + "press " + kHype + "/ResetItem/resetButton\n"; }
+
     static std::string BuyTheThreeItems() {
         return std::string("6.0 press ") + kHypeTab + "\n" +  //
                "6.5 press " + ItemButton(1) + "\n" +           //
@@ -97,12 +105,10 @@ protected:
 
 TEST_F(HypeResetEndToEnd, BuyingTheItemsAndConfirmingTheResetStartsTheNextRun) {
     WriteFixtureStore();
-    // The reset row's cover drops away at the end of the third count-up, about 3.5 s later.
-    const GameRun reset = Play(BuyTheThreeItems() +                                   //
-                                   "12.0 press " + kHype + "/ResetItem/resetButton\n" +  //
-                                   "13.0 press " + kInfoContinue + "\n" +              //
-                                   "14.0 press " + kConfirmReset + "\n" +              //
-                                   "15.0 quit\n",
+    const GameRun reset = Play(BuyTheThreeItems() + PressResetAt(kResetUncovered) +                        //
+                                   At(kResetUncovered + 1) + "press " + kInfoContinue + "\n" +            //
+                                   At(kResetUncovered + 2) + "press " + kConfirmReset + "\n" +            //
+                                   At(kResetUncovered + 3) + "quit\n",
                                shots / "hype_after_reset.png");
     ASSERT_EQ(reset.status, 0) << reset.err;
     const nlohmann::json summary = reset.Summary();
@@ -135,30 +141,34 @@ TEST_F(HypeResetEndToEnd, BuyingTheItemsAndConfirmingTheResetStartsTheNextRun) {
     EXPECT_GT(yellow, 40);
 }
 
-// Each stop on the way to the reset, as the window showed it when the run ended there: the
-// green of the button the player presses next is where the screen puts it.
+// Each stop on the way to the reset, as the window showed it there: the green of the button the
+// player presses next is where the screen puts it.
 TEST_F(HypeResetEndToEnd, TheHypeScreenAndTheResetPopupsOnTheWayToTheReset) {
-    const std::string toInfo = BuyTheThreeItems() + "12.0 press " + kHype + "/ResetItem/resetButton\n";
+    WriteFixtureStore();
     const struct Stop {
         const char* shot;
-        std::string script;
+        double time;
+        std::string then;    // what the player does after the picture
         int x0, y0, x1, y1;  // screen box of the green button, rows from the bottom
     } stops[] = {
-        {"hype_items_bought.png", BuyTheThreeItems() + "11.8 quit\n", 390, 280, 490, 325},        // the reset button
-        {"reset_info_popup.png", toInfo + "12.8 quit\n", 190, 260, 350, 305},                    // continue
-        {"reset_confirm_popup.png", toInfo + "13.0 press " + kInfoContinue + "\n13.8 quit\n", 290, 335, 450, 380},  // reset
+        {"hype_items_bought.png", kResetUncovered - 0.2, "press " + std::string(kHype) + "/ResetItem/resetButton", 390, 280, 490, 325},
+        {"reset_info_popup.png", kResetUncovered + 0.8, std::string("press ") + kInfoContinue, 190, 260, 350, 305},
+        {"reset_confirm_popup.png", kResetUncovered + 1.8, "quit", 290, 335, 450, 380},
     };
+    std::string script = BuyTheThreeItems();
     for (const Stop& stop : stops) {
-        std::filesystem::remove_all(data());
-        WriteFixtureStore();
-        const GameRun run = Play(stop.script, shots / stop.shot);
-        ASSERT_EQ(run.status, 0) << stop.shot << run.err;
+        std::filesystem::remove(shots / stop.shot);
+        script += At(stop.time) + "screenshot " + (shots / stop.shot).string() + "\n" + At(stop.time + 0.2) + stop.then + "\n";
+    }
+    const GameRun run = Play(script, shots / "reset_confirm_end.png");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile(data() / "log.txt").find("Scene data:"), std::string::npos);
+    for (const Stop& stop : stops) {
         const testing_support::PngImage image(shots / stop.shot);
         ASSERT_TRUE(image.Ok()) << stop.shot;
         const int green = image.Count(stop.x0, stop.y0, stop.x1, stop.y1,
                                       [](testing_support::Pixel p) { return p.g > 130 && p.g > p.r + 60 && p.g > p.b + 60; });
         EXPECT_GT(green, 500) << stop.shot;
-        EXPECT_EQ(ReadFile(data() / "log.txt").find("Scene data:"), std::string::npos) << stop.shot;
     }
 }
 
