@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
 #include "platform/TextFormat.h"
+#include "shop/GlobalStoreHelper.h"
 #include "ui/GameUIManager.h"
 #include "ui/PrestigeUI.h"
 #include "util/AudioIDs.h"
@@ -89,12 +90,16 @@ void ResetProgress1Popup::OnReset() {
 void ResetProgress1Popup::Show() {
     StandardPopup::Show();
     ui_refs::SetActive(buyButton, !OwnsPermanentOfflineLevels());
+    GlobalStoreHelper::MarkBuyButton(buyButton);
 }
 
 void ResetProgress1Popup::OnMakePurchase() {
     engine::Audio::Play(AudioIDs::click);
-    // Still to be completed: the store service sells "PermaOfflineLevels" (GlobalStoreHelper::Init
-    // with ProductPurchased, then GlobalStoreHelper::PurchaseItem).
+    const engine::Ref<ResetProgress1Popup> self = this;
+    GlobalStoreHelper::Init([self](const std::string&) {
+        if (ResetProgress1Popup* popup = self) popup->ProductPurchased();
+    });
+    GlobalStoreHelper::PurchaseItem(GlobalStoreHelper::PermaOfflineLevels);
 }
 
 void ResetProgress1Popup::ProductPurchased() {

@@ -51,8 +51,6 @@ public:
 // offers the permanent offline levels.
 class ResetProgress1Popup : public engine::ComponentOf<ResetProgress1Popup, StandardPopup> {
 public:
-    static constexpr const char* permaOfflineProductId = "PermaOfflineLevels";
-
     void Show() override;
     void OnReset();
     void OnMakePurchase();
