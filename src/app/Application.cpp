@@ -21,6 +21,10 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "util/SoundBank.h"
+#if GF_DEVELOPER
+#include "core/GameCore.h"
+#include "dev/AutoPlayAI.h"
+#endif
 
 namespace app {
 namespace {
@@ -91,6 +95,25 @@ int Application::ScriptOutcome() const {
     return 1;
 }
 
+// The bot's tables go into the data directory; with --autoplay it plays from the game's start
+// (again after a reload, which starts the game anew).
+void Application::PrepareBot() {
+#if GF_DEVELOPER
+    const auto bind = [this] {
+        GameCore* core = GameCore::instance;
+        AutoPlayAI* bot = core != nullptr ? core->autoPlayAi.Get() : nullptr;
+        if (bot != nullptr) bot->outputDirectory = options_.dataDir;
+        return bot;
+    };
+    bind();
+    GameCore::OnGameStarted.AddListener([bind, autoplay = options_.autoplay] {
+        AutoPlayAI* bot = bind();
+        if (autoplay && bot != nullptr && !bot->isRunning) bot->StartBot();
+    });
+    if (options_.autoplay && bind() == nullptr) platform::Log::Error("--autoplay: the scene has no balancing bot");
+#endif
+}
+
 int Application::Run(std::ostream& out) {
     if (!LoadScript()) return 2;
     std::error_code error;
@@ -132,6 +155,7 @@ int Application::Run(std::ostream& out) {
     SoundBank::DefineAll();
     world_->RegisterScene("scene1", scene1_);
     world_->LoadScene("scene1");
+    PrepareBot();
     engine::HeadlessBackend headless;
     engine::IFrameBackend& device = window ? static_cast<engine::IFrameBackend&>(*window) : headless;
     std::optional<ScriptedFrameBackend> scripted;

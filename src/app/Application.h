@@ -37,6 +37,7 @@ private:
     bool ShouldStop() const;
     bool LoadScript();
     int ScriptOutcome() const;
+    void PrepareBot();
 
     Options options_;
     engine::SceneBuilder scene1_;

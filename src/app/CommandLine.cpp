@@ -63,6 +63,9 @@ std::string UsageText() {
            "  --script FILE       play the timed input lines of FILE (taps, presses, holds, back,\n"
            "                      pause, resume, quit, screenshots) at their game times\n"
            "  --platform NAME     the platform to act as: Editor, iOS, Android (default) or FireOS\n"
+#if GF_DEVELOPER
+           "  --autoplay          the balancing bot plays from the start (developer build)\n"
+#endif
            "  --help              show this text\n";
 }
 
@@ -126,6 +129,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             if (!path(options.screenshot, "a file name")) return result;
         } else if (arg == "--script") {
             if (!path(options.script, "a file name")) return result;
+        } else if (arg == "--autoplay") {
+#if GF_DEVELOPER
+            options.autoplay = true;
+#else
+            result.error = "--autoplay is only in the developer build (./run --dev)";
+            return result;
+#endif
         } else if (arg == "--backend") {
             if (!value(text)) return result;
             options.backendUrl = std::string(text);

@@ -18,6 +18,7 @@ struct Options {
     std::string platform = "Android";  // one of kPlatforms; what the device-info service reports
     std::filesystem::path screenshot;  // PNG of the last frame, written when the run ends (empty: none)
     std::filesystem::path script;      // timed player input to play (empty: none)
+    bool autoplay = false;             // the balancing bot plays (developer builds only)
 };
 
 // The platform names the game knows, as --platform takes them.

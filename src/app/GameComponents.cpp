@@ -17,6 +17,10 @@
 #include "ui/GameUIManager.h"
 #include "ui/ScreenComponents.h"
 #include "ui/TutorialManager.h"
+#if GF_DEVELOPER
+#include "dev/AutoPlayAI.h"
+#include "dev/DeveloperComponents.h"
+#endif
 
 namespace app {
 namespace {
@@ -37,6 +41,9 @@ void ReadCore(GameCore& core, const Properties& p) {
     ReadRef(p, "grabEventHandler", core.grabEventHandler);
     ReadRef(p, "achievementManager", core.achievementManager);
     ReadRef(p, "slotManager", core.slotManager);
+#if GF_DEVELOPER
+    ReadRef(p, "autoPlayAi", core.autoPlayAi);
+#endif
     if (p.Has("tapArea")) {
         TapArea* area = p.ComponentRef<TapArea>("tapArea");
         core.tapArea = area;
@@ -79,6 +86,9 @@ void RegisterServices(ComponentRegistry& registry) {
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterScreenComponents(registry);
     RegisterServices(registry);
+#if GF_DEVELOPER
+    RegisterDeveloperComponents(registry);
+#endif
 }
 
 }  // namespace app

@@ -11,6 +11,9 @@
 #include "platform/PlayerPrefs.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementManager.h"
+#if GF_DEVELOPER
+#include "dev/AutoPlayAI.h"
+#endif
 
 namespace app {
 namespace {
@@ -55,6 +58,14 @@ void AddGameSummary(nlohmann::json& summary) {
                                     : nullptr;
     const double paid = quests != nullptr ? quests->progress : core->LoadAchievementProgress(AchievementKeys::COMPLETE_QUESTS);
     summary["questsCompleted"] = paid >= 0 && paid < 1e15 ? static_cast<long long>(paid) : 0LL;
+#if GF_DEVELOPER
+    // The bot's figures only when it played in this run.
+    if (const AutoPlayAI* bot = core->autoPlayAi.Get(); bot != nullptr && bot->hasRun) {
+        summary["botPurchases"] = bot->purchasesMade;
+        summary["botResets"] = bot->prestigeResets;
+        summary["botSimulatedSeconds"] = std::round(static_cast<double>(bot->debugTime));
+    }
+#endif
 }
 
 }  // namespace app

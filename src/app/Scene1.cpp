@@ -93,6 +93,10 @@ void BuildScreens() {
     }();
     (void)registered;
     engine::scene::LoadSceneFile(engine::scene::AssetsDirectory() / "scene1" / "scene.json");
+#if GF_DEVELOPER
+    // The developer tools are their own file: a build without them never reads it.
+    engine::scene::LoadSceneFile(engine::scene::AssetsDirectory() / "scene1" / DeveloperSceneFile);
+#endif
     engine::GameObject* coreObject = engine::scene::ResolvePath("GameCore");
     GameCore* core = coreObject != nullptr ? coreObject->GetComponent<GameCore>() : nullptr;
     if (core == nullptr) return;

@@ -9,4 +9,7 @@ namespace app {
 // screen, the world camera and the game core's object with its components.
 void BuildScene1(engine::Scene& scene);
 
+// The developer build's part of the scene (bot and debug menu), loaded after the scene's files.
+inline constexpr const char* DeveloperSceneFile = "developer.json";
+
 }  // namespace app

@@ -79,7 +79,8 @@ public:
     // tutorial read empty once their component is gone.
     std::weak_ptr<IGameScreens> gameUI;
     engine::Ref<SlotManager> slotManager;
-    AutoPlayAI* autoPlayAi = nullptr;
+    // The balancing bot; it exists only in the developer build, and stays empty in any other.
+    engine::Ref<AutoPlayAI> autoPlayAi;
     engine::ui::Camera* worldCamera = nullptr;
     engine::ui::Camera* uiCamera = nullptr;
     ::VehiclesManager* VehiclesManager = nullptr;
@@ -263,6 +264,9 @@ private:
     engine::Coroutine OfflineIncomeStep();
     engine::Coroutine OfflineHintStep();
     engine::Coroutine ForcedUpdateCheckStep();
+    // True while the developer build's balancing bot plays; always false in any other build.
+    bool BotRunning() const;
+    void RestartBotAfterReset();
 
     bool attached_ = false;  // woke up on a scene object
     engine::ListenerId serverTimeListener_;

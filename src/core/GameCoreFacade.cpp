@@ -35,6 +35,9 @@
 #include "shop/ShopUi.h"
 #include "traffic/VehiclesManager.h"
 #include "util/AudioIDs.h"
+#if GF_DEVELOPER
+#include "dev/AutoPlayAI.h"
+#endif
 
 namespace {
 
@@ -47,6 +50,7 @@ constexpr float kLeaderboardDueNow = 120.0f;
 constexpr std::array<int, 5> kResetMilestones{5, 10, 15, 20, 25};
 constexpr std::array<const char*, 6> kDailyGemsTypes{"25", "50", "75", "100", "150", "200"};
 constexpr int kLastLevelWithFreeGemsPopup = 4;
+[[maybe_unused]] constexpr float kBotRestartDelay = 3.0f;
 
 const char* DailyGemsReachedEvent(std::size_t level) {
     using Adjust = Norvane::Analytics::AnalyticsHandlerAdjust;
@@ -83,8 +87,12 @@ double GameCore::GetCashForCoins(double coins, double coinValue, bool offlineCas
         cash = PermaBoostValues::GetVal(ItemType::PermaCoinBoostWithGems, playerData->permaBoostCoinWithGems) *
                (PermaBoostValues::GetVal(ItemType::PermaCoinBoostWithCash, playerData->permaBoostCoinWithCash) * cash);
     }
-    // Still to be completed: x the balancing bot's speed while it runs, only in builds with the
-    // developer tools switched on (AutoPlayAI).
+    // Offline income is already counted in real seconds away; only play is sped up.
+#if GF_DEVELOPER
+    if (!offlineCash && BotRunning()) {
+        cash = cash * static_cast<double>(static_cast<float>(AutoPlayAI::speed));
+    }
+#endif
     return cash;
 }
 
@@ -360,7 +368,11 @@ void GameCore::UpdateIncomePerSecondsUI() {
 }
 
 void GameCore::SetIps() {
-    // Still to be completed: the balancing bot takes ips while it runs.
+#if GF_DEVELOPER
+    if (BotRunning()) {
+        autoPlayAi->ips = ips;
+    }
+#endif
     if (IGameScreens* screens = Screens()) {
         screens->SetIncomePerSecond(ips);
     }
@@ -451,7 +463,7 @@ void GameCore::Reset() {
     if (IGameScreens* screens = Screens()) {
         screens->InitUI(playerData.get());
     }
-    // Still to be completed: stop the balancing bot and start it again 3 s later while it runs.
+    RestartBotAfterReset();
 
     RefreshAchievementProgress(true, "", false);
     ScrollMinersToLastOwned();
@@ -470,6 +482,31 @@ void GameCore::Reset() {
                                        FirebaseEventCreator::Parameter{"days", std::to_string(days)});
     }
 }
+
+#if GF_DEVELOPER
+bool GameCore::BotRunning() const {
+    const AutoPlayAI* bot = autoPlayAi.Get();
+    return bot != nullptr && bot->isRunning;
+}
+
+// The bot pauses over the reset, so that the new run starts from its first miner.
+void GameCore::RestartBotAfterReset() {
+    if (!BotRunning()) {
+        return;
+    }
+    autoPlayAi->StopBot();
+    const engine::Ref<AutoPlayAI> bot = autoPlayAi;
+    StartDeferredStepHelper([](engine::Ref<AutoPlayAI> restart) -> engine::Coroutine {
+        co_await engine::WaitForSeconds(kBotRestartDelay);
+        if (AutoPlayAI* again = restart.Get()) {
+            again->StartBot();
+        }
+    }(bot));
+}
+#else
+bool GameCore::BotRunning() const { return false; }
+void GameCore::RestartBotAfterReset() {}
+#endif
 
 // ---------------------------------------------------------------------------------------------
 // Forwarders

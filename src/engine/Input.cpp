@@ -21,6 +21,11 @@ const std::vector<Touch>& Input::Touches() { return State().Touches(); }
 
 bool Input::BackKeyHeld() { return State().BackKeyHeld(); }
 
+bool Input::FunctionKeyPressed(int number) {
+    const auto& keys = State().FunctionKeysPressed();
+    return std::find(keys.begin(), keys.end(), number) != keys.end();
+}
+
 InputState::Finger* InputState::FindFinger(int fingerId) {
     const auto it = std::find_if(fingers_.begin(), fingers_.end(),
                                  [fingerId](const Finger& f) { return f.touch.fingerId == fingerId; });
@@ -74,12 +79,14 @@ void InputState::BeginFrame(const RawInput& input) {
     touches_.clear();
     for (const Finger& finger : fingers_) touches_.push_back(finger.touch);
     backKeyHeld_ = input.backKeyHeld;
+    functionKeys_ = input.functionKeysPressed;
 }
 
 void InputState::Reset() {
     fingers_.clear();
     touches_.clear();
     backKeyHeld_ = false;
+    functionKeys_.clear();
 }
 
 }  // namespace engine

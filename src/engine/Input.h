@@ -29,6 +29,7 @@ enum class ApplicationEvent { Pause, Resume, FocusLost, FocusGained };
 struct RawInput {
     std::vector<PointerEvent> pointers;   // in the order they happened
     bool backKeyHeld = false;             // the platform's back key (Escape on a desktop)
+    std::vector<int> functionKeysPressed; // F1..F11 pressed in this frame, as 1..11 (desktop only)
     std::vector<ApplicationEvent> application;
 };
 
@@ -40,6 +41,8 @@ public:
     static Touch GetTouch(int index);
     static const std::vector<Touch>& Touches();
     static bool BackKeyHeld();
+    // Whether function key F<number> went down in this frame.
+    static bool FunctionKeyPressed(int number);
 };
 
 // The state behind Input, one per Engine. A finger that goes down and up within one frame
@@ -51,6 +54,7 @@ public:
 
     const std::vector<Touch>& Touches() const { return touches_; }
     bool BackKeyHeld() const { return backKeyHeld_; }
+    const std::vector<int>& FunctionKeysPressed() const { return functionKeys_; }
 
 private:
     struct Finger {
@@ -63,6 +67,7 @@ private:
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     bool backKeyHeld_ = false;
+    std::vector<int> functionKeys_;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ app::ParseResult Parse(std::vector<const char*> args) {
 
 TEST(CommandLine, ReadsEveryOption) {
     const auto result = Parse({"--headless", "--seconds", "600", "--data-dir", "/tmp/x", "--seed", "7",
-                               "--offline", "--backend", "http://127.0.0.1:9", "--script", "play.txt"});
+                               "--offline", "--backend", "http://127.0.0.1:9", "--script", "play.txt", "--autoplay"});
     ASSERT_EQ(result.error, "");
     EXPECT_TRUE(result.options.headless);
     EXPECT_DOUBLE_EQ(*result.options.seconds, 600.0);
@@ -22,6 +22,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(result.options.offline);
     EXPECT_EQ(result.options.backendUrl, "http://127.0.0.1:9");
     EXPECT_EQ(result.options.script, "play.txt");
+    EXPECT_TRUE(result.options.autoplay);  // the tests' build has the developer tools
 }
 
 TEST(CommandLine, RejectsBadArguments) {

@@ -131,6 +131,9 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event, RawInput& input) {
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) backHeld_ = true;
             if (event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) screenshotRequested_ = true;
+            if (event.key.keysym.sym >= SDLK_F1 && event.key.keysym.sym <= SDLK_F11 && event.key.repeat == 0) {
+                input.functionKeysPressed.push_back(static_cast<int>(event.key.keysym.sym - SDLK_F1) + 1);
+            }
             break;
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) backHeld_ = false;

@@ -1,0 +1,86 @@
+#include "dev/DebugMenu.h"
+
+#include "core/GameCore.h"
+#include "dev/AutoPlayAI.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/Text.h"
+#include "persistence/BackendGameLink.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "util/AudioIDs.h"
+
+void DebugMenu::Show() {
+    gameObject().SetActive(true);
+    const AutoPlayAI* bot = autoPlayAI.Get();
+    SetButtonText(bot != nullptr && bot->isRunning ? StopText : StartText);
+    if (engine::ui::Text* log = logText.Get()) {
+        log->SetText(platform::PlayerPrefs::GetString(AutoPlayAI::LogKey));
+    }
+}
+
+void DebugMenu::Hide() { gameObject().SetActive(false); }
+
+void DebugMenu::AutoplayButtonPressed() {
+    engine::Audio::Play(AudioIDs::click);
+    AutoPlayAI* bot = autoPlayAI.Get();
+    if (bot == nullptr) {
+        return;
+    }
+    if (bot->isRunning) {
+        bot->StopBot();
+        SetButtonText(StartText);
+        return;
+    }
+    bot->StartBot();
+    SetButtonText(StopText);
+    Hide();
+}
+
+// The wipe happens at the next start (the game core reads the flag before anything loads),
+// so that nothing of this run's memory can be saved over the empty store.
+void DebugMenu::ResetGameButtonPressed() {
+    engine::Audio::Play(AudioIDs::click);
+    platform::PlayerPrefs::SetInt(GameCore::DeleteAllAtStartKey, 1);
+    platform::PlayerPrefs::Save();
+    if (const auto& quit = BackendGameLink::Current().quitApplication) {
+        quit();
+        return;
+    }
+    platform::Log::Warning("DebugMenu: nothing here can end the application");
+}
+
+void DebugMenu::SetButtonText(const char* text) const {
+    if (engine::ui::Text* label = autoplayButtonText.Get()) {
+        label->SetText(text);
+    }
+}
+
+void DebugMenuKey::Update() {
+    DebugMenu* menu = debugMenu.Get();
+    if (menu == nullptr || !engine::Input::FunctionKeyPressed(FunctionKey)) {
+        return;
+    }
+    if (menu->gameObject().ActiveSelf()) {
+        menu->Hide();
+    } else {
+        menu->Show();
+    }
+}
+
+void DebugElement::Start() { gameObject().SetActive(false); }
+
+void TestScene::Start() { engine::Time::SetTargetFrameRate(FrameRate); }
+
+void InputManager::OnRandomEventButtonClick() { platform::Log::Info("ToDo: Implement Random Event"); }
+void InputManager::OnRandomOfferClick() { platform::Log::Info("ToDo: Implement Random Offer"); }
+void InputManager::OnShopButtonClick() { platform::Log::Info("ToDo: Implement Shop"); }
+void InputManager::OnPrestigeButtonClick() { platform::Log::Info("ToDo: Implement Prestige"); }
+void InputManager::OnUpgradeTapButtonClick() { platform::Log::Info("ToDo: Implement UpgradeTap"); }
+void InputManager::OnGeneratorsButtonClick() { platform::Log::Info("ToDo: Implement Generators"); }
+void InputManager::OnOptionsButtonClick() { platform::Log::Info("ToDo: Implement Options"); }
+void InputManager::OnGemShopButtonClick() { platform::Log::Info("ToDo: Implement Gem Shop"); }
+void InputManager::OnBoostShopButtonClick() { platform::Log::Info("ToDo: Implement Boost Shop"); }
+void InputManager::OnQuestButtonClick() { platform::Log::Info("ToDo: Implement Quests"); }
