@@ -17,8 +17,8 @@ struct VerbName {
     Verb verb;
 };
 constexpr VerbName kVerbs[] = {{"tap", Verb::Tap},     {"press", Verb::Press},   {"hold", Verb::Hold},
-                               {"back", Verb::Back},   {"pause", Verb::Pause},   {"resume", Verb::Resume},
-                               {"quit", Verb::Quit},   {"screenshot", Verb::Screenshot}};
+                               {"back", Verb::Back},   {"key", Verb::Key},       {"pause", Verb::Pause},
+                               {"resume", Verb::Resume}, {"quit", Verb::Quit},   {"screenshot", Verb::Screenshot}};
 
 constexpr std::string_view kSpace = " \t\r";
 
@@ -115,6 +115,15 @@ std::string ParseLine(std::string_view content, double lastTime, ScriptLine& lin
             line.duration = parser.Number("seconds");
             if (!parser.Failed() && line.duration <= 0.0) parser.Fail("hold needs more than 0 seconds");
             break;
+        case Verb::Key: {
+            const std::string_view key = parser.Word();
+            const std::optional<double> number = key.size() > 1 && key[0] == 'F' ? app::Number(key.substr(1)) : std::nullopt;
+            if (!number || *number < 1 || *number > 11 || *number != static_cast<int>(*number)) {
+                parser.Fail("bad key '" + std::string(key) + "' (F1 to F11)");
+            }
+            line.functionKey = static_cast<int>(number.value_or(0));
+            break;
+        }
         case Verb::Back:
         case Verb::Pause:
         case Verb::Resume:

@@ -11,13 +11,14 @@ namespace app {
 
 // One line of a --script file: at game time `time`, what the player does.
 struct ScriptLine {
-    enum class Verb { Tap, Press, Hold, Back, Pause, Resume, Quit, Screenshot };
+    enum class Verb { Tap, Press, Hold, Back, Key, Pause, Resume, Quit, Screenshot };
 
     double time = 0.0;
     Verb verb = Verb::Tap;
     engine::Vector2 point;   // tap, hold: screen pixels, origin bottom left
     std::string path;        // press: "Root/Child/Button"; screenshot: the PNG file
     double duration = 0.0;   // hold: seconds the finger stays down
+    int functionKey = 0;     // key: the N of "FN", 1..11
     int lineNumber = 0;      // in the file, from 1
 };
 
@@ -33,6 +34,8 @@ struct InputScript {
 //   press PATH         a tap at the centre of the object at PATH (the rest of the line)
 //   hold X Y SECONDS   a finger down at a screen point, lifted SECONDS later
 //   screenshot FILE    the window's picture once the frame is drawn, as a PNG (the rest of the line)
+//   key FN             function key N (1..11) pressed for one frame (F9: the developer build's
+//                      debug menu)
 //   back | pause | resume | quit
 InputScript ParseInputScript(std::string_view text, const std::filesystem::path& file);
 InputScript LoadInputScript(const std::filesystem::path& file);

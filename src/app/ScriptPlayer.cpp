@@ -64,6 +64,7 @@ void ScriptPlayer::Play(const ScriptLine& line, double now, engine::RawInput& in
         case Verb::Press: Press(line, input); break;
         case Verb::Hold: Down(line.point, now + line.duration, false, input); break;
         case Verb::Back: input.backKeyHeld = true; break;
+        case Verb::Key: input.functionKeysPressed.push_back(line.functionKey); break;
         // As the window reports being minimised and restored.
         case Verb::Pause:
             input.application.push_back(engine::ApplicationEvent::FocusLost);
@@ -151,6 +152,8 @@ engine::RawInput ScriptedFrameBackend::PollInput() {
     engine::RawInput scripted = player_.NextInput();
     input.pointers.insert(input.pointers.end(), scripted.pointers.begin(), scripted.pointers.end());
     input.backKeyHeld = input.backKeyHeld || scripted.backKeyHeld;
+    input.functionKeysPressed.insert(input.functionKeysPressed.end(), scripted.functionKeysPressed.begin(),
+                                     scripted.functionKeysPressed.end());
     input.application.insert(input.application.end(), scripted.application.begin(), scripted.application.end());
     return input;
 }

@@ -21,10 +21,11 @@ TEST(InputScript, ReadsEveryVerbWithItsArguments) {
         "6 pause\n"
         "8 resume\r\n"
         "8.5 screenshot shots/home screen.png\n"
-        "9 quit\n",
+        "9 quit\n"
+        "9 key F9\n",
         "play.txt");
     ASSERT_EQ(script.error, "");
-    ASSERT_EQ(script.lines.size(), 8u);
+    ASSERT_EQ(script.lines.size(), 9u);
     const auto& lines = script.lines;
     EXPECT_EQ(lines[0].verb, Verb::Tap);
     EXPECT_DOUBLE_EQ(lines[0].time, 0.5);
@@ -42,6 +43,8 @@ TEST(InputScript, ReadsEveryVerbWithItsArguments) {
     EXPECT_EQ(lines[6].path, "shots/home screen.png");
     EXPECT_EQ(lines[7].verb, Verb::Quit);
     EXPECT_EQ(lines[7].lineNumber, 10);
+    EXPECT_EQ(lines[8].verb, Verb::Key);
+    EXPECT_EQ(lines[8].functionKey, 9);
 }
 
 TEST(InputScript, BadLinesNameTheFileAndLine) {
@@ -63,6 +66,10 @@ TEST(InputScript, BadLinesNameTheFileAndLine) {
         {"1 hold 1 2\n", "s.txt:1: missing seconds"},
         {"1 quit now\n", "s.txt:1: unexpected 'now'"},
         {"1 screenshot\n", "s.txt:1: missing file"},
+        {"1 key F12\n", "s.txt:1: bad key 'F12' (F1 to F11)"},
+        {"1 key 9\n", "s.txt:1: bad key '9' (F1 to F11)"},
+        {"1 key F1.5\n", "s.txt:1: bad key 'F1.5' (F1 to F11)"},
+        {"1 key F9 now\n", "s.txt:1: unexpected 'now'"},
     };
     for (const auto& c : cases) {
         const app::InputScript script = app::ParseInputScript(c.text, "s.txt");
