@@ -70,6 +70,10 @@ void AutoPlayAI::Awake() {
 void AutoPlayAI::StartBot() {
     // A chain left waiting by an earlier run would buy alongside the new one.
     StopCoroutine(chain_);
+    // The income measured before a stop (a hype reset's) is not this run's: judged by it, the bot
+    // would save for a hype item the new run cannot pay for a long time, and buy nothing else.
+    ips = 0;
+    saveForPrestige = false;
     isRunning = true;
     hasRun = true;
     WriteToLog();

@@ -1,5 +1,7 @@
 #include "dev/DebugMenu.h"
 
+#include <string>
+
 #include "core/GameCore.h"
 #include "dev/AutoPlayAI.h"
 #include "engine/GameObject.h"
@@ -17,7 +19,12 @@ void DebugMenu::Show() {
     const AutoPlayAI* bot = autoPlayAI.Get();
     SetButtonText(bot != nullptr && bot->isRunning ? StopText : StartText);
     if (engine::ui::Text* log = logText.Get()) {
-        log->SetText(platform::PlayerPrefs::GetString(AutoPlayAI::LogKey));
+        // The game's font has no tab glyph; the stored log keeps its tabs for the developer's tools.
+        std::string text = platform::PlayerPrefs::GetString(AutoPlayAI::LogKey);
+        for (std::size_t at = text.find('\t'); at != std::string::npos; at = text.find('\t', at)) {
+            text.replace(at, 1, "  ");
+        }
+        log->SetText(std::move(text));
     }
 }
 

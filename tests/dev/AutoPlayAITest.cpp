@@ -86,6 +86,19 @@ TEST_F(BotWorld, StopStoresTheSimulatedTimeAndTheNextBotReadsIt) {
     EXPECT_FLOAT_EQ(MakeBot().debugTime, 12345.0f);
 }
 
+// After a hype reset the game core starts the bot again; judged by the income of the run before,
+// it would save for a hype item the new run cannot pay for, and buy nothing for good.
+TEST_F(BotWorld, StartingAgainForgetsTheIncomeAndSavingOfTheRunBefore) {
+    AutoPlayAI& player = MakeBot();
+    player.ips = 1e30;
+    player.saveForPrestige = true;
+    player.StartBot();
+    EXPECT_TRUE(player.isRunning);
+    EXPECT_EQ(player.ips, 0.0);
+    EXPECT_FALSE(player.saveForPrestige);
+    EXPECT_EQ(player.TargetId(), 0);
+}
+
 TEST_F(BotWorld, ChoosesMinerZeroWhileNothingIsProduced) {
     AutoPlayAI& chooser = MakeBot();
     chooser.ips = 1e30;
