@@ -17,6 +17,10 @@
 #include "ui/GameUIManager.h"
 #include "ui/ScreenComponents.h"
 #include "ui/TutorialManager.h"
+#include "util/AudioSource.h"
+#include "util/SoundFader.h"
+#include "util/SoundHandler.h"
+#include "util/SoundManager.h"
 #if GF_DEVELOPER
 #include "dev/AutoPlayAI.h"
 #include "dev/DeveloperComponents.h"
@@ -63,6 +67,25 @@ void ReadTutorial(TutorialManager& tutorial, const Properties& p) {
         p.Int("dailyRewardNotificationFromLevel").value_or(tutorial.dailyRewardNotificationFromLevel);
 }
 
+// The legacy sound layer: sources placed as children of the handler's object.
+void RegisterSoundLayer(ComponentRegistry& registry) {
+    registry.Register<AudioSource>("AudioSource", [](AudioSource& source, const Properties& p) {
+        source.clip = p.String("clip").value_or(source.clip);
+        source.volume = p.Float("volume").value_or(source.volume);
+        source.loop = p.Bool("loop").value_or(source.loop);
+        source.time = p.Float("time").value_or(source.time);
+        source.length = p.Float("length").value_or(source.length);
+    });
+    registry.Register<SoundManager>("SoundManager");
+    registry.Register<SoundHandlerAndroid>("SoundHandlerAndroid");
+    registry.Register<SoundHandlerIOS>("SoundHandlerIOS");
+    registry.Register<SoundFader>("SoundFader", [](SoundFader& fader, const Properties& p) {
+        fader.volumeDefault = p.Float("volumeDefault").value_or(fader.volumeDefault);
+        fader.volumeTarget = p.Float("volumeTarget").value_or(fader.volumeTarget);
+        fader.time = p.Float("time").value_or(fader.time);
+    });
+}
+
 void RegisterServices(ComponentRegistry& registry) {
     registry.Register<GameCore>("GameCore", ReadCore);
     registry.Register<BoostManager>("BoostManager");
@@ -86,6 +109,7 @@ void RegisterServices(ComponentRegistry& registry) {
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterScreenComponents(registry);
     RegisterServices(registry);
+    RegisterSoundLayer(registry);
 #if GF_DEVELOPER
     RegisterDeveloperComponents(registry);
 #endif
