@@ -24,6 +24,7 @@
 #if GF_DEVELOPER
 #include "core/GameCore.h"
 #include "dev/AutoPlayAI.h"
+#include "dev/ScreenshotTool.h"
 #endif
 
 namespace app {
@@ -50,6 +51,22 @@ private:
     void (*previousInt_)(int);
     void (*previousTerm_)(int);
 };
+
+#if GF_DEVELOPER
+// The screenshot tool's view of the window.
+class WindowPixels : public IScreenPixels {
+public:
+    explicit WindowPixels(engine::sdl::SdlWindowBackend& window) : window_(window) {}
+    int Width() const override { return window_.Width(); }
+    int Height() const override { return window_.Height(); }
+    std::vector<std::uint8_t> ReadRgb(int x, int y, int width, int height, const engine::ui::RenderTexture* from) override {
+        return window_.ReadRgb(x, y, width, height, from);
+    }
+
+private:
+    engine::sdl::SdlWindowBackend& window_;
+};
+#endif
 
 }  // namespace
 
@@ -141,6 +158,15 @@ int Application::Run(std::ostream& out) {
             window.reset();
         }
     }
+
+#if GF_DEVELOPER
+    // Held as long as the window: the tool's weak handle ends with the run.
+    std::shared_ptr<IScreenPixels> windowPixels;
+    if (window) {
+        windowPixels = std::make_shared<WindowPixels>(*window);
+        ScreenshotTool::instance->screen = windowPixels;
+    }
+#endif
 
     g_quitRequested.store(false);
     const QuitSignals signals;

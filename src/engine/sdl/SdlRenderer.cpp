@@ -659,4 +659,36 @@ bool SdlRenderer::SavePng(const std::filesystem::path& path) {
     return true;
 }
 
+std::vector<std::uint8_t> SdlRenderer::ReadRgb(int x, int y, int width, int height, const ui::RenderTexture* from) {
+    if (width <= 0 || height <= 0) return {};
+    int surfaceHeight = 0;
+    if (from != nullptr) {
+        SDL_Texture* target = TargetTexture(*from);
+        if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
+            platform::Log::Error("Could not read the render texture '" + from->id + "'");
+            return {};
+        }
+        surfaceHeight = from->height;
+    } else {
+        int surfaceWidth = 0;
+        SDL_GetRendererOutputSize(renderer_, &surfaceWidth, &surfaceHeight);
+    }
+    // SDL counts rows from the top.
+    const SDL_Rect area{x, surfaceHeight - y - height, width, height};
+    std::vector<std::uint8_t> topDown(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    const int read = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGB24, topDown.data(), width * 3);
+    if (from != nullptr) SDL_SetRenderTarget(renderer_, nullptr);
+    if (read != 0) {
+        platform::Log::Error(std::string("Could not read the frame: ") + SDL_GetError());
+        return {};
+    }
+    std::vector<std::uint8_t> bottomUp(topDown.size());
+    const std::size_t row = static_cast<std::size_t>(width) * 3;
+    for (std::size_t r = 0; r < static_cast<std::size_t>(height); ++r) {
+        std::copy_n(topDown.begin() + static_cast<std::ptrdiff_t>(r * row), row,
+                    bottomUp.begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(height) - 1 - r) * row));
+    }
+    return bottomUp;
+}
+
 }  // namespace engine::sdl

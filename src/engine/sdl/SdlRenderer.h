@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -38,6 +39,10 @@ public:
     void Draw(const ui::DrawList& list, Color clearColor);
     // The current frame's pixels as a PNG file; false (logged) on failure.
     bool SavePng(const std::filesystem::path& path);
+    // The pixels of a rectangle (x, y from the bottom left, like the screen's) of the current
+    // frame, or of a render texture drawn this frame, as 24-bit RGB rows from the bottom up;
+    // empty (logged) when they cannot be read.
+    std::vector<std::uint8_t> ReadRgb(int x, int y, int width, int height, const ui::RenderTexture* from = nullptr);
     std::size_t CachedTextures() const { return sprites_.size() + texts_.size() + targets_.size(); }
 
 private:

@@ -199,6 +199,22 @@ void SdlWindowBackend::Render() {
     drawer_->Draw(list_, clear);
 }
 
+std::vector<std::uint8_t> SdlWindowBackend::ReadRgb(int x, int y, int width, int height, const ui::RenderTexture* from) {
+    return drawer_ != nullptr ? drawer_->ReadRgb(x, y, width, height, from) : std::vector<std::uint8_t>{};
+}
+
+int SdlWindowBackend::Width() const {
+    int width = 0, height = 0;
+    if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return width;
+}
+
+int SdlWindowBackend::Height() const {
+    int width = 0, height = 0;
+    if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return height;
+}
+
 void SdlWindowBackend::Present() {
     if (drawer_ == nullptr) return;
     Render();

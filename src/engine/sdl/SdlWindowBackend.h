@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/FrameBackend.h"
 #include "engine/ui/DrawList.h"
@@ -50,6 +52,10 @@ public:
     bool SaveScreenshot(const std::filesystem::path& path);
     // Draws the current scene into the back buffer (what Present shows).
     void Render();
+    // The last drawn frame's pixels (or a render texture's) in a rectangle: see SdlRenderer.
+    std::vector<std::uint8_t> ReadRgb(int x, int y, int width, int height, const ui::RenderTexture* from = nullptr);
+    int Width() const;
+    int Height() const;
     SDL_Renderer* NativeRenderer() const { return renderer_; }
     long long PresentedFrames() const { return presented_; }
 
