@@ -52,22 +52,6 @@ private:
     void (*previousTerm_)(int);
 };
 
-#if GF_DEVELOPER
-// The screenshot tool's view of the window.
-class WindowPixels : public IScreenPixels {
-public:
-    explicit WindowPixels(engine::sdl::SdlWindowBackend& window) : window_(window) {}
-    int Width() const override { return window_.Width(); }
-    int Height() const override { return window_.Height(); }
-    std::vector<std::uint8_t> ReadRgb(int x, int y, int width, int height, const engine::ui::RenderTexture* from) override {
-        return window_.ReadRgb(x, y, width, height, from);
-    }
-
-private:
-    engine::sdl::SdlWindowBackend& window_;
-};
-#endif
-
 }  // namespace
 
 Application::Application(Options options, engine::SceneBuilder scene1)

@@ -2,6 +2,7 @@
 
 #include "dev/AutoPlayAI.h"
 #include "dev/DebugMenu.h"
+#include "dev/DeveloperElements.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Text.h"
 #include "ui/GeneratorsPopUpUIManager.h"

@@ -1,8 +1,15 @@
 #include "dev/ScreenshotTool.h"
 
+#include "engine/sdl/SdlWindowBackend.h"
 #include "platform/Log.h"
 
 engine::EngineStatic<ScreenshotTool> ScreenshotTool::instance;
+
+int WindowPixels::Width() const { return window_.Width(); }
+int WindowPixels::Height() const { return window_.Height(); }
+std::vector<std::uint8_t> WindowPixels::ReadRgb(int x, int y, int width, int height, const engine::ui::RenderTexture* from) {
+    return window_.ReadRgb(x, y, width, height, from);
+}
 
 ScreenshotTexture ScreenshotTool::TakeScreenshot() {
     const std::shared_ptr<IScreenPixels> pixels = screen.lock();

@@ -34,6 +34,22 @@ protected:
     IScreenPixels& operator=(const IScreenPixels&) = default;
 };
 
+namespace engine::sdl {
+class SdlWindowBackend;
+}
+
+// The game window as a source of frames; it must outlive this view.
+class WindowPixels : public IScreenPixels {
+public:
+    explicit WindowPixels(engine::sdl::SdlWindowBackend& window) : window_(window) {}
+    int Width() const override;
+    int Height() const override;
+    std::vector<std::uint8_t> ReadRgb(int x, int y, int width, int height, const engine::ui::RenderTexture* from) override;
+
+private:
+    engine::sdl::SdlWindowBackend& window_;
+};
+
 // The developer's screenshot tool (nothing in the game calls it): the current frame, a
 // rectangle of it, or a render texture, as a new texture. A run without a window has no pixels:
 // every form then returns an empty texture and logs why.

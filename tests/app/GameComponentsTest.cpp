@@ -11,6 +11,7 @@
 
 #include "app/Application.h"
 #include "app/GameComponents.h"
+#include "app/Scene1.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneData.h"
 #include "support/LogCapture.h"
@@ -97,7 +98,8 @@ TEST(GameComponents, EverySceneFileUnderAssetsLoadsInTheGameWithoutErrors) {
     const fs::path assets = fs::path(GF_SOURCE_DIR) / "assets";
     const fs::path scene = assets / "scene1" / "scene.json";
     std::set<fs::path> reached;
-    std::vector<fs::path> pending{scene};
+    // The developer build (the tests') loads the developer tools' file after the scene.
+    std::vector<fs::path> pending{scene, assets / "scene1" / app::DeveloperSceneFile};
     while (!pending.empty()) {
         const fs::path file = fs::weakly_canonical(pending.back());
         pending.pop_back();

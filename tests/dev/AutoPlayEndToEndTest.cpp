@@ -133,6 +133,7 @@ TEST(AutoPlayEndToEnd, ReachesTheFirstResetWithinASimulatedMonth) {
     ASSERT_TRUE(summary.is_object());
     EXPECT_EQ(summary.value("botResets", 0), 1) << summary.dump();
     EXPECT_EQ(summary.value("prestigeLevel", 0), 1);
+    EXPECT_GT(summary.value("miners", 0), 0) << "the bot did not start again after the reset";
     EXPECT_LE(summary.value("botSimulatedSeconds", 1e9), 2592000.0);
     EXPECT_GT(summary.value("wallSeconds", 0.0), 0.0);
     EXPECT_EQ(StoredValue(dir / "data", PlayerPrefKeys::PRESTIGE_LEVEL), "1");

@@ -16,6 +16,7 @@
 #include "core/PlayerPrefKeys.h"
 #include "dev/AutoPlayAI.h"
 #include "dev/DebugMenu.h"
+#include "dev/DeveloperElements.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/scene/SceneData.h"

@@ -23,18 +23,6 @@ engine::GameObject& Placed(const std::string& name, engine::GameObject& parent, 
     return object;
 }
 
-class WindowPixelsForTest : public IScreenPixels {
-public:
-    explicit WindowPixelsForTest(engine::sdl::SdlWindowBackend& window) : window_(window) {}
-    int Width() const override { return window_.Width(); }
-    int Height() const override { return window_.Height(); }
-    std::vector<std::uint8_t> ReadRgb(int x, int y, int w, int h, const engine::ui::RenderTexture* from) override {
-        return window_.ReadRgb(x, y, w, h, from);
-    }
-
-private:
-    engine::sdl::SdlWindowBackend& window_;
-};
 
 struct Rgb {
     int r, g, b;
@@ -50,7 +38,7 @@ TEST(ScreenshotTool, ReadsTheFrameARectangleOfItAndARenderTexture) {
     engine::Engine world;
     engine::sdl::SdlWindowBackend window;
     ASSERT_TRUE(window.Ok());
-    const auto pixels = std::make_shared<WindowPixelsForTest>(window);
+    const auto pixels = std::make_shared<WindowPixels>(window);
     ScreenshotTool& tool = ScreenshotTool::instance;
     tool.screen = pixels;
 
