@@ -38,6 +38,10 @@
 #include "ui/ResetPopups.h"
 #include "ui/TapUpgradeUIManager.h"
 #include "ui/TapValuePopup.h"
+#if GF_DEVELOPER
+#include "dev/DebugMenu.h"
+#include "engine/scene/SceneData.h"
+#endif
 
 namespace {
 
@@ -200,6 +204,16 @@ const std::vector<ScreenCase>& Screens() {
              boosts->tapSpeedPopup->Show(2, 60.0f);
              return true;
          }},
+#if GF_DEVELOPER
+        {"DebugMenu",
+         [](GameCore&) {
+             engine::GameObject* object = engine::scene::ResolvePath("Canvas/Developer/DebugMenu");
+             DebugMenu* menu = object != nullptr ? object->GetComponent<DebugMenu>() : nullptr;
+             if (menu == nullptr) return false;
+             menu->Show();
+             return true;
+         }},
+#endif
     };
     return screens;
 }
