@@ -14,11 +14,11 @@
 
 namespace {
 
-// A store filled as a well-played game leaves it: every synced key set, long miner and add-on texts.
-std::shared_ptr<platform::MemoryPreferenceStore> PlayedStore() {
+// A store filled as a well-played game leaves it: every synced key set, long miner and add-on
+// texts; game code uses it while the scope lives.
+std::unique_ptr<platform::PlayerPrefs::Scope> PlayedStore() {
     platform::Log::SetQuiet(true);  // the load logs every integer it writes
-    auto store = std::make_shared<platform::MemoryPreferenceStore>();
-    platform::PlayerPrefs::Install(store);
+    auto store = std::make_unique<platform::PlayerPrefs::Scope>(std::make_shared<platform::MemoryPreferenceStore>());
     std::string miners;
     for (int i = 0; i < 42; ++i) miners += std::to_string(i) + ":250:12:1:1:3;";
     for (const CloudDataTable::Entry& entry : CloudDataTable::Entries()) {
@@ -45,7 +45,6 @@ void BM_BuildUploadBlob(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(BuildBlob());
     }
-    platform::PlayerPrefs::Install(nullptr);
 }
 BENCHMARK(BM_BuildUploadBlob);
 
@@ -56,7 +55,6 @@ void BM_LoadCloudBlob(benchmark::State& state) {
         benchmark::DoNotOptimize(CloudDataTable::LoadBlob(blob));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(blob.size()));
-    platform::PlayerPrefs::Install(nullptr);
 }
 BENCHMARK(BM_LoadCloudBlob);
 

@@ -66,7 +66,7 @@ double Median(std::vector<double> values) {
 void BM_SaveStartedGameToDisk(benchmark::State& state) {
     platform::Log::SetQuiet(true);
     testing_support::TempDir dir;
-    platform::PlayerPrefs::Install(platform::SqlitePreferenceStore::OpenInDataDir(dir.Path()));
+    const platform::PlayerPrefs::Scope prefs(platform::SqlitePreferenceStore::OpenInDataDir(dir.Path()));
     {
         const engine::ScopedAudioBackend silence(std::make_shared<engine::SilentAudio>());
         bench_support::StartedGame game;
@@ -105,7 +105,6 @@ void BM_SaveStartedGameToDisk(benchmark::State& state) {
         state.counters["saves_that_slept"] = savesThatSlept;
         state.SetLabel("42 miners owned, played between saves, bursts of 3");
     }
-    platform::PlayerPrefs::Install(nullptr);
 }
 
 }  // namespace

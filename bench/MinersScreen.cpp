@@ -44,7 +44,6 @@ void BM_MinersScreenFrameHeadless(benchmark::State& state) {
     platform::Log::SetQuiet(true);
     testing_support::ScopedPreferenceStore store;
     testing_support::ScopedAudioRecorder audio;
-    engine::ui::Screen::SetSize(540, 960);
     engine::Engine world;
     if (!StartWithMinersOpen(world)) {
         state.SkipWithError("the game did not start");

@@ -42,8 +42,8 @@ app::Options HeadlessOffline(const std::filesystem::path& dataDir) {
 // benchmark so that its frames can be stepped one by one.
 class HeadlessOfflineGame {
 public:
-    explicit HeadlessOfflineGame(const app::Options& options) {
-        platform::PlayerPrefs::Install(platform::SqlitePreferenceStore::OpenInDataDir(options.dataDir));
+    explicit HeadlessOfflineGame(const app::Options& options)
+        : prefs_(platform::SqlitePreferenceStore::OpenInDataDir(options.dataDir)) {
         engine::Random::InitState(*options.seed);
         platform::DeviceInfo::SetPlatform(options.platform);
         backend_ = app::EmbeddedBackend::Connect(options);
@@ -51,9 +51,6 @@ public:
         SoundBank::DefineAll();
         world_.RegisterScene("scene1", app::BuildScene1);
         world_.LoadScene("scene1");
-    }
-    ~HeadlessOfflineGame() {
-        platform::PlayerPrefs::Install(nullptr);
     }
     HeadlessOfflineGame(const HeadlessOfflineGame&) = delete;
     HeadlessOfflineGame& operator=(const HeadlessOfflineGame&) = delete;
@@ -67,6 +64,7 @@ public:
     void RunFrame() { loop_.RunFrame(); }
 
 private:
+    platform::PlayerPrefs::Scope prefs_;
     std::unique_ptr<app::EmbeddedBackend> backend_;
     std::optional<engine::ScopedAudioBackend> silence_;
     engine::Engine world_;

@@ -63,7 +63,6 @@ void BM_WindowFrame(benchmark::State& state) {
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessFrame(benchmark::State& state) {
-    engine::ui::Screen::SetSize(540, 960);
     engine::Engine engine;
     BuildScene();
     engine::ui::DrawList list;

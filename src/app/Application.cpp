@@ -60,8 +60,6 @@ Application::Application(Options options, engine::SceneBuilder scene1)
 Application::~Application() {
     script_.reset();
     world_.reset();
-    platform::PlayerPrefs::Install(nullptr);
-    platform::Log::CloseFile();
 }
 
 void Application::RequestQuit() { g_quitRequested.store(true); }
@@ -123,8 +121,8 @@ int Application::Run(std::ostream& out) {
         platform::Log::Error("Cannot use the data directory " + options_.dataDir.string() + ": " + error.message());
         return 1;
     }
-    platform::Log::OpenFile(options_.dataDir);
-    platform::PlayerPrefs::Install(platform::SqlitePreferenceStore::OpenInDataDir(options_.dataDir));
+    logFile_.emplace(options_.dataDir);
+    prefs_.emplace(platform::SqlitePreferenceStore::OpenInDataDir(options_.dataDir));
     if (options_.seed) engine::Random::InitState(*options_.seed);
     platform::DeviceInfo::SetPlatform(options_.platform);
     backend_ = EmbeddedBackend::Connect(options_);

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/EmbeddedBackend.h"
@@ -9,6 +10,8 @@
 #include "app/ScriptPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 
 namespace app {
 
@@ -41,6 +44,9 @@ private:
 
     Options options_;
     engine::SceneBuilder scene1_;
+    // The run's log file and preference store, from the start of Run until everything else is gone.
+    std::optional<platform::Log::FileScope> logFile_;
+    std::optional<platform::PlayerPrefs::Scope> prefs_;
     std::unique_ptr<EmbeddedBackend> backend_;  // outlives the world, whose handler uses it
     std::unique_ptr<engine::Engine> world_;
     std::unique_ptr<ScriptPlayer> script_;  // plays into world_, so it goes first

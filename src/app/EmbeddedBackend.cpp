@@ -67,7 +67,7 @@ std::unique_ptr<EmbeddedBackend> EmbeddedBackend::Connect(const Options& options
     }
     connection->http_ = std::make_shared<platform::HttplibHttpClient>();
     connection->client_ = std::make_shared<platform::BackendClient>(connection->http_, connection->url_);
-    platform::BackendClient::Install(connection->client_);
+    connection->installed_.emplace(connection->client_);
     IpStack::IpStackAPI::Configure(IpStack::IpStackSettings{connection->url_, geoKey}, connection->http_);
 
     platform::ReachabilitySettings reach;
@@ -118,9 +118,7 @@ EmbeddedBackend::~EmbeddedBackend() {
         VyNetwork::SetReachabilitySource({});
         PlayFabHandler::SetKeychain(nullptr);
     }
-    if (client_ && platform::BackendClient::Current() == client_.get()) {
-        platform::BackendClient::Install(nullptr);
-    }
+    installed_.reset();
     client_.reset();
     if (http_) {
         http_->Shutdown();

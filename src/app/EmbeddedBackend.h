@@ -2,15 +2,16 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "platform/BackendClient.h"
 
 namespace backend {
 class Service;
 }
 namespace platform {
-class BackendClient;
 class HttplibHttpClient;
 class Keychain;
 class ReachabilityProbe;
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<backend::Service> service_;
     std::shared_ptr<platform::HttplibHttpClient> http_;
     std::shared_ptr<platform::BackendClient> client_;
+    std::optional<platform::BackendClient::Scope> installed_;  // the game's client while this lives
     std::shared_ptr<platform::ReachabilityProbe> probe_;
     std::string url_;
 };

@@ -6,13 +6,21 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/Engine.h"
+#include "engine/EngineStatic.h"
 #include "platform/TextFormat.h"
 
 using platform::TextFormat;
 
 namespace {
 
-LargeNumberConverter::nametype currNametype = LargeNumberConverter::nametype::Names;
+// The player's choice of names belongs to the running engine: a new engine shows names again.
+// Amounts formatted with no engine running (a test's table of cases) use the names.
+engine::EngineStatic<LargeNumberConverter::nametype> currNametype{LargeNumberConverter::nametype::Names};
+
+LargeNumberConverter::nametype CurrentNametype() {
+    return engine::Engine::Exists() ? currNametype.Get() : currNametype.Initial();
+}
 
 constexpr double kOneMillion = 1'000'000.0;
 
@@ -150,13 +158,13 @@ const std::array<std::string, 26> LargeNumberConverter::alphabet{
 
 void LargeNumberConverter::SetNametype(nametype type) { currNametype = type; }
 
-LargeNumberConverter::nametype LargeNumberConverter::GetNametype() { return currNametype; }
+LargeNumberConverter::nametype LargeNumberConverter::GetNametype() { return CurrentNametype(); }
 
 std::string LargeNumberConverter::GetNameForMultiplier(int m) {
     if (m < 0) {
         return "";
     }
-    if (currNametype == nametype::Alphabetical) {
+    if (CurrentNametype() == nametype::Alphabetical) {
         if (m <= 4) {
             return namesUSAlphabetical[static_cast<std::size_t>(m)];
         }

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/EngineStatic.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
 
@@ -42,11 +43,24 @@ std::vector<std::shared_ptr<Component>> ComponentsOf(const GameObject& object) {
 
 }  // namespace
 
-Engine::Engine()
+Engine::Engine(ScreenSize screen)
     : activeScene_(std::make_unique<Scene>("")),
       persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad")),
       previous_(g_current) {
     g_current = this;
+    SetScreenSize(screen);
+}
+
+void Engine::SetScreenSize(ScreenSize size) {
+    const ScreenSize raised{std::max(1, size.width), std::max(1, size.height)};
+    if (raised == screen_) return;
+    screen_ = raised;
+    MarkLayoutChanged();
+}
+
+IRandomSource& Engine::RandomSource() {
+    if (!random_) random_ = std::make_shared<SeededRandom>(std::random_device{}());
+    return *random_;
 }
 
 Engine::~Engine() {

@@ -10,6 +10,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/ScreenSize.h"
 #include "engine/Time.h"
 #include "engine/UpdateList.h"
 
@@ -18,6 +19,7 @@ namespace engine {
 class Component;
 class CopyMap;
 class GameObject;
+class IRandomSource;
 
 namespace detail {
 struct StaticSlot;  // one engine-owned value of a static (EngineStatic.h)
@@ -28,10 +30,11 @@ struct StaticSlot;  // one engine-owned value of a static (EngineStatic.h)
 // the static faces (GameObject::Create, SceneManager, Time, Input...) use; destroying it
 // destroys its objects (their OnDisable and OnDestroy run), then the values of the game's
 // statics it holds (EngineStatic.h), and restores the previous one.
-// Tests make one per test; the application makes one for the process.
+// Tests make one per test; the application makes one for the process. The screen's size and
+// the random source are the engine's too, so a test that changes them changes only its own engine.
 class Engine {
 public:
-    Engine();
+    explicit Engine(ScreenSize screen = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -77,6 +80,14 @@ public:
     // enabled flags, layout settings, texts): a canvas lays out again only once it moved.
     void MarkLayoutChanged() { ++layoutVersion_; }
     std::uint64_t LayoutVersion() const { return layoutVersion_; }
+
+    ScreenSize GetScreenSize() const { return screen_; }
+    // Sides below one pixel are raised to one, so that scale factors never divide by zero.
+    void SetScreenSize(ScreenSize size);
+
+    // Seeded from the system's entropy until one is installed; null installs that again.
+    IRandomSource& RandomSource();
+    void SetRandomSource(std::shared_ptr<IRandomSource> source) { random_ = std::move(source); }
 
     // Objects and components alive in the registry (destroyed ones leave at the frame's end).
     std::size_t ComponentCount() const { return registry_.size(); }
@@ -143,6 +154,8 @@ private:
     bool registryDirty_ = false;  // something was destroyed since the last compaction
     CopyMap* copying_ = nullptr;
     std::map<const void*, std::unique_ptr<detail::StaticSlot>> statics_;
+    ScreenSize screen_;
+    std::shared_ptr<IRandomSource> random_;
     Engine* previous_ = nullptr;
 };
 

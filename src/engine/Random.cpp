@@ -1,14 +1,8 @@
 #include "engine/Random.h"
 
+#include "engine/Engine.h"
+
 namespace engine {
-namespace {
-
-std::shared_ptr<IRandomSource>& Installed() {
-    static std::shared_ptr<IRandomSource> source;
-    return source;
-}
-
-}  // namespace
 
 int SeededRandom::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -23,13 +17,9 @@ float SeededRandom::Range(float minInclusive, float maxInclusive) {
     return static_cast<float>(minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * unit);
 }
 
-void Random::Install(std::shared_ptr<IRandomSource> source) { Installed() = std::move(source); }
+void Random::Install(std::shared_ptr<IRandomSource> source) { Engine::Current().SetRandomSource(std::move(source)); }
 
-IRandomSource& Random::Source() {
-    auto& source = Installed();
-    if (!source) source = std::make_shared<SeededRandom>(std::random_device{}());
-    return *source;
-}
+IRandomSource& Random::Source() { return Engine::Current().RandomSource(); }
 
 void Random::InitState(std::uint64_t seed) { Install(std::make_shared<SeededRandom>(seed)); }
 

@@ -27,8 +27,9 @@ private:
     std::mt19937_64 generator_;
 };
 
-// The static face game code calls. Until something is installed a source seeded from the
-// system's entropy is used.
+// The static face game code calls: the current engine's source (Engine::RandomSource), so an
+// installed or seeded source goes with its engine. Until something is installed a source seeded
+// from the system's entropy is used.
 class Random {
 public:
     static void Install(std::shared_ptr<IRandomSource> source);

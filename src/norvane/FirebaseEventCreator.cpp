@@ -2,14 +2,14 @@
 
 #include <utility>
 
+#include "engine/Engine.h"
+#include "engine/EngineStatic.h"
 #include "platform/AnalyticsSink.h"
 
 namespace {
 
-FirebaseEventCreator::Sink& CurrentSink() {
-    static FirebaseEventCreator::Sink sink;
-    return sink;
-}
+// The watcher belongs to the engine it was set in, so a test's watcher goes with the test.
+engine::EngineStatic<FirebaseEventCreator::Sink> watcher;
 
 nlohmann::json ParametersOf(const std::vector<FirebaseEventCreator::Parameter>& parameters) {
     nlohmann::json json = nlohmann::json::object();
@@ -29,9 +29,8 @@ void FirebaseEventCreator::LogEvent(const std::string& name, const Parameter& pa
 
 void FirebaseEventCreator::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
     platform::AnalyticsSink::Record(platform::AnalyticsSink::AppAnalytics, name, ParametersOf(parameters));
-    if (CurrentSink()) {
-        CurrentSink()(name, parameters);
-    }
+    if (!engine::Engine::Exists()) return;
+    if (const Sink& sink = watcher.Get()) sink(name, parameters);
 }
 
-void FirebaseEventCreator::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void FirebaseEventCreator::SetSink(Sink sink) { watcher = std::move(sink); }

@@ -20,6 +20,7 @@ public:
     static void LogEvent(const std::string& name, const Parameter& parameter);
     static void LogEvent(const std::string& name, const std::vector<Parameter>& parameters);
 
+    // Watches every later event of the current engine (tests); it goes with that engine.
     static void SetSink(Sink sink);
 
     FirebaseEventCreator() = delete;

@@ -1,5 +1,7 @@
 #include "platform/AnalyticsSink.h"
 
+#include <utility>
+
 #include "platform/DateTimeFormat.h"
 #include "platform/Log.h"
 
@@ -52,8 +54,15 @@ std::vector<AnalyticsEvent> RecordingAnalyticsSink::EventsOf(const std::string& 
     return matching;
 }
 
-void AnalyticsSink::Install(std::shared_ptr<IAnalyticsSink> sink) { State().sink = std::move(sink); }
-void AnalyticsSink::SetTimeSource(TimeSource source) { State().time = std::move(source); }
+AnalyticsSink::Scope::Scope(std::shared_ptr<IAnalyticsSink> sink, TimeSource time)
+    : previousSink_(std::exchange(State().sink, std::move(sink))), previousTime_(State().time) {
+    if (time) State().time = std::move(time);
+}
+
+AnalyticsSink::Scope::~Scope() {
+    State().sink = std::move(previousSink_);
+    State().time = std::move(previousTime_);
+}
 
 void AnalyticsSink::Record(const std::string& service, const std::string& name, nlohmann::json parameters) {
     SinkState& state = State();

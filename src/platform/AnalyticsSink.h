@@ -55,7 +55,7 @@ private:
     std::vector<AnalyticsEvent> events_;
 };
 
-// The static face the service adapters call. With nothing installed, events are dropped.
+// The static face the service adapters call. With no scope alive, events are dropped.
 class AnalyticsSink {
 public:
     static constexpr const char* AppAnalytics = "firebase";
@@ -64,9 +64,19 @@ public:
 
     using TimeSource = std::function<DateTime()>;
 
-    static void Install(std::shared_ptr<IAnalyticsSink> sink);
-    // The clock that stamps events (tests fix it); empty restores the system clock.
-    static void SetTimeSource(TimeSource source);
+    // Events go to sink, stamped by time (tests fix it; empty: the clock in force before, the
+    // system clock when none), for as long as the scope lives; then the sink and clock before it.
+    class Scope {
+    public:
+        explicit Scope(std::shared_ptr<IAnalyticsSink> sink, TimeSource time = {});
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        std::shared_ptr<IAnalyticsSink> previousSink_;
+        TimeSource previousTime_;
+    };
     static void Record(const std::string& service, const std::string& name,
                        nlohmann::json parameters = nlohmann::json::object());
 };

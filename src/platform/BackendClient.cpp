@@ -94,7 +94,9 @@ BackendClient::BackendClient(std::shared_ptr<IHttpClient> http, std::string base
     }
 }
 
-void BackendClient::Install(std::shared_ptr<BackendClient> client) { current_ = std::move(client); }
+BackendClient::Scope::Scope(std::shared_ptr<BackendClient> client) : previous_(std::exchange(current_, std::move(client))) {}
+
+BackendClient::Scope::~Scope() { current_ = std::move(previous_); }
 
 BackendClient* BackendClient::Current() { return current_.get(); }
 

@@ -75,8 +75,18 @@ public:
     BackendClient(std::shared_ptr<IHttpClient> http, std::string baseUrl);
 
     // The client the game uses; null when none is installed (the game then plays offline).
-    static void Install(std::shared_ptr<BackendClient> client);
     static BackendClient* Current();
+    // Makes client the one the game uses for as long as the scope lives, then the one before.
+    class Scope {
+    public:
+        explicit Scope(std::shared_ptr<BackendClient> client);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        std::shared_ptr<BackendClient> previous_;
+    };
 
     bool IsClientLoggedIn() const { return !session_->ticket.empty(); }
     const std::string& PlayerId() const { return session_->playerId; }

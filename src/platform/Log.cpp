@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -101,32 +102,51 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-void Log::OpenFile(const std::filesystem::path& dataDir) {
+namespace {
+
+// Closes the current file and starts appending to DIR/log.txt; an empty path only closes.
+void SwitchFile(const std::filesystem::path& path) {
     LogState& state = State();
     {
         const std::lock_guard lock(state.mutex);
         state.file.reset();
-        state.path = dataDir / "log.txt";
-        if (OpenForAppend(state)) {
+        state.path = path;
+        if (path.empty() || OpenForAppend(state)) {
             return;
         }
+        state.path.clear();
     }
-    Write(LogLevel::Warning, "Could not open the log file in " + dataDir.string());
+    Log::Write(LogLevel::Warning, "Could not open the log file in " + path.parent_path().string());
 }
 
-void Log::CloseFile() {
+std::filesystem::path OpenPath() {
     const std::lock_guard lock(State().mutex);
-    State().file.reset();
+    return State().file ? State().path : std::filesystem::path{};
 }
+
+}  // namespace
+
+Log::FileScope::FileScope(const std::filesystem::path& dataDir) : previous_(OpenPath()) {
+    SwitchFile(dataDir / "log.txt");
+}
+
+Log::FileScope::~FileScope() { SwitchFile(previous_); }
 
 void Log::SetQuiet(bool quiet) {
     const std::lock_guard lock(State().mutex);
     State().quiet = quiet;
 }
 
-void Log::SetSink(Sink sink) {
+Log::SinkScope::SinkScope(Sink sink, bool quiet) {
     const std::lock_guard lock(State().mutex);
-    State().sink = std::move(sink);
+    previous_ = std::exchange(State().sink, std::move(sink));
+    previousQuiet_ = std::exchange(State().quiet, State().quiet || quiet);
+}
+
+Log::SinkScope::~SinkScope() {
+    const std::lock_guard lock(State().mutex);
+    State().sink = std::move(previous_);
+    State().quiet = previousQuiet_;
 }
 
 }  // namespace platform

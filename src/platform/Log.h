@@ -27,13 +27,36 @@ public:
     // two files of recent lines however long the game is played.
     static constexpr std::uintmax_t MaxFileBytes = 1024 * 1024;
 
-    // Appends every later line to DIR/log.txt as well, after the lines of earlier runs.
-    static void OpenFile(const std::filesystem::path& dataDir);
-    static void CloseFile();
-    // Quiet drops the stderr copy (tests and benchmarks); the file and the sink still get lines.
+    // Quiet drops the stderr copy for the rest of the process (benchmarks and child processes);
+    // the file and the sink still get lines.
     static void SetQuiet(bool quiet);
-    // An extra sink that tests use to read what was logged; an empty function removes it.
-    static void SetSink(Sink sink);
+
+    // Appends every later line to DIR/log.txt as well, after the lines of earlier runs, for as
+    // long as the scope lives; then the file open before it (if any) takes the lines again.
+    class FileScope {
+    public:
+        explicit FileScope(const std::filesystem::path& dataDir);
+        ~FileScope();
+        FileScope(const FileScope&) = delete;
+        FileScope& operator=(const FileScope&) = delete;
+
+    private:
+        std::filesystem::path previous_;  // empty: no file was open
+    };
+
+    // An extra sink (tests read what was logged through it) and, when quiet, no stderr copy, for
+    // as long as the scope lives; then the sink and quietness before it are back.
+    class SinkScope {
+    public:
+        explicit SinkScope(Sink sink, bool quiet = false);
+        ~SinkScope();
+        SinkScope(const SinkScope&) = delete;
+        SinkScope& operator=(const SinkScope&) = delete;
+
+    private:
+        Sink previous_;
+        bool previousQuiet_ = false;
+    };
 };
 
 }  // namespace platform

@@ -1,20 +1,25 @@
 #include "platform/PlayerPrefs.h"
 
+#include <utility>
+
 #include "platform/MemoryPreferenceStore.h"
 
 namespace platform {
 namespace {
 
+std::shared_ptr<IPreferenceStore> MemoryStore() { return std::make_shared<MemoryPreferenceStore>(); }
+
 std::shared_ptr<IPreferenceStore>& Installed() {
-    static std::shared_ptr<IPreferenceStore> store = std::make_shared<MemoryPreferenceStore>();
+    static std::shared_ptr<IPreferenceStore> store = MemoryStore();
     return store;
 }
 
 }  // namespace
 
-void PlayerPrefs::Install(std::shared_ptr<IPreferenceStore> store) {
-    Installed() = store ? std::move(store) : std::make_shared<MemoryPreferenceStore>();
-}
+PlayerPrefs::Scope::Scope(std::shared_ptr<IPreferenceStore> store)
+    : previous_(std::exchange(Installed(), store ? std::move(store) : MemoryStore())) {}
+
+PlayerPrefs::Scope::~Scope() { Installed() = std::move(previous_); }
 
 IPreferenceStore& PlayerPrefs::Store() { return *Installed(); }
 

@@ -7,13 +7,25 @@
 
 namespace platform {
 
-// The static face of the preference store, as game code calls it. The application installs the
-// real store at start; tests install an in-memory one. With nothing installed, an in-memory store
-// is used so that no call ever dereferences nothing.
+// The static face of the preference store, as game code calls it. The application holds a scope
+// with the real store for its run; tests hold one with an in-memory store. With no scope alive,
+// an in-memory store is used so that no call ever dereferences nothing.
 class PlayerPrefs {
 public:
-    static void Install(std::shared_ptr<IPreferenceStore> store);
     static IPreferenceStore& Store();
+
+    // Makes store the one game code uses for as long as the scope lives, then the one before
+    // (null: a fresh in-memory store).
+    class Scope {
+    public:
+        explicit Scope(std::shared_ptr<IPreferenceStore> store);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        std::shared_ptr<IPreferenceStore> previous_;
+    };
 
     static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
     static float GetFloat(const std::string& key, float defaultValue = 0.0f) { return Store().GetFloat(key, defaultValue); }

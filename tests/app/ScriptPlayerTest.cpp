@@ -55,7 +55,6 @@ protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     ScriptPlayerTest() {
-        engine::ui::Screen::SetSize(540, 960);
         canvas = &engine::ui::CreateUiObject("Canvas");
         canvas->AddComponent<engine::ui::Canvas>().Refresh(true);
         engine::GameObject::Create("Recorder").AddComponent<Recorder>().seen = &seen;

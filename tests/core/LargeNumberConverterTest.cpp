@@ -6,6 +6,7 @@
 
 #include "core/LargeNumberConverter.h"
 #include "core/UnitNameUtil.h"
+#include "engine/Engine.h"
 
 namespace {
 
@@ -99,14 +100,20 @@ TEST(BigNumberDisplay, NamesTheMultipliers) {
     EXPECT_EQ(LNC::GetName(1e308), "Bazillion 2");
 }
 
+// The chosen kind of names belongs to the engine it was chosen in.
 TEST(BigNumberDisplay, AlphabeticalNamesForTheOtherMode) {
+    const engine::Engine world;
     LNC::SetNametype(LNC::nametype::Alphabetical);
     EXPECT_EQ(LNC::GetNameForMultiplier(2), "M");
     EXPECT_EQ(LNC::GetNameForMultiplier(4), "T");
     EXPECT_EQ(LNC::GetNameForMultiplier(5), "aa");
     EXPECT_EQ(LNC::GetNameForMultiplier(6), "ab");
     EXPECT_EQ(LNC::GetNameForMultiplier(31), "ba");
-    LNC::SetNametype(LNC::nametype::Names);
+    {
+        const engine::Engine next;
+        EXPECT_EQ(LNC::GetNameForMultiplier(2), "Million");
+    }
+    EXPECT_EQ(LNC::GetNameForMultiplier(2), "M");
 }
 
 TEST(BigNumberDisplay, ValueAndNameJoinWithOneBlank) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/Engine.h"
 #include "engine/Random.h"
 #include "support/ScriptedRandom.h"
 
@@ -28,6 +29,7 @@ TEST(SeededRandom, SameSeedSameNumbersAndRangesHold) {
 }
 
 TEST(Random, FacadeUsesTheInstalledSource) {
+    engine::Engine world;
     testing_support::ScopedRandom random;
     random->PushInts({2, 99});
     random->PushFloats({0.25f});
@@ -40,11 +42,32 @@ TEST(Random, FacadeUsesTheInstalledSource) {
 }
 
 TEST(Random, InitStateIsRepeatable) {
+    engine::Engine world;
     engine::Random::InitState(42);
     const int first = engine::Random::Range(0, 1000000);
     engine::Random::InitState(42);
     EXPECT_EQ(engine::Random::Range(0, 1000000), first);
-    engine::Random::Install(nullptr);
+}
+
+// A seeded or scripted source is its engine's: the next engine draws from its own again.
+TEST(Random, AnInstalledSourceGoesWithItsEngine) {
+    engine::Engine outer;
+    testing_support::ScopedRandom scripted;
+    scripted->PushInts({3, 3});
+    {
+        const engine::Engine inner;
+        engine::Random::InitState(42);
+        engine::Random::Range(0, 1000000);
+    }
+    EXPECT_EQ(engine::Random::Range(0, 5), 3);
+    EXPECT_EQ(scripted->IntCalls().size(), 1u);
+    {
+        const engine::Engine next;
+        testing_support::ScopedRandom fresh;
+        fresh->PushInts({1});
+        EXPECT_EQ(engine::Random::Range(0, 5), 1);
+    }
+    EXPECT_EQ(engine::Random::Range(0, 5), 3);
 }
 
 }  // namespace

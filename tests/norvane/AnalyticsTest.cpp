@@ -14,11 +14,9 @@ namespace {
 
 class RecordedAnalytics : public ::testing::Test {
 protected:
-    void SetUp() override { platform::AnalyticsSink::Install(sink); }
-    void TearDown() override { platform::AnalyticsSink::Install(nullptr); }
-
     testing_support::LogCapture log;
     std::shared_ptr<platform::RecordingAnalyticsSink> sink = std::make_shared<platform::RecordingAnalyticsSink>();
+    const platform::AnalyticsSink::Scope recording{sink};
 };
 
 TEST_F(RecordedAnalytics, AttributionEventsAreLoggedAndSent) {

@@ -57,7 +57,7 @@ std::string MinersOfGeneration(int g) {
 // generation until it is done or killed.
 [[noreturn]] void RunGame(const std::filesystem::path& file, int readyFd) {
     platform::Log::SetQuiet(true);
-    platform::PlayerPrefs::Install(std::make_shared<platform::SqlitePreferenceStore>(file));
+    const platform::PlayerPrefs::Scope prefs(std::make_shared<platform::SqlitePreferenceStore>(file));
     engine::Engine world;
     engine::GameObject& holder = engine::GameObject::Create("GameCore");
     holder.SetActive(false);

@@ -21,9 +21,6 @@ using Keys = PlayerPrefKeys;
 
 class SaveGameManagerTest : public ::testing::Test {
 protected:
-    SaveGameManagerTest() { platform::AnalyticsSink::Install(analytics); }
-    ~SaveGameManagerTest() override { platform::AnalyticsSink::Install(nullptr); }
-
     // A store that has been through its first load.
     void MarkInitialised() { PlayerPrefs::SetInt(Keys::FIRSTSTART, 1); }
     std::string Stored(const char* key) { return PlayerPrefs::GetString(key); }
@@ -32,6 +29,7 @@ protected:
     testing_support::EconomyWorld economy;
     TrustedTimeWorld time;
     std::shared_ptr<platform::RecordingAnalyticsSink> analytics = std::make_shared<platform::RecordingAnalyticsSink>();
+    const platform::AnalyticsSink::Scope recording{analytics};
     SaveGameManager sgm;
 };
 

@@ -28,9 +28,6 @@ using Keys = PlayerPrefKeys;
 
 class StoredPlayerValuesTest : public ::testing::Test {
 protected:
-    StoredPlayerValuesTest() { platform::AnalyticsSink::Install(analytics); }
-    ~StoredPlayerValuesTest() override { platform::AnalyticsSink::Install(nullptr); }
-
     // Load as the game core's pre-start step runs it: the record, then every miner's Init.
     PlayerData LoadAsTheGameDoes() {
         PlayerData data = sgm.Load();
@@ -51,6 +48,7 @@ protected:
     testing_support::EconomyWorld economy;
     TrustedTimeWorld time;
     std::shared_ptr<platform::RecordingAnalyticsSink> analytics = std::make_shared<platform::RecordingAnalyticsSink>();
+    const platform::AnalyticsSink::Scope recording{analytics};
     SaveGameManager sgm;
 };
 

@@ -12,21 +12,12 @@ using platform::AnalyticsSink;
 using platform::DateTime;
 using platform::DateTimeKind;
 
-class AnalyticsSinkTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        AnalyticsSink::SetTimeSource([] { return DateTime(2024, 3, 5, 7, 8, 9, 123, DateTimeKind::Utc); });
-    }
-    void TearDown() override {
-        AnalyticsSink::Install(nullptr);
-        AnalyticsSink::SetTimeSource({});
-    }
-};
+DateTime FixedTime() { return DateTime(2024, 3, 5, 7, 8, 9, 123, DateTimeKind::Utc); }
 
-TEST_F(AnalyticsSinkTest, AppendsOneJsonLinePerEvent) {
+TEST(AnalyticsSinkTest, AppendsOneJsonLinePerEvent) {
     testing_support::TempDir dir;
     const auto file = dir / platform::JsonLinesAnalyticsSink::DefaultFileName;
-    AnalyticsSink::Install(std::make_shared<platform::JsonLinesAnalyticsSink>(file));
+    const AnalyticsSink::Scope installed(std::make_shared<platform::JsonLinesAnalyticsSink>(file), FixedTime);
     AnalyticsSink::Record(AnalyticsSink::Attribution, "abc123", {{"os", "android"}, {"deleteUser", "false"}});
     AnalyticsSink::Record(AnalyticsSink::AppAnalytics, "videos_watched", {{"level", "3"}, {"count", 12}});
     AnalyticsSink::Record(AnalyticsSink::CrashReports, "log", {{"text", "line"}});
@@ -48,12 +39,15 @@ TEST_F(AnalyticsSinkTest, AppendsOneJsonLinePerEvent) {
     EXPECT_EQ(lines[2]["service"], "crashlytics");
 }
 
-TEST_F(AnalyticsSinkTest, RecorderKeepsEventsAndNothingInstalledDropsThem) {
+TEST(AnalyticsSinkTest, RecorderKeepsEventsAndNothingInstalledDropsThem) {
     AnalyticsSink::Record(AnalyticsSink::AppAnalytics, "dropped");
     const auto recorder = std::make_shared<platform::RecordingAnalyticsSink>();
-    AnalyticsSink::Install(recorder);
-    AnalyticsSink::Record(AnalyticsSink::AppAnalytics, "tutorial", {{"type", "complete"}});
-    AnalyticsSink::Record(AnalyticsSink::Attribution, "tok001");
+    {
+        const AnalyticsSink::Scope installed(recorder, FixedTime);
+        AnalyticsSink::Record(AnalyticsSink::AppAnalytics, "tutorial", {{"type", "complete"}});
+        AnalyticsSink::Record(AnalyticsSink::Attribution, "tok001");
+    }
+    AnalyticsSink::Record(AnalyticsSink::AppAnalytics, "after the scope");
     ASSERT_EQ(recorder->Events().size(), 2u);
     EXPECT_EQ(recorder->EventsOf("firebase").front().parameters["type"], "complete");
     EXPECT_TRUE(recorder->EventsOf("adjust").front().parameters.empty());

@@ -41,8 +41,6 @@ int NumberOf(const std::string& line) { return std::stoi(line.substr(0, line.fin
 
 class LogFileTest : public ::testing::Test {
 protected:
-    ~LogFileTest() override { Log::CloseFile(); }
-
     std::filesystem::path Current() const { return dir_ / "log.txt"; }
     std::filesystem::path Older() const { return dir_ / "log.txt.1"; }
 
@@ -51,12 +49,13 @@ protected:
 };
 
 TEST_F(LogFileTest, ALongRunKeepsTwoFilesUnderTheLimitWithNoLineLostBetweenThem) {
-    Log::OpenFile(dir_.Path());
     const int total = static_cast<int>(Log::MaxFileBytes / 1000) * 5 / 2;
-    for (int n = 1; n <= total; ++n) {
-        Log::Info(NumberedLine(n));
+    {
+        const Log::FileScope file(dir_.Path());
+        for (int n = 1; n <= total; ++n) {
+            Log::Info(NumberedLine(n));
+        }
     }
-    Log::CloseFile();
 
     EXPECT_LT(std::filesystem::file_size(Current()), Log::MaxFileBytes);
     EXPECT_LT(std::filesystem::file_size(Older()), Log::MaxFileBytes);
@@ -80,35 +79,56 @@ TEST_F(LogFileTest, AnEarlierRunsFileIsContinuedUntilItIsFullThenKeptAsTheOlderO
         std::ofstream(Current(), std::ios::binary) << earlier;
         std::ofstream(Older(), std::ios::binary) << "from two runs before\n";
     }
-    Log::OpenFile(dir_.Path());
-    Log::Warning("second run");
-    Log::CloseFile();
+    {
+        const Log::FileScope file(dir_.Path());
+        Log::Warning("second run");
+    }
     EXPECT_EQ(ReadFile(Current()), earlier + "Warning: second run\n");
 
     // An earlier file just short of the limit: the next run's first line no longer fits.
     const std::string full = std::string(Log::MaxFileBytes - 2, 'y') + "\n";
     std::ofstream(Current(), std::ios::binary | std::ios::trunc) << full;
-    Log::OpenFile(dir_.Path());
-    Log::Error("third run");
-    Log::CloseFile();
+    {
+        const Log::FileScope file(dir_.Path());
+        Log::Error("third run");
+    }
     // (Compared as conditions: a failing comparison of two 1 MiB texts would print their diff.)
     EXPECT_TRUE(ReadFile(Older()) == full);
     EXPECT_EQ(ReadFile(Current()), "Error: third run\n");
 }
 
 TEST_F(LogFileTest, ALineLongerThanTheLimitIsCutToFit) {
-    Log::OpenFile(dir_.Path());
-    Log::Info("short");
-    Log::Info(std::string(Log::MaxFileBytes + 10, 'z'));
-    Log::CloseFile();
+    {
+        const Log::FileScope file(dir_.Path());
+        Log::Info("short");
+        Log::Info(std::string(Log::MaxFileBytes + 10, 'z'));
+    }
     EXPECT_EQ(ReadFile(Older()), "short\n");
     EXPECT_TRUE(ReadFile(Current()) == std::string(Log::MaxFileBytes - 2, 'z') + "\n");
 
-    Log::OpenFile(dir_.Path());
-    Log::Info("after");
-    Log::CloseFile();
+    {
+        const Log::FileScope file(dir_.Path());
+        Log::Info("after");
+    }
     EXPECT_EQ(std::filesystem::file_size(Older()), Log::MaxFileBytes - 1);
     EXPECT_EQ(ReadFile(Current()), "after\n");
+}
+
+TEST_F(LogFileTest, AnInnerRunsFileTakesTheLinesWhileItIsOpenThenTheOuterOneAgain) {
+    const testing_support::TempDir inner;
+    {
+        const Log::FileScope outerFile(dir_.Path());
+        Log::Info("outer one");
+        {
+            const Log::FileScope innerFile(inner.Path());
+            Log::Info("inner");
+        }
+        Log::Info("outer two");
+    }
+    Log::Info("no file");
+    EXPECT_EQ(ReadFile(Current()), "outer one\nouter two\n");
+    EXPECT_EQ(ReadFile(inner.Path() / "log.txt"), "inner\n");
+    EXPECT_TRUE(capture_.Contains("no file"));
 }
 
 }  // namespace

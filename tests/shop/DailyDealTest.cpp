@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Random.h"
+#include "engine/Engine.h"
 #include "persistence/SaveGameManager.h"
 #include "shop/ShopItemManager.h"
 #include "support/ScopedPreferenceStore.h"
@@ -21,16 +21,15 @@ TEST(DailyDeal, ANewDealIsOneToFourAndNeverThePreviousOne) {
                           Case{1, 1, 2}}) {
         SCOPED_TRACE(c.previous * 10 + c.drawn);
         testing_support::ScopedPreferenceStore store;
-        auto random = std::make_shared<testing_support::ScriptedRandom>();
+        const engine::Engine world;
+        testing_support::ScopedRandom random;
         random->PushInts({c.drawn});
-        engine::Random::Install(random);
         if (c.previous > 0) SaveGameManager::SaveDailyDeal(c.previous);
 
         ShopItemManager().CreateDailyDeal();
 
         EXPECT_EQ(SaveGameManager::LoadDailyDeal(), c.deal);
         EXPECT_EQ(SaveGameManager::LoadLastDailyDeal(), c.previous);
-        engine::Random::Install(nullptr);
     }
 }
 

@@ -48,10 +48,8 @@ public:
         core.playerData = std::make_unique<PlayerData>(10, 0.0, 0, 0, 0.0, 0, nullptr, 0.0, 0.0, 0, 0, 0, 0, 0, 0,
                                                        0.0, 0, 0, 0.0, 0);
         core.genMan = std::make_unique<GeneratorManager>(&core);
-        LargeNumberConverter::SetNametype(LargeNumberConverter::nametype::Names);
     }
     ~EconomyWorld() {
-        FirebaseEventCreator::SetSink({});
         // A test's own engine may have ended the core's object already.
         if (engine::GameObject* holder = holder_.Get()) {
             core.genMan.reset();

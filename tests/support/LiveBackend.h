@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -44,10 +45,10 @@ public:
             std::make_shared<platform::HttplibHttpClient>(platform::HttpClientSettings{std::chrono::seconds(5), 2});
         http_ = wrap ? wrap(http) : http;
         client_ = std::make_shared<platform::BackendClient>(http_, Url());
-        platform::BackendClient::Install(client_);
+        installed_.emplace(client_);
     }
     ~LiveBackend() {
-        platform::BackendClient::Install(nullptr);
+        installed_.reset();
         client_.reset();
         http_.reset();
         platform::MainThreadQueue::Clear();
@@ -95,6 +96,7 @@ private:
     int port_ = 0;
     std::shared_ptr<platform::IHttpClient> http_;
     std::shared_ptr<platform::BackendClient> client_;
+    std::optional<platform::BackendClient::Scope> installed_;  // the game's client while this lives
 };
 
 // Delivers main-thread answers (through the engine's frames when one is given) until done says

@@ -17,16 +17,9 @@ public:
         std::string text;
     };
 
-    LogCapture() {
-        platform::Log::SetQuiet(true);
-        platform::Log::SetSink([this](platform::LogLevel level, std::string_view text) {
-            lines_.push_back({level, std::string(text)});
-        });
-    }
-    ~LogCapture() {
-        platform::Log::SetSink({});
-        platform::Log::SetQuiet(false);
-    }
+    LogCapture()
+        : scope_([this](platform::LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); },
+                 true) {}
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
@@ -52,6 +45,7 @@ public:
 
 private:
     std::vector<Line> lines_;
+    platform::Log::SinkScope scope_;  // after lines_: it goes first, before lines_ does
 };
 
 }  // namespace testing_support

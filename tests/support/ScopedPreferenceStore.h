@@ -7,13 +7,10 @@
 
 namespace testing_support {
 
-// Installs a fresh in-memory preference store for the lifetime of a test and removes it after.
+// A fresh in-memory preference store that game code uses for as long as this lives.
 class ScopedPreferenceStore {
 public:
-    ScopedPreferenceStore() : store_(std::make_shared<platform::MemoryPreferenceStore>()) {
-        platform::PlayerPrefs::Install(store_);
-    }
-    ~ScopedPreferenceStore() { platform::PlayerPrefs::Install(nullptr); }
+    ScopedPreferenceStore() : store_(std::make_shared<platform::MemoryPreferenceStore>()), scope_(store_) {}
     ScopedPreferenceStore(const ScopedPreferenceStore&) = delete;
     ScopedPreferenceStore& operator=(const ScopedPreferenceStore&) = delete;
 
@@ -22,6 +19,7 @@ public:
 
 private:
     std::shared_ptr<platform::MemoryPreferenceStore> store_;
+    platform::PlayerPrefs::Scope scope_;
 };
 
 }  // namespace testing_support

@@ -49,11 +49,11 @@ private:
     std::vector<IntCall> intCalls_;
 };
 
-// Installs a ScriptedRandom for the lifetime of a test and removes it after.
+// Installs a ScriptedRandom as the current engine's random source (make the engine first); it
+// goes with that engine.
 class ScopedRandom {
 public:
     ScopedRandom() : random_(std::make_shared<ScriptedRandom>()) { engine::Random::Install(random_); }
-    ~ScopedRandom() { engine::Random::Install(nullptr); }
     ScopedRandom(const ScopedRandom&) = delete;
     ScopedRandom& operator=(const ScopedRandom&) = delete;
 

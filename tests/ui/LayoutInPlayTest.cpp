@@ -51,9 +51,8 @@ std::vector<Frame> Play(bool layoutEveryFrame) {
     testing_support::ScopedPreferenceStore store;
     testing_support::LogCapture log;
     testing_support::ScopedAudioRecorder audio;
-    engine::ui::Screen::SetSize(540, 960);
-    engine::Random::InitState(1);
     engine::Engine world;
+    engine::Random::InitState(1);
     std::vector<Frame> frames;
     auto run = [&](int count) {
         for (int i = 0; i < count; ++i) {

@@ -33,7 +33,6 @@ namespace screens_test {
 class MainScreensWorld {
 public:
     MainScreensWorld() {
-        engine::ui::Screen::SetSize(540, 960);
         TutorialManager::tutorialCompleted = true;
         engine::scene::RegisterEngineComponents(registry);
         RegisterScreenComponents(registry);

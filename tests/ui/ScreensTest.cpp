@@ -59,7 +59,6 @@ class ScreensTest : public ::testing::Test {
 protected:
     ScreensTest() {
         IntroLogos::wasShown = true;  // the short logo wait of a repeat start
-        engine::ui::Screen::SetSize(540, 960);
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");
         testing_support::RunSeconds(world, 1.0);
@@ -403,7 +402,6 @@ TEST_F(ScreensTest, TheUpdatePromptOpensTheStorePageAndQuits) {
         std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
         ~Restore() {
             setenv("PATH", path.c_str(), 1);
-            BackendGameLink::Install(BackendGameLink::Defaults());
         }
     } restore;
     setenv("PATH", "", 1);  // no desktop opener: the address is logged instead of opened

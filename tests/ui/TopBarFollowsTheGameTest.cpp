@@ -50,7 +50,6 @@ std::string Dollars(double amount) { return "$" + LargeNumberConverter::GetValue
 class TopBarFollowsTheGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::ui::Screen::SetSize(540, 960);
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");
         for (int i = 0; i < 6 * 60 && (GameCore::instance == nullptr || !GameCore::instance->gameStarted); ++i) {

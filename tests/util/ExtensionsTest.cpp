@@ -122,6 +122,7 @@ TEST(ListExtension, DeepCopySharesPointeesButNotTheList) {
 }
 
 TEST(ListExtension, RandomPicksUseTheEngineRandom) {
+    engine::Engine world;
     testing_support::ScopedRandom random;
     random->PushInts({2, 1});
     const std::vector<int> list = {10, 20, 30};
@@ -133,6 +134,7 @@ TEST(ListExtension, RandomPicksUseTheEngineRandom) {
 }
 
 TEST(ListExtension, EmptyListGivesIndexZeroAndNoElement) {
+    engine::Engine world;
     testing_support::ScopedRandom random;
     testing_support::LogCapture log;
     const std::vector<int> empty;

@@ -13,9 +13,9 @@ using engine::GameObject;
 
 class PoolTest : public ::testing::Test {
 protected:
-    testing_support::ScopedRandom random;
     testing_support::LogCapture log;
     engine::Engine world;
+    testing_support::ScopedRandom random;
     GameObject& holder = GameObject::Create("Holder");
 };
 

@@ -208,20 +208,18 @@ TEST(TouchInput, AMousePressReadsBeganStationaryMovedEnded) {
 }
 
 TEST(DeviceOrientation, RaisesOnceForEachTurn) {
-    engine::Engine world;
-    engine::ui::Screen::SetSize(1080, 1920);
+    engine::Engine world{engine::ScreenSize{1080, 1920}};
     auto& orientation = GameObject::Create("Orientation").AddComponent<DeviceOrientation>();
     std::vector<std::string> seen;
     orientation.OrientationChangedEvent.AddListener(orientation, [&](std::string o) { seen.push_back(o); });
     world.RunFrame(0.016f);
     world.RunFrame(0.016f);
-    engine::ui::Screen::SetSize(1920, 1080);
+    world.SetScreenSize({1920, 1080});
     for (int i = 0; i < 3; ++i) world.RunFrame(0.016f);
-    engine::ui::Screen::SetSize(1000, 1000);  // square: no change
+    world.SetScreenSize({1000, 1000});  // square: no change
     world.RunFrame(0.016f);
     EXPECT_EQ(seen, (std::vector<std::string>{"portrait", "landscape"}));
     EXPECT_EQ(orientation.currentOrientation(), "landscape");
-    engine::ui::Screen::SetSize(1080, 1920);
 }
 
 }  // namespace

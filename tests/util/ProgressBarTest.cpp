@@ -113,8 +113,7 @@ TEST_F(SegmentedBarTest, AHighlightGoesWithTheSegmentItMarks) {
 }
 
 TEST(ParticleCamera, CoversOnePixelPerUnitAtHalfResolution) {
-    engine::Engine world;
-    engine::ui::Screen::SetSize(1080, 2160);
+    engine::Engine world{engine::ScreenSize{1080, 2160}};
     GameObject& object = GameObject::Create("ParticleCamera");
     object.SetActive(false);
     auto& camera = object.AddComponent<engine::ui::Camera>();
@@ -125,7 +124,6 @@ TEST(ParticleCamera, CoversOnePixelPerUnitAtHalfResolution) {
     EXPECT_EQ(particles._renderTexture.height, 1080);
     EXPECT_EQ(particles._renderTexture.depthBits, 16);
     EXPECT_FALSE(object.ActiveSelf());
-    engine::ui::Screen::SetSize(1080, 1920);
 }
 
 }  // namespace

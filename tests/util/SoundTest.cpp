@@ -63,9 +63,9 @@ TEST(AnimationSoundHandler, PlaysTheItemOfEachIdAndNothingOutsideThem) {
 }
 
 TEST(AnimationRandomStart, StartsTheNamedStateAtARandomPoint) {
+    engine::Engine world;
     testing_support::ScopedRandom random;
     random->PushFloats({0.75f});
-    engine::Engine world;
     auto controller = std::make_shared<engine::ui::AnimatorController>();
     engine::ui::AnimatorState idle;
     idle.clip.length = 2.0f;

@@ -22,14 +22,13 @@ TEST(IsLargeScreen, OneSideAtLeastTwiceTheOther) {
     };
     for (const Case c : {Case{1080, 2160, true}, Case{1080, 2159, false}, Case{2160, 1080, true},
                          Case{1125, 2436, true}, Case{1080, 1920, false}, Case{1536, 2048, false}}) {
-        engine::ui::Screen::SetSize(c.width, c.height);
+        world.SetScreenSize({c.width, c.height});
         EXPECT_EQ(IPhoneXResize::IsLargeScreen(), c.tall) << c.width << "x" << c.height;
     }
 }
 
 TEST(IsLargeScreen, TheDeveloperSwitchMakesATabletTall) {
-    engine::Engine world;
-    engine::ui::Screen::SetSize(1536, 2048);
+    engine::Engine world{engine::ScreenSize{1536, 2048}};
     IPhoneXResize::simulateIPhoneX = true;
     EXPECT_TRUE(IPhoneXResize::IsLargeScreen());
     IPhoneXResize::simulateIPhoneX = false;
@@ -38,9 +37,6 @@ TEST(IsLargeScreen, TheDeveloperSwitchMakesATabletTall) {
 
 class AdapterTest : public ::testing::Test {
 protected:
-    AdapterTest() { engine::ui::Screen::SetSize(1080, 2160); }
-    ~AdapterTest() override { engine::ui::Screen::SetSize(1080, 1920); }
-
     // An element set up as a scene would: fields first, then it becomes active.
     template <typename Adapter, typename Setup>
     Adapter& Element(Setup setup, GameObject* parent = nullptr) {
@@ -53,7 +49,7 @@ protected:
         return adapter;
     }
 
-    engine::Engine world;
+    engine::Engine world{engine::ScreenSize{1080, 2160}};
 };
 
 TEST_F(AdapterTest, PositionOffsetsCountFromTheBaseOnlyOnce) {
@@ -107,7 +103,7 @@ TEST_F(AdapterTest, SizeAndScaleAdaptersGiveTheSameResultTwice) {
 }
 
 TEST_F(AdapterTest, ScreensThatAreNotTallKeepTheDesign) {
-    engine::ui::Screen::SetSize(1080, 1920);
+    world.SetScreenSize({1080, 1920});
     auto& position = Element<IPhoneXPosition>([](GameObject& o, IPhoneXPosition& a) {
         o.GetComponent<engine::RectTransform>()->SetAnchoredPosition({5.0f, 5.0f});
         a.posY = 100.0f;
@@ -122,7 +118,7 @@ TEST_F(AdapterTest, SetActiveShowsItsObjectOnTheMatchingScreensOnly) {
     EXPECT_TRUE(tallOnly.gameObject().ActiveSelf());
     EXPECT_FALSE(otherOnly.gameObject().ActiveSelf());
 
-    engine::ui::Screen::SetSize(1080, 1920);  // 16:9
+    world.SetScreenSize({1080, 1920});  // 16:9
     IntroLogos::OnHideLogos.Invoke();
     EXPECT_FALSE(tallOnly.gameObject().ActiveSelf());
     EXPECT_TRUE(otherOnly.gameObject().ActiveSelf());
@@ -137,12 +133,12 @@ TEST_F(AdapterTest, TheCanvasMatchTakesTheAndroidOverwriteOnTallScreensOnly) {
         a.overwriteForAndroid = true;
         a.androidOverwrite = 0.2f;
     };
-    engine::ui::Screen::SetSize(1080, 1920);
+    world.SetScreenSize({1080, 1920});
     auto& plain = Element<IPhoneXCanvas>(setup, &canvas);
     EXPECT_EQ(scaler.MatchWidthOrHeight(), 0.5f);
     EXPECT_EQ(plain.matchWidthOrHeight, 0.2f);
 
-    engine::ui::Screen::SetSize(1080, 2160);
+    world.SetScreenSize({1080, 2160});
     Element<IPhoneXCanvas>(setup, &canvas);
     EXPECT_EQ(scaler.MatchWidthOrHeight(), 0.2f);
 }

@@ -25,7 +25,6 @@ using engine::scene::ResolvePath;
 class UtilityComponentsTest : public ::testing::Test {
 protected:
     UtilityComponentsTest() {
-        engine::ui::Screen::SetSize(540, 1080);
         engine::scene::RegisterEngineComponents(registry);
         RegisterUtilityComponents(registry);
     }
@@ -36,7 +35,7 @@ protected:
     }
 
     engine::scene::ComponentRegistry registry;
-    engine::Engine world;
+    engine::Engine world{engine::ScreenSize{540, 1080}};
 };
 
 // The designer fields of the helpers land in their components: plain values, colours, component

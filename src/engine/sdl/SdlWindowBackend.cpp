@@ -2,12 +2,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <iomanip>
 #include <sstream>
 #include <string_view>
 
+#include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Camera.h"
@@ -66,7 +68,12 @@ void SdlWindowBackend::UpdateScreenSize() {
     int width = settings_.width;
     int height = settings_.height;
     if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &width, &height);
-    ui::Screen::SetSize(width, height);
+    screen_ = {std::max(1, width), std::max(1, height)};
+    ShareScreenSize();
+}
+
+void SdlWindowBackend::ShareScreenSize() const {
+    if (Engine::Exists()) Engine::Current().SetScreenSize(screen_);
 }
 
 float SdlWindowBackend::NextFrameDelta() {
@@ -95,9 +102,9 @@ Vector2 SdlWindowBackend::ToScreen(float windowX, float windowY) const {
     int windowW = settings_.width;
     int windowH = settings_.height;
     if (window_ != nullptr) SDL_GetWindowSize(window_, &windowW, &windowH);
-    const float sx = static_cast<float>(ui::Screen::Width()) / static_cast<float>(std::max(1, windowW));
-    const float sy = static_cast<float>(ui::Screen::Height()) / static_cast<float>(std::max(1, windowH));
-    return {windowX * sx, static_cast<float>(ui::Screen::Height()) - windowY * sy};
+    const float sx = static_cast<float>(screen_.width) / static_cast<float>(std::max(1, windowW));
+    const float sy = static_cast<float>(screen_.height) / static_cast<float>(std::max(1, windowH));
+    return {windowX * sx, static_cast<float>(screen_.height) - windowY * sy};
 }
 
 void SdlWindowBackend::SetPaused(bool paused, RawInput& input) {
@@ -163,8 +170,8 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event, RawInput& input) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const Vector2 at{event.tfinger.x * static_cast<float>(ui::Screen::Width()),
-                             (1.0f - event.tfinger.y) * static_cast<float>(ui::Screen::Height())};
+            const Vector2 at{event.tfinger.x * static_cast<float>(screen_.width),
+                             (1.0f - event.tfinger.y) * static_cast<float>(screen_.height)};
             const long long id = static_cast<long long>(event.tfinger.fingerId);
             if (event.type == SDL_FINGERDOWN) {
                 fingers_[id] = nextFinger_++;
@@ -187,6 +194,7 @@ RawInput SdlWindowBackend::PollInput() {
     RawInput input;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event, input);
+    ShareScreenSize();
     input.backKeyHeld = backHeld_;
     return input;
 }

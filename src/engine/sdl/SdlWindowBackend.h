@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/FrameBackend.h"
+#include "engine/ScreenSize.h"
 #include "engine/ui/DrawList.h"
 
 struct SDL_Window;
@@ -68,7 +69,12 @@ private:
     void SetPaused(bool paused, RawInput& input);
     std::filesystem::path NextScreenshotPath() const;
 
+    // Gives the current engine the window's drawing size (an engine made after the window gets
+    // it at its first polled frame).
+    void ShareScreenSize() const;
+
     WindowSettings settings_;
+    ScreenSize screen_;  // the renderer's output in pixels
     bool startedVideo_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

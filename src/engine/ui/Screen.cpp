@@ -1,28 +1,12 @@
 #include "engine/ui/Screen.h"
 
-#include <algorithm>
+#include "engine/Engine.h"
 
 namespace engine::ui {
-namespace {
 
-struct Size {
-    int width = 540;
-    int height = 960;
-};
+int Screen::Width() { return Engine::Current().GetScreenSize().width; }
+int Screen::Height() { return Engine::Current().GetScreenSize().height; }
 
-Size& Display() {
-    static Size size;
-    return size;
-}
-
-}  // namespace
-
-int Screen::Width() { return Display().width; }
-int Screen::Height() { return Display().height; }
-
-void Screen::SetSize(int width, int height) {
-    Display().width = std::max(1, width);
-    Display().height = std::max(1, height);
-}
+void Screen::SetSize(int width, int height) { Engine::Current().SetScreenSize({width, height}); }
 
 }  // namespace engine::ui

@@ -2,8 +2,8 @@
 
 namespace engine::ui {
 
-// The size of the drawing surface in pixels. The window back end keeps it current; headless
-// runs and tests set it themselves. There is one display per process, like the window.
+// The size of the current engine's drawing surface in pixels (Engine::GetScreenSize). The window
+// back end keeps it current; headless runs keep the engine's starting size.
 class Screen {
 public:
     static int Width();

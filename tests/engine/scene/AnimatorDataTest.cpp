@@ -17,7 +17,6 @@ using engine::ui::Animator;
 class AnimatorDataTest : public ::testing::Test {
 protected:
     AnimatorDataTest() {
-        engine::ui::Screen::SetSize(540, 960);
         engine::scene::RegisterEngineComponents(registry);
     }
 

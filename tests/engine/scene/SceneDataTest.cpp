@@ -39,7 +39,6 @@ protected:
 class SceneDataTest : public ::testing::Test {
 protected:
     SceneDataTest() {
-        engine::ui::Screen::SetSize(540, 960);
         engine::scene::RegisterEngineComponents(registry);
         registry.Register<Counter>("Counter", [](Counter& c, const Properties& p) {
             c.label = p.ComponentRef<engine::ui::Text>("label");

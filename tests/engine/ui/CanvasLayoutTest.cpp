@@ -83,7 +83,6 @@ void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
 // The placements after each of a few frames following the change, the first entry from before
 // it; with everyFrame, every canvas is told to lay out every frame, as if everything changed.
 std::vector<std::vector<Placed>> Play(const Change& change, bool everyFrame) {
-    engine::ui::Screen::SetSize(540, 960);
     engine::Engine world;
     GameObject& canvas = CreateUiObject("Canvas");
     canvas.AddComponent<engine::ui::Canvas>();
@@ -99,7 +98,6 @@ std::vector<std::vector<Placed>> Play(const Change& change, bool everyFrame) {
     std::vector<std::vector<Placed>> frames{frame()};
     change.apply(tree);
     for (int i = 0; i < 3; ++i) frames.push_back(frame());
-    engine::ui::Screen::SetSize(540, 960);
     return frames;
 }
 
@@ -132,7 +130,7 @@ const Change kChanges[] = {
     {"Padding", [](ListTree& t) { t.group.SetPadding({5, 5, 25, 5}); }},
     {"ForceExpand", [](ListTree& t) { t.group.SetChildForceExpand(true, false); }},
     {"FitterReleased", [](ListTree& t) { t.fitter.SetFit(ContentSizeFitter::FitMode::PreferredSize, ContentSizeFitter::FitMode::PreferredSize); }},
-    {"ScreenResized", [](ListTree&) { engine::ui::Screen::SetSize(400, 800); }},
+    {"ScreenResized", [](ListTree&) { engine::Engine::Current().SetScreenSize({400, 800}); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, CanvasLayoutTest, ::testing::ValuesIn(kChanges),
@@ -145,7 +143,6 @@ namespace {
 // A portrait screen resized to any shape: the expanding scaler keeps the whole reference on the
 // canvas, and rectangles anchored to its corners and edges follow them, nothing cut off.
 TEST(CanvasResizeTest, AnExpandingCanvasKeepsThePortraitReferenceAndItsAnchors) {
-    engine::ui::Screen::SetSize(540, 960);
     engine::Engine world;
     GameObject& root = CreateUiObject("Canvas");
     auto& canvas = root.AddComponent<engine::ui::Canvas>();
@@ -165,7 +162,7 @@ TEST(CanvasResizeTest, AnExpandingCanvasKeepsThePortraitReferenceAndItsAnchors) 
     };
     for (const Shape shape : {Shape{960, 540}, Shape{540, 1200}, Shape{1080, 1920}, Shape{540, 960}}) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
-        engine::ui::Screen::SetSize(shape.width, shape.height);
+        world.SetScreenSize({shape.width, shape.height});
         world.RunFrame(1.0f / 60.0f);
         const Vector2 size = RectOf(root).Size();
         EXPECT_GE(size.x, 1080.0f - 0.5f);

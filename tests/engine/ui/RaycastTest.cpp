@@ -26,7 +26,6 @@ using engine::ui::Physics2D;
 class RaycastTest : public ::testing::Test {
 protected:
     RaycastTest() {
-        engine::ui::Screen::SetSize(540, 960);
         GameObject& eye = GameObject::Create("WorldCamera");
         eye.transform().SetPosition({10, 2, -10});
         camera = &eye.AddComponent<engine::ui::Camera>();

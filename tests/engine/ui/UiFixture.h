@@ -15,7 +15,6 @@ namespace uitest {
 class UiFixture : public ::testing::Test {
 protected:
     UiFixture() {
-        engine::ui::Screen::SetSize(540, 960);
         canvasObject = &engine::ui::CreateUiObject("Canvas");
         canvas = &canvasObject->AddComponent<engine::ui::Canvas>();
         canvas->Refresh(true);
