@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 
-std::weak_ptr<HapticFeedbackController> HapticFeedbackController::_instance;
+engine::EngineStatic<std::weak_ptr<HapticFeedbackController>> HapticFeedbackController::_instance;
 
 namespace {
 bool IsLive(const std::shared_ptr<HapticFeedbackController>& controller) {
@@ -12,14 +12,14 @@ bool IsLive(const std::shared_ptr<HapticFeedbackController>& controller) {
 }  // namespace
 
 HapticFeedbackController* HapticFeedbackController::instance() {
-    if (const auto stored = _instance.lock(); IsLive(stored)) return stored.get();
+    if (const auto stored = _instance.Get().lock(); IsLive(stored)) return stored.get();
     HapticFeedbackController* found = engine::SceneManager::FindObjectOfType<HapticFeedbackController>();
     _instance = found != nullptr ? found->WeakSelf<HapticFeedbackController>() : std::weak_ptr<HapticFeedbackController>{};
     return found;
 }
 
 void HapticFeedbackController::Awake() {
-    const auto stored = _instance.lock();
+    const auto stored = _instance.Get().lock();
     if (!IsLive(stored)) {
         _instance = WeakSelf<HapticFeedbackController>();
     } else if (stored.get() != this) {

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "engine/EngineStatic.h"
 #include "util/HapticService.h"
 
 // The one entry for haptic pulses: at once, after a delay or several in a row. The first
@@ -26,5 +27,5 @@ protected:
 private:
     engine::Coroutine PulseAfter(HapticTypes kind, float delay);
 
-    static std::weak_ptr<HapticFeedbackController> _instance;
+    static engine::EngineStatic<std::weak_ptr<HapticFeedbackController>> _instance;  // the engine's
 };

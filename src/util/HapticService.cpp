@@ -2,15 +2,17 @@
 
 #include <utility>
 
+#include "engine/Engine.h"
+#include "engine/EngineStatic.h"
+
 namespace {
-HapticService::Listener& CurrentListener() {
-    static HapticService::Listener listener;
-    return listener;
-}
+// The engine's, so a test's listener goes with its engine.
+engine::EngineStatic<HapticService::Listener> listening;
 }  // namespace
 
 void HapticService::Pulse(HapticTypes kind) {
-    if (CurrentListener()) CurrentListener()(kind);
+    if (!engine::Engine::Exists()) return;
+    if (const HapticService::Listener& listener = listening.Get()) listener(kind);
 }
 
-void HapticService::SetListener(Listener listener) { CurrentListener() = std::move(listener); }
+void HapticService::SetListener(Listener listener) { listening = std::move(listener); }

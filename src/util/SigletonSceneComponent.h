@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/EngineStatic.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 
@@ -22,7 +23,8 @@ public:
         return found;
     }
 
-    static inline std::weak_ptr<T> _instance;
+    // The engine's: a new engine (the next test) starts with none stored.
+    static inline engine::EngineStatic<std::weak_ptr<T>> _instance;
 
 protected:
     void Awake() override {
@@ -38,7 +40,7 @@ protected:
 
 private:
     static T* Alive() {
-        const std::shared_ptr<T> stored = _instance.lock();
+        const std::shared_ptr<T> stored = _instance.Get().lock();
         return stored && !stored->IsDestroyed() ? stored.get() : nullptr;
     }
 };

@@ -20,9 +20,6 @@ using Norvane::Ads::AdManager;
 
 class OfflineIncomeTest : public ::testing::Test {
 protected:
-    OfflineIncomeTest() { AdManager::AdWasPlayed = false; }
-    ~OfflineIncomeTest() override { AdManager::AdWasPlayed = false; }
-
     Generator& MinerAtLevel(int id, int offlineLevel, int owned = 1) {
         Generator& miner = economy.miner(id);
         miner.generatorsOwned = owned;

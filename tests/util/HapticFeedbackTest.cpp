@@ -18,7 +18,6 @@ protected:
     HapticFeedbackTest() {
         HapticService::SetListener([this](HapticTypes kind) { pulses.emplace_back(kind, engine::Time::GameTime()); });
     }
-    ~HapticFeedbackTest() override { HapticService::SetListener({}); }
     void Run(float seconds) {
         for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) world.RunFrame(kFrame);
     }

@@ -16,14 +16,11 @@ class Jukebox : public SigletonSceneComponent<Jukebox> {};
 class SingletonTest : public ::testing::Test {
 protected:
     SingletonTest() {
-        Jukebox::_instance.reset();
         world.RegisterScene("scene1", [](engine::Scene&) {
             GameObject::Create("Music").AddComponent<Jukebox>();
             GameObject::Create("Handler").AddComponent<SingletonSceneObject>();
         });
     }
-    ~SingletonTest() override { Jukebox::_instance.reset(); }
-
     engine::Engine world;
 };
 
@@ -46,7 +43,7 @@ TEST_F(SingletonTest, InstanceFindsOneInTheSceneWhenNoneIsStored) {
     Jukebox& jukebox = object.AddComponent<Jukebox>();  // not awake: not registered
     EXPECT_EQ(Jukebox::instance(), nullptr);
     object.SetActive(true);
-    Jukebox::_instance.reset();
+    Jukebox::_instance->reset();
     EXPECT_EQ(Jukebox::instance(), &jukebox);
     GameObject::DestroyImmediate(object);
     EXPECT_EQ(Jukebox::instance(), nullptr);
