@@ -14,12 +14,16 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (owner_ == nullptr || destroyed_) return;
-    MarkLayoutChanged();
+    Engine::Current().MarkHierarchyChanged();
     Engine::Current().OnEnabledChanged(*this);
 }
 
 void Component::MarkLayoutChanged() const {
     if (owner_ != nullptr) Engine::Current().MarkLayoutChanged();
+}
+
+void Component::MarkHierarchyChanged() const {
+    if (owner_ != nullptr) Engine::Current().MarkHierarchyChanged();
 }
 
 bool Component::IsActiveAndEnabled() const {

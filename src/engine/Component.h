@@ -69,6 +69,15 @@ public:
 protected:
     // For settings a canvas layout reads: the canvas lays out again before it next draws.
     void MarkLayoutChanged() const;
+    // For settings that choose what is drawn (a canvas's order, the main camera): lookups over
+    // the hierarchy work their answer out again.
+    void MarkHierarchyChanged() const;
+    template <typename T>
+    void SetHierarchySetting(T& setting, T value) {
+        const bool changed = !(setting == value);
+        setting = std::move(value);
+        if (changed) MarkHierarchyChanged();
+    }
     // Sets such a setting, marking only a real change.
     template <typename T>
     void SetLayoutSetting(T& setting, T value) {

@@ -262,7 +262,7 @@ void Engine::DestroyAll() {
 }
 
 void Engine::AddRoot(Scene& scene, std::shared_ptr<GameObject> object) {
-    MarkLayoutChanged();
+    MarkHierarchyChanged();
     object->scene_ = &scene;
     object->parent_ = nullptr;
     scene.roots_.push_back(std::move(object));
@@ -270,7 +270,7 @@ void Engine::AddRoot(Scene& scene, std::shared_ptr<GameObject> object) {
 
 std::shared_ptr<GameObject> Engine::Detach(GameObject& object) {
     std::shared_ptr<GameObject> keep = object.shared_from_this();
-    MarkLayoutChanged();
+    MarkHierarchyChanged();
     auto removeFrom = [&](std::vector<std::shared_ptr<GameObject>>& list) {
         std::erase_if(list, [&](const std::shared_ptr<GameObject>& entry) { return entry.get() == &object; });
     };
@@ -352,7 +352,7 @@ void Engine::RefreshActive(GameObject& object) {
     };
     const bool parentActive = object.parent_ == nullptr || object.parent_->activeInHierarchy_;
     visit(visit, object, parentActive);
-    if (!changed.empty()) MarkLayoutChanged();
+    if (!changed.empty()) MarkHierarchyChanged();
 
     for (const auto& node : changed) {
         const bool active = node->activeInHierarchy_;
@@ -400,7 +400,7 @@ void Engine::DestroyObjectNow(GameObject& object) {
         }
     }
     registryDirty_ = true;
-    MarkLayoutChanged();
+    MarkHierarchyChanged();
     for (const auto& node : subtree) {
         node->destroyed_ = true;
         node->activeInHierarchy_ = false;
@@ -425,7 +425,7 @@ void Engine::DestroyComponentNow(Component& component) {
     component.destroyed_ = true;
     component.owner_->ForgetLookups();
     registryDirty_ = true;
-    MarkLayoutChanged();
+    MarkHierarchyChanged();
     coroutines_.StopAll(component);
     if (component.awoken_) {
         Guarded("OnDestroy", component, [&] { component.OnDestroy(); });

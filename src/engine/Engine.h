@@ -80,6 +80,15 @@ public:
     // enabled flags, layout settings, texts): a canvas lays out again only once it moved.
     void MarkLayoutChanged() { ++layoutVersion_; }
     std::uint64_t LayoutVersion() const { return layoutVersion_; }
+    // Moves on with every change of which objects and components there are and which take part
+    // (created, destroyed, moved in the hierarchy, activated, enabled) and with the settings of
+    // canvases and cameras that choose what is drawn; lookups over the whole hierarchy (the
+    // canvases to draw, the main camera) keep their answer until it moves. It moves the layout on too.
+    void MarkHierarchyChanged() {
+        ++hierarchyVersion_;
+        ++layoutVersion_;
+    }
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
 
     ScreenSize GetScreenSize() const { return screen_; }
     // Sides below one pixel are raised to one, so that scale factors never divide by zero.
@@ -143,6 +152,7 @@ private:
     UpdateList lateUpdaters_;  // the same, with a LateUpdate
     std::uint64_t nextOrder_ = 0;
     std::uint64_t layoutVersion_ = 0;
+    std::uint64_t hierarchyVersion_ = 1;  // a lookup that never ran remembers 0
     std::vector<std::weak_ptr<Component>> pendingStart_;
     bool startPassDue_ = false;  // a component became active and enabled before it started
     std::vector<std::weak_ptr<Component>> batchAwake_;

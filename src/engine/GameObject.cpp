@@ -26,7 +26,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
         }
         ref.parent_ = parent;
         parent->children_.push_back(std::move(object));
-        engine.MarkLayoutChanged();
+        engine.MarkHierarchyChanged();
     } else {
         engine.AddRoot(engine.ActiveScene(), std::move(object));
     }
@@ -56,7 +56,7 @@ GameObject& GameObject::Instantiate(const GameObject& original, GameObject* pare
         if (under != nullptr) {
             target.parent_ = under;
             under->children_.push_back(std::move(object));
-            engine.MarkLayoutChanged();
+            engine.MarkHierarchyChanged();
         } else {
             engine.AddRoot(engine.ActiveScene(), std::move(object));
         }
@@ -106,7 +106,7 @@ GameObject* GameObject::Find(std::string_view name) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    Engine::Current().MarkLayoutChanged();
+    Engine::Current().MarkHierarchyChanged();
     if (destroyed_) return;
     Engine::Current().RefreshActive(*this);
 }
@@ -126,10 +126,11 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent != nullptr) {
         parent_ = parent;
         parent->children_.push_back(std::move(keep));
-        engine.MarkLayoutChanged();
+        engine.MarkHierarchyChanged();
     } else {
         engine.AddRoot(scene != nullptr ? *scene : engine.ActiveScene(), std::move(keep));
     }
+    transform_.ParentChanged();
     if (worldPositionStays) transform_.SetPosition(world);
     engine.RefreshActive(*this);
 }
@@ -170,7 +171,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     list->erase(it);
     const std::size_t at = std::min(index, list->size());
     list->insert(list->begin() + static_cast<std::ptrdiff_t>(at), std::move(keep));
-    Engine::Current().MarkLayoutChanged();
+    Engine::Current().MarkHierarchyChanged();
 }
 
 Scene* GameObject::GetScene() const {
@@ -183,7 +184,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(component);
     ForgetLookups();
-    Engine::Current().MarkLayoutChanged();
+    Engine::Current().MarkHierarchyChanged();
     Engine::Current().OnAttached(component);
 }
 

@@ -8,54 +8,60 @@
 #include "engine/RectTransform.h"
 
 namespace engine {
-namespace {
 
-// The 2D part of a transform as an affine map: p' = M p + t, with z carried separately.
-struct Affine {
-    float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f;  // [a c; b d]
-    float tx = 0.0f, ty = 0.0f;
-    float zScale = 1.0f, tz = 0.0f;
-
-    static Affine Local(const Transform& t) {
-        const float radians = t.LocalEulerAngles().z * std::numbers::pi_v<float> / 180.0f;
-        const float cosine = std::cos(radians);
-        const float sine = std::sin(radians);
-        const Vector3 s = t.LocalScale();
-        const Vector3 p = t.LocalPosition();
-        return {cosine * s.x, sine * s.x, -sine * s.y, cosine * s.y, p.x, p.y, s.z, p.z};
-    }
-    Affine Then(const Affine& inner) const {  // this ∘ inner
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty,
-                zScale * inner.zScale, zScale * inner.tz + tz};
-    }
-    Vector3 Apply(Vector3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, zScale * p.z + tz}; }
-    Vector3 Invert(Vector3 p) const {
-        const float det = a * d - b * c;
-        const float x = p.x - tx;
-        const float y = p.y - ty;
-        if (det == 0.0f || zScale == 0.0f) return {0.0f, 0.0f, 0.0f};  // a zero scale collapses everything
-        return {(d * x - c * y) / det, (-b * x + a * y) / det, (p.z - tz) / zScale};
-    }
-};
-
-Affine World(const Transform& t) {
-    const Affine local = Affine::Local(t);
-    const Transform* parent = t.Parent();
-    return parent != nullptr ? World(*parent).Then(local) : local;
+Transform::Affine Transform::Affine::Local(const Transform& t) {
+    const Vector3 s = t.LocalScale();
+    const Vector3 p = t.LocalPosition();
+    const float degrees = t.LocalEulerAngles().z;
+    if (degrees == 0.0f) return {s.x, 0.0f, 0.0f, s.y, p.x, p.y, s.z, p.z};  // most objects never turn
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    return {cosine * s.x, sine * s.x, -sine * s.y, cosine * s.y, p.x, p.y, s.z, p.z};
 }
 
-}  // namespace
+Transform::Affine Transform::Affine::Then(const Affine& inner) const {  // this ∘ inner
+    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty,
+            zScale * inner.zScale, zScale * inner.tz + tz};
+}
+
+Vector3 Transform::Affine::Apply(Vector3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, zScale * p.z + tz}; }
+
+Vector3 Transform::Affine::Invert(Vector3 p) const {
+    const float det = a * d - b * c;
+    const float x = p.x - tx;
+    const float y = p.y - ty;
+    if (det == 0.0f || zScale == 0.0f) return {0.0f, 0.0f, 0.0f};  // a zero scale collapses everything
+    return {(d * x - c * y) / det, (-b * x + a * y) / det, (p.z - tz) / zScale};
+}
+
+const Transform::Affine& Transform::World() const {
+    if (worldKnown_) return world_;
+    const Affine local = Affine::Local(*this);
+    const Transform* parent = Parent();
+    world_ = parent != nullptr ? parent->World().Then(local) : local;
+    worldKnown_ = true;
+    return world_;
+}
+
+// A known map below an unknown one cannot exist (working one out works out its parents first),
+// so the walk stops at the first object already dropped.
+void Transform::Moved() {
+    if (!worldKnown_) return;
+    worldKnown_ = false;
+    for (std::size_t i = 0; i < owner_->ChildCount(); ++i) owner_->Child(i).transform().Moved();
+}
 
 Vector3 Transform::Position() const {
     const Transform* parent = Parent();
-    return parent != nullptr ? World(*parent).Apply(localPosition_) : localPosition_;
+    return parent != nullptr ? parent->World().Apply(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {
     const Vector3 before = localPosition_;
     const Transform* parent = Parent();
-    localPosition_ = parent != nullptr ? World(*parent).Invert(worldPosition) : worldPosition;
+    localPosition_ = parent != nullptr ? parent->World().Invert(worldPosition) : worldPosition;
     PositionChanged(before);
 }
 
@@ -65,9 +71,23 @@ void Transform::SetLocalPosition(Vector3 position) {
     PositionChanged(before);
 }
 
-void Transform::PositionChanged(Vector3 before) const {
-    if (before == localPosition_ || owner_->GetComponent<RectTransform>() == nullptr) return;
+void Transform::PositionChanged(Vector3 before) {
+    if (before == localPosition_) return;
+    Moved();
+    if (owner_->GetComponent<RectTransform>() == nullptr) return;
     Engine::Current().MarkLayoutChanged();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    if (scale == localScale_) return;
+    localScale_ = scale;
+    Moved();
+}
+
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    if (degrees == localEulerAngles_) return;
+    localEulerAngles_ = degrees;
+    Moved();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -86,9 +106,9 @@ float Transform::WorldRotationZ() const {
     return degrees;
 }
 
-Vector3 Transform::TransformPoint(Vector3 localPoint) const { return World(*this).Apply(localPoint); }
+Vector3 Transform::TransformPoint(Vector3 localPoint) const { return World().Apply(localPoint); }
 
-Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const { return World(*this).Invert(worldPoint); }
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const { return World().Invert(worldPoint); }
 
 Transform* Transform::Parent() const {
     GameObject* parent = owner_->Parent();
@@ -123,6 +143,7 @@ void Transform::CopyValuesFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localScale_ = other.localScale_;
     localEulerAngles_ = other.localEulerAngles_;
+    Moved();
 }
 
 }  // namespace engine

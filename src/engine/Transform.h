@@ -25,9 +25,9 @@ public:
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 position);
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale);
     Vector3 LocalEulerAngles() const { return localEulerAngles_; }
-    void SetLocalEulerAngles(Vector3 degrees) { localEulerAngles_ = degrees; }
+    void SetLocalEulerAngles(Vector3 degrees);
 
     Vector3 Position() const;
     void SetPosition(Vector3 worldPosition);
@@ -51,15 +51,37 @@ public:
     void SetAsFirstSibling();
 
     void CopyValuesFrom(const Transform& other);
+    // The chain of parents changed (the object moved to another parent): world values are
+    // worked out again.
+    void ParentChanged() { Moved(); }
 
 private:
     // A rectangle's position is placed by the layout group above it.
-    void PositionChanged(Vector3 before) const;
+    void PositionChanged(Vector3 before);
+
+    // The 2D part of the world transform as an affine map: p' = M p + t, with z carried apart.
+    struct Affine {
+        float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f;  // [a c; b d]
+        float tx = 0.0f, ty = 0.0f;
+        float zScale = 1.0f, tz = 0.0f;
+
+        static Affine Local(const Transform& t);
+        Affine Then(const Affine& inner) const;
+        Vector3 Apply(Vector3 p) const;
+        Vector3 Invert(Vector3 p) const;
+    };
+    // Drawing asks every rectangle for its corners each frame: the map is kept until this or an
+    // object above it moves, instead of being multiplied down the whole chain for each point.
+    const Affine& World() const;
+    // Drops the kept map of this object and of everything below it.
+    void Moved();
 
     GameObject* owner_;
     Vector3 localPosition_{};
     Vector3 localScale_ = Vector3::One();
     Vector3 localEulerAngles_{};
+    mutable Affine world_;
+    mutable bool worldKnown_ = false;
 };
 
 }  // namespace engine

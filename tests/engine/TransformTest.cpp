@@ -33,6 +33,47 @@ TEST(Transform, WorldPositionFollowsParentsPositionScaleAndRotation) {
     ExpectNear(child.transform().InverseTransformPoint(child.transform().Position()), {0, 0, 0});
 }
 
+// A grandchild's world point read once (and kept) still follows every later change above it,
+// including a move to another parent, and a copy starts from its own chain.
+TEST(Transform, AKeptWorldPointFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject& top, GameObject& middle, GameObject& other);
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"top moved", [](GameObject& top, GameObject&, GameObject&) { top.transform().SetLocalPosition({5, 0, 0}); },
+         {6, 1, 0}},
+        {"top set in the world", [](GameObject& top, GameObject&, GameObject&) { top.transform().SetPosition({0, 7, 0}); },
+         {1, 8, 0}},
+        {"middle scaled", [](GameObject&, GameObject& middle, GameObject&) { middle.transform().SetLocalScale({3, 2, 1}); },
+         {3, 2, 0}},
+        {"top turned", [](GameObject& top, GameObject&, GameObject&) { top.transform().SetLocalEulerAngles({0, 0, 90}); },
+         {-1, 1, 0}},
+        {"middle moved to another parent",
+         [](GameObject&, GameObject& middle, GameObject& other) { middle.SetParent(&other, false); }, {101, 1, 0}},
+        {"middle's values copied", [](GameObject&, GameObject& middle, GameObject& other) {
+             middle.transform().CopyValuesFrom(other.transform());
+         }, {101, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine world;
+        GameObject& top = GameObject::Create("Top");
+        GameObject& middle = GameObject::Create("Middle", &top);
+        GameObject& leaf = GameObject::Create("Leaf", &middle);
+        leaf.transform().SetLocalPosition({1, 1, 0});
+        GameObject& other = GameObject::Create("Other");
+        other.transform().SetLocalPosition({100, 0, 0});
+        ExpectNear(leaf.transform().Position(), {1, 1, 0});
+        ExpectNear(other.transform().TransformPoint({0, 0, 0}), {100, 0, 0});
+        c.change(top, middle, other);
+        ExpectNear(leaf.transform().Position(), c.expected);
+        ExpectNear(leaf.transform().InverseTransformPoint(c.expected), {0, 0, 0});
+        ExpectNear(GameObject::Instantiate(leaf, &middle).transform().Position(), c.expected);
+    }
+}
+
 TEST(RectTransform, AnchorsPivotAndCornersInAParentRectangle) {
     engine::Engine world;
     GameObject& canvas = GameObject::Create("Canvas");

@@ -1,5 +1,7 @@
 #include "engine/ui/Camera.h"
 
+#include "engine/Engine.h"
+#include "engine/EngineStatic.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Screen.h"
 
@@ -35,7 +37,9 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
     return {{world.x, world.y, transform().Position().z}, {0.0f, 0.0f, 1.0f}};
 }
 
-Camera* Camera::Main() {
+namespace {
+
+Camera* FindMain() {
     Camera* first = nullptr;
     for (Camera* camera : SceneManager::FindObjectsOfType<Camera>()) {
         if (!camera->IsActiveAndEnabled() || camera->TargetTexture()) continue;
@@ -43,6 +47,22 @@ Camera* Camera::Main() {
         if (first == nullptr) first = camera;
     }
     return first;
+}
+
+// The last answer of Main and the hierarchy it was found in.
+struct MainLookup {
+    std::uint64_t at = 0;
+    Camera* camera = nullptr;
+};
+EngineStatic<MainLookup> lastMain;
+
+}  // namespace
+
+Camera* Camera::Main() {
+    MainLookup& last = lastMain.Get();
+    const std::uint64_t now = Engine::Current().HierarchyVersion();
+    if (last.at != now) last = {now, FindMain()};
+    return last.camera;
 }
 
 Camera* Camera::Targeting(const std::string& textureId) {

@@ -29,11 +29,11 @@ public:
     void SetBackgroundColor(Color color) { background_ = color; }
     // The main camera is the one world canvases and the frame's clear colour use.
     bool IsMain() const { return isMain_; }
-    void SetMain(bool main) { isMain_ = main; }
+    void SetMain(bool main) { SetHierarchySetting(isMain_, main); }
     // A camera with a target texture draws into it instead of onto the screen: it sees the world
     // canvases that target the same texture, at the texture's size, and is never the main camera.
     const std::optional<RenderTexture>& TargetTexture() const { return target_; }
-    void SetTargetTexture(std::optional<RenderTexture> texture) { target_ = std::move(texture); }
+    void SetTargetTexture(std::optional<RenderTexture> texture) { SetHierarchySetting(target_, std::move(texture)); }
     // The pixels the camera draws: its target texture's size, else the screen's.
     Vector2 ViewSize() const;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/EngineStatic.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Camera.h"
@@ -34,8 +35,8 @@ void Canvas::Awake() {
 }
 
 void Canvas::SetSortingOrder(int order) {
-    sortingOrder_ = order;
-    if (!IsRootCanvas()) overrideSorting_ = true;
+    SetHierarchySetting(sortingOrder_, order);
+    if (!IsRootCanvas()) SetHierarchySetting(overrideSorting_, true);
 }
 
 Canvas* Canvas::ParentCanvas() const {
@@ -83,7 +84,14 @@ void Canvas::Refresh(bool force) {
                                    ? Vector2{static_cast<float>(target_->width), static_cast<float>(target_->height)}
                                    : Vector2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
         const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-        scaleFactor_ = scaler != nullptr ? scaler->ScaleFactorFor(screen) : 1.0f;
+        const float scale = scaler != nullptr ? scaler->ScaleFactorFor(screen) : 1.0f;
+        // Fitted to this screen at this scale with nothing changed since: the rectangle is
+        // as it was left, so the frame costs no setter calls.
+        const bool fitted = !force && fittedTo_ == screen && scale == scaleFactor_ &&
+                            laidOutAt_ == Engine::Current().LayoutVersion();
+        if (fitted) return;
+        scaleFactor_ = scale;
+        fittedTo_ = screen;
         RectTransform& rect = RectOf(gameObject());
         rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rect.SetPivot({0.5f, 0.5f});
@@ -99,7 +107,21 @@ void Canvas::Refresh(bool force) {
     laidOutAt_ = version;
 }
 
+namespace {
+
+// The last answer of Layers and the hierarchy it was found in.
+struct LayerLookup {
+    std::uint64_t at = 0;
+    std::vector<Canvas*> layers;
+};
+EngineStatic<LayerLookup> lastLayers;
+
+}  // namespace
+
 std::vector<Canvas*> Canvas::Layers() {
+    LayerLookup& last = lastLayers.Get();
+    const std::uint64_t now = Engine::Current().HierarchyVersion();
+    if (last.at == now) return last.layers;
     std::vector<Canvas*> layers;
     for (GameObject* object : SceneManager::AllObjects()) {
         if (!object->ActiveInHierarchy()) continue;
@@ -110,6 +132,7 @@ std::vector<Canvas*> Canvas::Layers() {
     std::stable_sort(layers.begin(), layers.end(), [](const Canvas* a, const Canvas* b) {
         return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
     });
+    last = {now, layers};
     return layers;
 }
 

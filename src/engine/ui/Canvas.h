@@ -24,12 +24,12 @@ public:
     enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
     RenderMode GetRenderMode() const { return renderMode_; }
-    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(RenderMode mode) { SetHierarchySetting(renderMode_, mode); }
     int SortingOrder() const { return sortingOrder_; }
     // Setting an order on a nested canvas makes it override its parent's sorting.
     void SetSortingOrder(int order);
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool overrideSorting) { overrideSorting_ = overrideSorting; }
+    void SetOverrideSorting(bool overrideSorting) { SetHierarchySetting(overrideSorting_, overrideSorting); }
 
     // The nearest enabled canvas above this one, or nullptr for a root canvas.
     Canvas* ParentCanvas() const;
@@ -46,7 +46,7 @@ public:
     // A root canvas with a target texture draws its tree into that texture instead of onto the
     // screen (a screen canvas is sized to the texture; a world canvas is seen by the camera
     // targeting the same texture) and takes no presses. Nested canvases follow their root.
-    void SetTargetTexture(std::optional<RenderTexture> texture) { target_ = std::move(texture); }
+    void SetTargetTexture(std::optional<RenderTexture> texture) { SetHierarchySetting(target_, std::move(texture)); }
     // The texture this canvas's tree draws into (its root's), or none for the screen.
     const std::optional<RenderTexture>& TargetTexture() const;
 
@@ -72,6 +72,7 @@ private:
     std::uint64_t refreshedFrame_ = 0;
     std::optional<std::uint64_t> laidOutAt_;  // the engine's layout version before the last pass
     float scaleFactor_ = 1.0f;
+    std::optional<Vector2> fittedTo_;  // the screen the root rectangle was last fitted to
     std::optional<RenderTexture> target_;
 };
 
