@@ -94,9 +94,9 @@ protected:
     // calling it on this component.
     virtual void Update() { updates_ = false; }
     virtual void LateUpdate() { lateUpdates_ = false; }
-    virtual void OnApplicationPause(bool /*paused*/) {}
-    virtual void OnApplicationFocus(bool /*focused*/) {}
-    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool /*paused*/) { pauses_ = false; }
+    virtual void OnApplicationFocus(bool /*focused*/) { focuses_ = false; }
+    virtual void OnApplicationQuit() { quits_ = false; }
     virtual void OnDestroy() {}
 
 private:
@@ -112,6 +112,9 @@ private:
     bool pendingDestroy_ = false;
     bool updates_ = true;      // until the base Update runs
     bool lateUpdates_ = true;  // until the base LateUpdate runs
+    bool pauses_ = true;       // until the base OnApplicationPause runs; the same for the next two
+    bool focuses_ = true;
+    bool quits_ = true;
     std::uint64_t order_ = 0;  // when it was attached: the per-frame passes go in this order
 };
 

@@ -129,26 +129,34 @@ void Engine::RunFrame(float realDeltaSeconds, const RawInput& input, const std::
     inFrame_ = false;
 }
 
-template <typename Hook>
-void Engine::ForEachAwakeComponent(Hook&& hook) {
-    for (std::size_t i = 0; i < registry_.size(); ++i) {
-        const std::shared_ptr<Component> component = registry_[i].lock();
+template <typename Call>
+void Engine::DeliverHook(std::vector<std::weak_ptr<Component>>& listeners, bool Component::*listens, Call&& call) {
+    // By index: a hook may add components, which join the end of the list.
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        const std::shared_ptr<Component> component = listeners[i].lock();
         if (!component || component->destroyed_ || !component->awoken_) continue;
         if (!component->owner_->ActiveInHierarchy()) continue;
-        hook(*component);
+        call(*component);
     }
+    std::erase_if(listeners, [listens](const std::weak_ptr<Component>& weak) {
+        const auto component = weak.lock();
+        return !component || component->destroyed_ || !((*component).*listens);
+    });
 }
 
 void Engine::DeliverApplicationPause(bool paused) {
-    ForEachAwakeComponent([paused](Component& c) { Guarded("OnApplicationPause", c, [&] { c.OnApplicationPause(paused); }); });
+    DeliverHook(pauseListeners_, &Component::pauses_,
+                [paused](Component& c) { Guarded("OnApplicationPause", c, [&] { c.OnApplicationPause(paused); }); });
 }
 
 void Engine::DeliverApplicationFocus(bool focused) {
-    ForEachAwakeComponent([focused](Component& c) { Guarded("OnApplicationFocus", c, [&] { c.OnApplicationFocus(focused); }); });
+    DeliverHook(focusListeners_, &Component::focuses_,
+                [focused](Component& c) { Guarded("OnApplicationFocus", c, [&] { c.OnApplicationFocus(focused); }); });
 }
 
 void Engine::DeliverApplicationQuit() {
-    ForEachAwakeComponent([](Component& c) { Guarded("OnApplicationQuit", c, [&] { c.OnApplicationQuit(); }); });
+    DeliverHook(quitListeners_, &Component::quits_,
+                [](Component& c) { Guarded("OnApplicationQuit", c, [&] { c.OnApplicationQuit(); }); });
 }
 
 void Engine::RunStartPhase() {
@@ -202,10 +210,16 @@ void Engine::RunUpdatePhase(bool late) {
 void Engine::CompactRegistry() {
     if (!registryDirty_) return;
     registryDirty_ = false;
-    std::erase_if(registry_, [](const std::weak_ptr<Component>& weak) {
+    const auto gone = [](const std::weak_ptr<Component>& weak) {
         const auto component = weak.lock();
         return !component || component->destroyed_;
-    });
+    };
+    std::erase_if(registry_, gone);
+    // The hook lists shed their dead at each delivery; between deliveries they are kept from
+    // growing with objects that come and go, at a cost spread over many destructions.
+    for (auto* listeners : {&pauseListeners_, &focusListeners_, &quitListeners_}) {
+        if (listeners->size() > 2 * registry_.size() + 64) std::erase_if(*listeners, gone);
+    }
 }
 
 // --- Scenes ---------------------------------------------------------------------------------
@@ -297,6 +311,9 @@ void Engine::MoveToPersistent(GameObject& object) {
 void Engine::OnAttached(const std::shared_ptr<Component>& component) {
     component->order_ = ++nextOrder_;
     registry_.push_back(component);
+    pauseListeners_.push_back(component);
+    focusListeners_.push_back(component);
+    quitListeners_.push_back(component);
     if (!component->owner_->ActiveInHierarchy()) return;
     if (batchDepth_ > 0) {
         batchAwake_.push_back(component);

@@ -137,8 +137,10 @@ private:
     void CompactRegistry();
     bool LoadSceneNow(const std::string& name);
 
-    template <typename Hook>
-    void ForEachAwakeComponent(Hook&& hook);
+    // Calls the hook on every awake component of an active object among listeners, then drops
+    // the listeners that turned out to have no such hook (their flag went false) or are gone.
+    template <typename Call>
+    void DeliverHook(std::vector<std::weak_ptr<Component>>& listeners, bool Component::*listens, Call&& call);
 
     TimeState time_;
     InputState input_;
@@ -148,6 +150,11 @@ private:
     std::unique_ptr<Scene> persistentScene_;
     std::map<std::string, SceneBuilder> builders_;
     std::vector<std::weak_ptr<Component>> registry_;
+    // The components that may have each application hook, in the order they were attached, so
+    // that a pause reaches the few that listen instead of walking the whole registry.
+    std::vector<std::weak_ptr<Component>> pauseListeners_;
+    std::vector<std::weak_ptr<Component>> focusListeners_;
+    std::vector<std::weak_ptr<Component>> quitListeners_;
     UpdateList updaters_;      // started, enabled on an active object, with an Update
     UpdateList lateUpdaters_;  // the same, with a LateUpdate
     std::uint64_t nextOrder_ = 0;

@@ -135,4 +135,27 @@ TEST_F(LifecycleTest, ApplicationEventsReachAwakeComponentsOfActiveObjects) {
                                                  "on.LateUpdate", "on.Quit"}));
 }
 
+// A pause reaches only components that may listen: those without the hook drop out at the first
+// one, while one that was asleep, or made since, still hears the next, in the order of attaching.
+TEST_F(LifecycleTest, LaterApplicationEventsStillReachEveryListenerInOrder) {
+    class Quiet : public ComponentOf<Quiet> {};
+    for (int i = 0; i < 3; ++i) GameObject::Create("Quiet").AddComponent<Quiet>();
+    GameObject::Create("A").AddComponent<Recorder>(&journal, "a");
+    GameObject& off = GameObject::Create("Off");
+    off.SetActive(false);
+    off.AddComponent<Recorder>(&journal, "off");
+    journal.clear();
+
+    engine.DeliverApplicationPause(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Pause"}));
+    off.SetActive(true);
+    GameObject::Create("Late").AddComponent<Recorder>(&journal, "late");
+    GameObject::Create("Quiet").AddComponent<Quiet>();
+    journal.clear();
+    engine.DeliverApplicationPause(false);
+    engine.DeliverApplicationFocus(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Resume", "off.Resume", "late.Resume", "a.Focus", "off.Focus",
+                                                 "late.Focus"}));
+}
+
 }  // namespace
