@@ -115,23 +115,47 @@ struct LayerLookup {
     std::vector<Canvas*> layers;
 };
 EngineStatic<LayerLookup> lastLayers;
+EngineStatic<std::vector<Canvas*>> enabledCanvases;
+
+// Where an object comes in the walk of all objects (the active scene's, then the kept ones,
+// each root before its children): compared as texts of indices, earlier is smaller.
+std::vector<std::size_t> HierarchyPlace(const GameObject& object) {
+    std::vector<std::size_t> place;
+    const GameObject* at = &object;
+    for (; at->Parent() != nullptr; at = at->Parent()) place.push_back(at->SiblingIndex());
+    place.push_back(at->SiblingIndex());
+    place.push_back(at->GetScene() == &Engine::Current().ActiveScene() ? 0 : 1);
+    std::reverse(place.begin(), place.end());
+    return place;
+}
 
 }  // namespace
+
+void Canvas::OnEnable() { enabledCanvases.Get().push_back(this); }
+
+void Canvas::OnDisable() { std::erase(enabledCanvases.Get(), this); }
 
 std::vector<Canvas*> Canvas::Layers() {
     LayerLookup& last = lastLayers.Get();
     const std::uint64_t now = Engine::Current().HierarchyVersion();
     if (last.at == now) return last.layers;
-    std::vector<Canvas*> layers;
-    for (GameObject* object : SceneManager::AllObjects()) {
-        if (!object->ActiveInHierarchy()) continue;
-        Canvas* canvas = object->GetComponent<Canvas>();
-        if (canvas == nullptr || !canvas->IsActiveAndEnabled() || !canvas->DrawsSeparately()) continue;
-        layers.push_back(canvas);
+    struct Layer {
+        int order;
+        std::vector<std::size_t> place;
+        Canvas* canvas;
+    };
+    std::vector<Layer> found;
+    for (Canvas* canvas : enabledCanvases.Get()) {
+        if (!canvas->IsActiveAndEnabled() || !canvas->DrawsSeparately()) continue;
+        found.push_back({canvas->EffectiveSortingOrder(), HierarchyPlace(canvas->gameObject()), canvas});
     }
-    std::stable_sort(layers.begin(), layers.end(), [](const Canvas* a, const Canvas* b) {
-        return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
+    // By order, and at equal order later in the hierarchy on top.
+    std::sort(found.begin(), found.end(), [](const Layer& a, const Layer& b) {
+        return a.order != b.order ? a.order < b.order : a.place < b.place;
     });
+    std::vector<Canvas*> layers;
+    layers.reserve(found.size());
+    for (const Layer& layer : found) layers.push_back(layer.canvas);
     last = {now, layers};
     return layers;
 }

@@ -63,6 +63,9 @@ public:
 
 protected:
     void Awake() override;
+    // Active and enabled canvases are listed, so that finding the layers never walks the scene.
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override { Refresh(); }
 
 private:
