@@ -8,6 +8,7 @@
 
 #include "core/GameCoreWorld.h"
 #include "core/PlayerPrefKeys.h"
+#include "engine/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/GiftTypeConverter.h"
 #include "rewards/Gifts.h"
@@ -27,6 +28,7 @@ template <typename Gift>
 std::map<int, double> LevelShares(const std::vector<std::vector<int>>& outcomes) {
     std::map<int, double> shares;
     for (const std::vector<int>& draws : outcomes) {
+        const engine::Engine world;  // the random source is the engine's
         ScopedRandom random;
         random->PushInts(draws);
         Gift gift;
@@ -52,6 +54,7 @@ TEST(GiftRolls, CashRollsBothDiceForLevelBandsOf76_8_19_2And4Percent) {
     EXPECT_NEAR(shares.at(1), 19.2, 1e-9);
     EXPECT_NEAR(shares.at(2), 4.0, 1e-9);
 
+    const engine::Engine world;
     ScopedRandom random;
     GiftCash gift;
     gift.Init();
@@ -70,6 +73,7 @@ TEST(GiftRolls, TheOtherKindsRollOneDieOfTen) {
 }
 
 TEST(GiftValues, InitAndSetLevelTakeTheTableRowExceptForTheFiestaCount) {
+    const engine::Engine world;
     ScopedRandom random;
     random->PushInts({10, 1});  // cash: level 1, then the second die makes it 2
     GiftCash cash;

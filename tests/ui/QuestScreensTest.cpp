@@ -38,7 +38,6 @@ class QuestScreensTest : public ::testing::Test {
 protected:
     QuestScreensTest() {
         IntroLogos::wasShown = true;
-        engine::ui::Screen::SetSize(540, 960);
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");
         testing_support::RunSeconds(world, 1.5);
