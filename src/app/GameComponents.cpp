@@ -7,6 +7,7 @@
 #include "core/TapArea.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Camera.h"
+#include "norvane/NorvaneComponents.h"
 #include "norvane/NvkConfiguration.h"
 #include "persistence/GrabEventHandler.h"
 #include "persistence/PlayFabHandler.h"
@@ -61,7 +62,6 @@ void RegisterServices(ComponentRegistry& registry) {
     registry.Register<BoostManager>("BoostManager");
     registry.Register<TutorialManager>("TutorialManager", ReadTutorial);
     registry.Register<AchievementManager>("AchievementManager");
-    registry.Register<NvkConfiguration>("NvkConfiguration");
     registry.Register<GrabEventHandler>("GrabEventHandler");
     registry.Register<PlayFabHandler>("PlayFabHandler");
     registry.Register<VyNetwork>("VyNetwork");
@@ -79,6 +79,7 @@ void RegisterServices(ComponentRegistry& registry) {
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterScreenComponents(registry);
     RegisterServices(registry);
+    Norvane::RegisterNorvaneComponents(registry);
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlWindowBackend.h"
 
+#include "platform/DeviceInfo.h"
+
 #include <SDL2/SDL.h>
 
 #include <chrono>
@@ -67,6 +69,11 @@ void SdlWindowBackend::UpdateScreenSize() {
     int height = settings_.height;
     if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &width, &height);
     ui::Screen::SetSize(width, height);
+    // The game tells phones from tablets by size and DPI; a display that cannot say reports 0.
+    float dpi = 0.0f;
+    const int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : -1;
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
+    platform::DeviceInfo::SetScreen(width, height, dpi);
 }
 
 float SdlWindowBackend::NextFrameDelta() {
