@@ -71,7 +71,9 @@ void FirebaseInitializer::CheckFinished(const std::string& status) {
     OnInitialized.RemoveAllListeners();
 }
 
+// A second component started before readiness registered a second step; the flag keeps it one.
 void FirebaseInitializer::EnableCollection() {
+    if (collectionSet) return;
     platform::AnalyticsSink::Record(platform::AnalyticsSink::AppAnalytics, "setAnalyticsCollectionEnabled",
                                     {{"enabled", true}});
     collectionSet = true;
