@@ -9,8 +9,9 @@
 
 namespace {
 
+// Before the first backend login there is no id to hand over.
 void HandOverUserId() {
-    if (UserConsentState::IsDeclined()) return;
+    if (UserConsentState::IsDeclined() || CrashlyticsLogCreator::PlayfabID().empty()) return;
     platform::AnalyticsSink::Record(platform::AnalyticsSink::CrashReports, "setUserId",
                                     {{"userId", CrashlyticsLogCreator::PlayfabID()}});
 }
