@@ -20,6 +20,10 @@
 #include "core/SlotManager.h"
 #include "core/TapSpeedPopup.h"
 #include "engine/sdl/SdlWindowBackend.h"
+#include "norvane/ConsentPopup.h"
+#include "norvane/LocalAdService.h"
+#include "norvane/Nvk.h"
+#include "norvane/PrivacyConsentHandler.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/MessageManager.h"
@@ -44,6 +48,19 @@ struct ScreenCase {
     // Opens the screen on a started game; false when the scene lacks it.
     std::function<bool(GameCore&)> open;
 };
+
+// A rewarded video of the local ad service on screen: counting down, or run and closable.
+bool ShowVideo(float videoSeconds) {
+    auto* service = dynamic_cast<Norvane::Ads::LocalAdService*>(Nvk::ads->Service());
+    if (service == nullptr) return false;
+    Norvane::Ads::LocalAdService::Settings settings;
+    settings.videoSeconds = videoSeconds;
+    settings.closeAfterSeconds = 3600.0f;
+    service->Configure(settings);
+    if (!Nvk::ads->NetworksStarted()) Nvk::ads->InitAdNetworks();
+    Nvk::ads->ShowUnskippableVideoAd();
+    return service->IsShowing();
+}
 
 BoostUIHandler* Boosts() { return BoostManager::instance != nullptr ? BoostManager::instance->uiHandler : nullptr; }
 
@@ -154,6 +171,23 @@ const std::vector<ScreenCase>& Screens() {
              for (int kind = 0; kind < 8; ++kind) MessageManager::ShowMessage(static_cast<HomeMessageType>(kind));
              return true;
          }},
+        {"ConsentPopup",
+         [](GameCore&) {
+             PrivacyConsentHandler* consent = PrivacyConsentHandler::Instance();
+             if (consent == nullptr || consent->consentPopup.Get() == nullptr) return false;
+             consent->consentPopup->Show(false);
+             return true;
+         }},
+        {"ConsentPopupSecondPage",
+         [](GameCore&) {
+             PrivacyConsentHandler* consent = PrivacyConsentHandler::Instance();
+             if (consent == nullptr || consent->consentPopup.Get() == nullptr) return false;
+             consent->consentPopup->Show(true);
+             consent->consentPopup->NoButtonPressed();
+             return true;
+         }},
+        {"AdVideoOverlay", [](GameCore&) { return ShowVideo(30.0f); }},
+        {"AdVideoOverlayClose", [](GameCore&) { return ShowVideo(0.5f); }},
         {"TapSpeedPopup",
          [](GameCore&) {
              BoostUIHandler* boosts = Boosts();

@@ -9,6 +9,9 @@
 // time pass for the ad manager (a shown video's watchdog). Survives scene loads.
 class IronSourceHelper : public engine::ComponentOf<IronSourceHelper> {
 public:
+    // This install's advertising id on the desktop; a device-only key, not part of the cloud copy.
+    static constexpr const char* advertisingIdKey = "NvkAdvertisingId";
+
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/DeviceInfo.h"
+#include "platform/Keychain.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "support/SeparateBackend.h"
 #include "support/TempDir.h"
@@ -97,6 +99,11 @@ TEST_F(FrameworkEndToEnd, InTheEuTheAdNetworksWaitForTheConsentPopupsYes) {
     EXPECT_EQ(adLog[0]["call"], "setConsent");
     EXPECT_EQ(adLog[0]["consent"], true);
     EXPECT_EQ(adLog[1]["call"], "setUserId");
+    // The ad network's user id is no login credential of the backend.
+    const platform::Keychain keychain = platform::Keychain::InDataDir(data());
+    for (const char* entry : {"deviceID", platform::DeviceInfo::UniqueIdentifierEntry}) {
+        EXPECT_NE(adLog[1].value("userId", ""), keychain.Get(entry).value_or("-")) << entry;
+    }
     EXPECT_EQ(adLog[2]["call"], "init");
     EXPECT_NE(second.find("VideoAvailabilityChangedEvent: True"), std::string::npos) << second;
 
