@@ -49,6 +49,16 @@ struct ScreenCase {
     std::function<bool(GameCore&)> open;
 };
 
+// The consent question as a first decision, or its second page as asked again from the settings.
+bool ShowConsent(bool secondPage) {
+    PrivacyConsentHandler* consent = PrivacyConsentHandler::Instance();
+    ConsentPopup* popup = consent != nullptr ? consent->consentPopup.Get() : nullptr;
+    if (popup == nullptr) return false;
+    popup->Show(secondPage);
+    if (secondPage) popup->NoButtonPressed();
+    return true;
+}
+
 // A rewarded video of the local ad service on screen: counting down, or run and closable.
 bool ShowVideo(float videoSeconds) {
     auto* service = dynamic_cast<Norvane::Ads::LocalAdService*>(Nvk::ads->Service());
@@ -171,21 +181,8 @@ const std::vector<ScreenCase>& Screens() {
              for (int kind = 0; kind < 8; ++kind) MessageManager::ShowMessage(static_cast<HomeMessageType>(kind));
              return true;
          }},
-        {"ConsentPopup",
-         [](GameCore&) {
-             PrivacyConsentHandler* consent = PrivacyConsentHandler::Instance();
-             if (consent == nullptr || consent->consentPopup.Get() == nullptr) return false;
-             consent->consentPopup->Show(false);
-             return true;
-         }},
-        {"ConsentPopupSecondPage",
-         [](GameCore&) {
-             PrivacyConsentHandler* consent = PrivacyConsentHandler::Instance();
-             if (consent == nullptr || consent->consentPopup.Get() == nullptr) return false;
-             consent->consentPopup->Show(true);
-             consent->consentPopup->NoButtonPressed();
-             return true;
-         }},
+        {"ConsentPopup", [](GameCore&) { return ShowConsent(false); }},
+        {"ConsentPopupSecondPage", [](GameCore&) { return ShowConsent(true); }},
         {"AdVideoOverlay", [](GameCore&) { return ShowVideo(30.0f); }},
         {"AdVideoOverlayClose", [](GameCore&) { return ShowVideo(0.5f); }},
         {"TapSpeedPopup",

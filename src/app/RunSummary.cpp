@@ -8,6 +8,7 @@
 #include "core/PlayerData.h"
 #include "core/PlayerPrefKeys.h"
 #include "core/PrestigeManager.h"
+#include "norvane/UserConsentState.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementManager.h"
@@ -55,6 +56,8 @@ void AddGameSummary(nlohmann::json& summary) {
                                     : nullptr;
     const double paid = quests != nullptr ? quests->progress : core->LoadAchievementProgress(AchievementKeys::COMPLETE_QUESTS);
     summary["questsCompleted"] = paid >= 0 && paid < 1e15 ? static_cast<long long>(paid) : 0LL;
+    // Whether the ad networks may start, and with what consent.
+    summary["consent"] = platform::PlayerPrefs::GetString(UserConsentState::playerPrefKey);
 }
 
 }  // namespace app

@@ -75,6 +75,15 @@ protected:
         return ReadFile(data() / "log.txt").substr(before.size());
     }
     fs::path data() const { return dir / "data"; }
+    // The summary line of the last run.
+    nlohmann::json Summary() const {
+        nlohmann::json summary;
+        std::istringstream lines(ReadFile(dir / "run.out"));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("{\"", 0) == 0) summary = nlohmann::json::parse(line, nullptr, false);
+        }
+        return summary;
+    }
 
     testing_support::TempDir dir;
 };
@@ -118,6 +127,7 @@ TEST_F(FrameworkEndToEnd, OutsideTheEuNoPopupShowsAndTheNetworksStart) {
     ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
     Play({"--backend", service.Url()}, "", "9");
     EXPECT_EQ(Stored(data(), "PrivacyConsentGiven"), "NotNeeded");
+    EXPECT_EQ(Summary().value("consent", ""), "NotNeeded");
     EXPECT_TRUE(HandedAnythingOfThePlayer(JsonLines(data() / "ads.jsonl")));
 }
 
