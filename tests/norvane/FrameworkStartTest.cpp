@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/sdl/SdlWindowBackend.h"
+#include "engine/ui/Screen.h"
 #include "norvane/CurrentPlatform.h"
 #include "norvane/LeaderboardManager.h"
 #include "norvane/Nvk.h"
@@ -62,12 +64,43 @@ TEST(CurrentPlatform, TellsTabletsFromPhonesByTheScreenDiagonal) {
     EXPECT_EQ(CurrentPlatform(Runtime::IPhonePlayer, "iPad", {1200, 1920, 320.0f}).device, "");
 }
 
+TEST(CurrentPlatform, WithoutAWindowTheDeviceIsAPhone) {
+    engine::Engine world;
+    platform::DeviceInfo::Reset();
+    EXPECT_EQ(CurrentPlatform::DeviceClass(), CurrentPlatform::PHONE);
+}
+
+TEST(CurrentPlatform, AWindowOnADisplayWithoutDpiIsAPhone) {
+    engine::Engine world;
+    platform::DeviceInfo::SetScreen(1200, 1920, 0.0f);
+    EXPECT_EQ(CurrentPlatform::DeviceClass(), CurrentPlatform::PHONE);
+    platform::DeviceInfo::Reset();
+}
+
 TEST(CurrentPlatform, TheCommandLinesPlatformAndTheWindowDecide) {
     engine::Engine world;
     platform::DeviceInfo::SetPlatform("FireOS");
     platform::DeviceInfo::SetScreen(1200, 1920, 320.0f);
     EXPECT_EQ(CurrentPlatform::Platform(), CurrentPlatform::FIREOS);
     EXPECT_EQ(CurrentPlatform::DeviceClass(), CurrentPlatform::TABLET);
+    platform::DeviceInfo::Reset();
+}
+
+TEST(CurrentPlatform, TheWindowReportsItsSizeAndDpi) {
+    engine::Engine world;
+    engine::sdl::WindowSettings settings;
+    settings.width = 1200;
+    settings.height = 1920;
+    engine::sdl::SdlWindowBackend window(settings);
+    ASSERT_TRUE(window.Ok());
+    // The display may give the window less than it asked for; the game sees what it got.
+    const int width = engine::ui::Screen::Width();
+    const int height = engine::ui::Screen::Height();
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(platform::DeviceInfo::ScreenWidth(), width);
+    EXPECT_EQ(platform::DeviceInfo::ScreenHeight(), height);
+    const float dpi = platform::DeviceInfo::ScreenDpi();
+    EXPECT_EQ(CurrentPlatform::DeviceClass(), CurrentPlatform::DeviceClassOf({width, height, dpi})) << dpi;
     platform::DeviceInfo::Reset();
 }
 
