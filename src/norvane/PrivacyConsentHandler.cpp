@@ -63,8 +63,7 @@ void PrivacyConsentHandler::CheckConsent() {
 
 void PrivacyConsentHandler::OnLocationReply(const IpStack::IpStackResponse& reply) {
     if (reply.IsError) {
-        SaveUserConsentState(UserConsentStates::UnknownCountry);
-        ConsentReceived(false);
+        LocationUnknown();
         return;
     }
     RequestFinished(reply.location ? &*reply.location : nullptr);
@@ -72,8 +71,7 @@ void PrivacyConsentHandler::OnLocationReply(const IpStack::IpStackResponse& repl
 
 void PrivacyConsentHandler::RequestFinished(const IpStack::IpStackLocation* location) {
     if (location == nullptr) {
-        SaveUserConsentState(UserConsentStates::UnknownCountry);
-        ConsentReceived(false);
+        LocationUnknown();
         return;
     }
     if (location->is_eu) {
@@ -83,6 +81,18 @@ void PrivacyConsentHandler::RequestFinished(const IpStack::IpStackLocation* loca
         ConsentReceived(false);
         return;
     }
+    AskForConsent();
+}
+
+// A player whose location is unknown may be in the EU: asked like one, never taken to have
+// agreed. The state makes the next start check again.
+void PrivacyConsentHandler::LocationUnknown() {
+    SaveUserConsentState(UserConsentStates::UnknownCountry);
+    userWithinEU = true;
+    AskForConsent();
+}
+
+void PrivacyConsentHandler::AskForConsent() {
     if (showConsentPopupAutomatically) {
         ShowConsentPopup();
     } else {
@@ -120,8 +130,7 @@ void PrivacyConsentHandler::ConsentReceived(bool consentUpdated) {
     const UserConsentStates state = GetSavedUserConsentState();
     const bool fireOs = Norvane::CurrentPlatform::Platform() == Norvane::CurrentPlatform::FIREOS;
     Norvane::Ads::AdManager& ads = Norvane::Ads::AdManager::instance.Get();
-    const bool given = state == UserConsentStates::NotNeeded || state == UserConsentStates::ConsentGivenYes ||
-                       state == UserConsentStates::UnknownCountry;
+    const bool given = state == UserConsentStates::NotNeeded || state == UserConsentStates::ConsentGivenYes;
     if (!fireOs) ads.SetConsent(given);
     if (given) {
         gameAnalyticsInitialized = true;

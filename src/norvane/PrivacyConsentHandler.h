@@ -15,7 +15,8 @@ struct IpStackResponse;
 
 // Settles, before the ad networks start, whether the player must be asked for consent to
 // personalised ads and data use: the geolocation check decides EU or not; EU players answer the
-// consent popup. The first settled decision of the process starts the ad networks. Survives
+// consent popup, and so do players whose location the check could not tell. The first settled
+// decision of the process starts the ad networks. Survives
 // scene loads; the game core starts it at every game start.
 class PrivacyConsentHandler : public engine::ComponentOf<PrivacyConsentHandler> {
 public:
@@ -50,6 +51,8 @@ public:
 private:
     void CheckConsent();
     void RequestFinished(const IpStack::IpStackLocation* location);
+    void LocationUnknown();
+    void AskForConsent();
     ConsentPopup* Popup();
     static void SendConsentChange(bool deleteUser);
 

@@ -128,22 +128,27 @@ TEST_F(ConsentFlow, SayingNoGoesThroughTheSecondPage) {
     EXPECT_EQ(ads->calls, (std::vector<std::string>{"consent false", "init rv-android"}));
 }
 
-TEST_F(ConsentFlow, AFailedLocationCheckProceedsAsConsentAndAsksAgainNextStart) {
+TEST_F(ConsentFlow, AFailedLocationCheckAsksLikeTheEuAndTakesNoConsentForGranted) {
     for (const auto& reply : {IpStack::IpStackResponse::Error(), Located(std::nullopt)}) {
         Store(UserConsentStates::NotAsked);
+        popup->gameObject().SetActive(false);
         handler->OnLocationReply(reply);
         EXPECT_EQ(Stored(), "UnknownCountry");
-        EXPECT_FALSE(PopupOpen());
-        EXPECT_EQ(ads->calls.front(), "consent true");
+        EXPECT_TRUE(PopupOpen());
+        EXPECT_TRUE(handler->userWithinEU);
+        EXPECT_TRUE(ads->calls.empty()) << "nothing reaches the ad service before an answer";
     }
-    EXPECT_EQ(Starts(), 1) << "the networks start once per process";
+    popup->YesButtonPressed();
+    EXPECT_EQ(Stored(), "ConsentGivenYes");
+    EXPECT_EQ(Starts(), 1);
 }
 
-TEST_F(ConsentFlow, WithoutABackendTheCheckFailsAsUnknownCountry) {
+TEST_F(ConsentFlow, WithoutABackendTheCheckFailsAndThePlayerIsAsked) {
     handler->StartHandler();
     world.RunFrame(0.02f);
     EXPECT_EQ(Stored(), "UnknownCountry");
-    EXPECT_EQ(Starts(), 1);
+    EXPECT_TRUE(PopupOpen());
+    EXPECT_EQ(Starts(), 0);
 }
 
 TEST_F(ConsentFlow, TheGeolocationAnswerOfTheBackendDecides) {
