@@ -120,8 +120,8 @@ GameCore::~GameCore() {
 
 void GameCore::Awake() {
     attached_ = true;
-    if (NvkConfiguration != nullptr) {
-        NvkConfiguration->Init();
+    if (::NvkConfiguration* nvk = NvkConfiguration.Get()) {
+        nvk->Init();
     }
     instance = this;
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
