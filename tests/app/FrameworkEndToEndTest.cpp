@@ -141,6 +141,12 @@ TEST_F(FrameworkEndToEnd, MinimisingSchedulesTheReturnEntriesAndSwitchingNotific
         EXPECT_FALSE(entry.value("fireTime", "").empty());
     }
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5}));
+    // The ad service hears of the pause and the return.
+    std::vector<bool> pauses;
+    for (const auto& entry : JsonLines(data() / "ads.jsonl")) {
+        if (entry.value("call", "") == "onApplicationPause") pauses.push_back(entry.value("paused", false));
+    }
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 
     platform::SqlitePreferenceStore::OpenInDataDir(data())->SetInt("Settings_Notifications_Off", 1);
     Play({"--offline"}, "7 pause\n8 resume\n", "9");
