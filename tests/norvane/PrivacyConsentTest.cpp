@@ -227,6 +227,18 @@ TEST_F(ConsentFlow, ClosingThePopupStoresAndStartsNothing) {
     EXPECT_TRUE(ads->calls.empty());
 }
 
+TEST_F(ConsentFlow, TheBackKeyClosesThePopupOnlyWhileItHasACloseButton) {
+    engine::RawInput back;
+    back.backKeyHeld = true;
+    handler->OnLocationReply(Located(true));
+    world.RunFrame(0.02f, back);
+    EXPECT_TRUE(PopupOpen()) << "the first decision cannot be put off";
+    Store(UserConsentStates::ConsentGivenYes);
+    handler->ShowConsentPopup();
+    world.RunFrame(0.02f, back);
+    EXPECT_FALSE(PopupOpen());
+}
+
 TEST_F(ConsentFlow, OnFireOsTheConsentFlagIsNeverSet) {
     Norvane::CurrentPlatform::instance->SetPlatformToAmazon();
     Norvane::Ads::AdManager::instance->Init({{"i", "i", "i"}, {"rv-ios", "rv-android", "rv-fire"}});
