@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "norvane/AdVideoOverlay.h"
+#include "norvane/IronSourceHelper.h"
 #include "norvane/AdManager.h"
 #include "norvane/LocalAdService.h"
 #include "norvane/MissingValueInConfigurationException.h"
@@ -197,6 +201,41 @@ TEST_F(AdFlow, AnInterstitialIsReloadedAfterAnHour) {
         EXPECT_TRUE(log.Contains("Interstitial loaded for " + std::to_string(minutes) + " minutes."));
         EXPECT_EQ(handler.interstitialLoadedTime != before, reloads) << minutes;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The window's view of a shown video: the cover while it plays, its close button once it ran,
+// and a press of that button ends the video as the service was told.
+TEST_F(AdFlow, TheOverlayCoversTheVideoAndItsCloseButtonEndsIt) {
+    LocalAdService::Settings settings;
+    settings.videoSeconds = 1.0f;
+    settings.closeAfterSeconds = 3600.0f;
+    Start(settings);
+    engine::GameObject& root = engine::GameObject::Create("AdVideoOverlay");
+    AdVideoOverlay& overlay = root.AddComponent<AdVideoOverlay>();
+    engine::GameObject& content = engine::GameObject::Create("Content", &root);
+    overlay.content = &content;
+    overlay.closeButton = &engine::GameObject::Create("CloseButton", &content);
+    overlay.countdownText = &engine::GameObject::Create("Countdown", &content).AddComponent<engine::ui::Text>();
+    engine::GameObject::Create("IronSourceHelper").AddComponent<IronSourceHelper>();  // lets time pass for the ads
+    world.RunFrame(0.02f);
+    EXPECT_FALSE(content.ActiveSelf());
+
+    ads().ShowUnskippableVideoAd();
+    world.RunFrame(0.02f);
+    EXPECT_TRUE(content.ActiveSelf());
+    EXPECT_FALSE(overlay.closeButton->ActiveSelf());
+    EXPECT_EQ(overlay.countdownText->GetText(), "Reward in 1");
+    for (int i = 0; i < 60; ++i) world.RunFrame(0.02f);
+    EXPECT_TRUE(overlay.closeButton->ActiveSelf());
+    EXPECT_TRUE(events.empty());
+    overlay.CloseButtonPressed();
+    world.RunFrame(0.02f);
+    EXPECT_FALSE(content.ActiveSelf());
+    EXPECT_EQ(events, (std::vector<std::string>{"finished", "aborted"}));
 }
 
 }  // namespace
