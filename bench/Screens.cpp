@@ -21,6 +21,10 @@
 #include "core/SlotManager.h"
 #include "core/TapSpeedPopup.h"
 #include "engine/sdl/SdlWindowBackend.h"
+#include "norvane/ConsentPopup.h"
+#include "norvane/LocalAdService.h"
+#include "norvane/Nvk.h"
+#include "norvane/PrivacyConsentHandler.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/MessageManager.h"
@@ -52,6 +56,29 @@ struct ScreenCase {
     // Opens the screen on a started game; false when the scene lacks it.
     std::function<bool(GameCore&)> open;
 };
+
+// The consent question as a first decision, or its second page as asked again from the settings.
+bool ShowConsent(bool secondPage) {
+    PrivacyConsentHandler* consent = PrivacyConsentHandler::Instance();
+    ConsentPopup* popup = consent != nullptr ? consent->consentPopup.Get() : nullptr;
+    if (popup == nullptr) return false;
+    popup->Show(secondPage);
+    if (secondPage) popup->NoButtonPressed();
+    return true;
+}
+
+// A rewarded video of the local ad service on screen: counting down, or run and closable.
+bool ShowVideo(float videoSeconds) {
+    auto* service = dynamic_cast<Norvane::Ads::LocalAdService*>(Nvk::ads->Service());
+    if (service == nullptr) return false;
+    Norvane::Ads::LocalAdService::Settings settings;
+    settings.videoSeconds = videoSeconds;
+    settings.closeAfterSeconds = 3600.0f;
+    service->Configure(settings);
+    if (!Nvk::ads->NetworksStarted()) Nvk::ads->InitAdNetworks();
+    Nvk::ads->ShowUnskippableVideoAd();
+    return service->IsShowing();
+}
 
 BoostUIHandler* Boosts() { return BoostManager::instance != nullptr ? BoostManager::instance->uiHandler : nullptr; }
 
@@ -197,6 +224,10 @@ const std::vector<ScreenCase>& Screens() {
              for (int kind = 0; kind < 8; ++kind) MessageManager::ShowMessage(static_cast<HomeMessageType>(kind));
              return true;
          }},
+        {"ConsentPopup", [](GameCore&) { return ShowConsent(false); }},
+        {"ConsentPopupSecondPage", [](GameCore&) { return ShowConsent(true); }},
+        {"AdVideoOverlay", [](GameCore&) { return ShowVideo(30.0f); }},
+        {"AdVideoOverlayClose", [](GameCore&) { return ShowVideo(0.5f); }},
         {"TapSpeedPopup",
          [](GameCore&) {
              BoostUIHandler* boosts = Boosts();

@@ -15,7 +15,9 @@
 #include "engine/Random.h"
 #include "engine/sdl/SdlWindowBackend.h"
 #include "engine/Time.h"
+#include "norvane/ServiceFiles.h"
 #include "persistence/BackendGameLink.h"
+#include "platform/AnalyticsSink.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -29,6 +31,17 @@
 
 namespace app {
 namespace {
+
+// The events the outside services would receive go to analytics.jsonl for the run.
+struct ScopedAnalyticsSink {
+    explicit ScopedAnalyticsSink(const std::filesystem::path& file) {
+        platform::AnalyticsSink::Install(std::make_shared<platform::JsonLinesAnalyticsSink>(file));
+    }
+    ~ScopedAnalyticsSink() { platform::AnalyticsSink::Install(nullptr); }
+    ScopedAnalyticsSink(const ScopedAnalyticsSink&) = delete;
+    ScopedAnalyticsSink& operator=(const ScopedAnalyticsSink&) = delete;
+};
+
 
 // The only state a signal handler may touch.
 std::atomic<bool> g_quitRequested{false};
@@ -125,6 +138,9 @@ int Application::Run(std::ostream& out) {
     prefs_.emplace(platform::SqlitePreferenceStore::OpenInDataDir(options_.dataDir));
     if (options_.seed) engine::Random::InitState(*options_.seed);
     platform::DeviceInfo::SetPlatform(options_.platform);
+    // The service stand-ins read their settings from the data directory and record there.
+    Norvane::ServiceFiles::UseDataDirectory(options_.dataDir);
+    const ScopedAnalyticsSink analytics(options_.dataDir / platform::JsonLinesAnalyticsSink::DefaultFileName);
     backend_ = EmbeddedBackend::Connect(options_);
     // The update popup's store button ends the run as a closed window does.
     BackendGameLink::Current().quitApplication = [] {

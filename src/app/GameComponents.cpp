@@ -7,6 +7,7 @@
 #include "core/TapArea.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Camera.h"
+#include "norvane/NorvaneComponents.h"
 #include "norvane/NvkConfiguration.h"
 #include "persistence/GrabEventHandler.h"
 #include "persistence/PlayFabHandler.h"
@@ -91,7 +92,6 @@ void RegisterServices(ComponentRegistry& registry) {
     registry.Register<BoostManager>("BoostManager");
     registry.Register<TutorialManager>("TutorialManager", ReadTutorial);
     registry.Register<AchievementManager>("AchievementManager");
-    registry.Register<NvkConfiguration>("NvkConfiguration");
     registry.Register<GrabEventHandler>("GrabEventHandler");
     registry.Register<PlayFabHandler>("PlayFabHandler");
     registry.Register<VyNetwork>("VyNetwork");
@@ -113,6 +113,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
 #if GF_DEVELOPER
     RegisterDeveloperComponents(registry);
 #endif
+    Norvane::RegisterNorvaneComponents(registry);
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "core/PlayerData.h"
 #include "core/PlayerPrefKeys.h"
 #include "core/PrestigeManager.h"
+#include "norvane/UserConsentState.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementManager.h"
@@ -66,6 +67,8 @@ void AddGameSummary(nlohmann::json& summary) {
         summary["botSimulatedSeconds"] = std::round(static_cast<double>(bot->debugTime));
     }
 #endif
+    // Whether the ad networks may start, and with what consent.
+    summary["consent"] = platform::PlayerPrefs::GetString(UserConsentState::playerPrefKey);
 }
 
 }  // namespace app

@@ -120,8 +120,8 @@ GameCore::~GameCore() {
 
 void GameCore::Awake() {
     attached_ = true;
-    if (NvkConfiguration != nullptr) {
-        NvkConfiguration->Init();
+    if (::NvkConfiguration* nvk = NvkConfiguration.Get()) {
+        nvk->Init();
     }
     instance = this;
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
@@ -187,7 +187,7 @@ void GameCore::PreStartInitalization() {
         screens->InitUI(playerData.get());
     }
     GlobalSettings::Init();
-    if (IOSAppTrackingTool::NeedToAskForPermission && platform::DeviceInfo::Platform() == "iOS") {
+    if (IOSAppTrackingTool::NeedToAskForPermission() && platform::DeviceInfo::Platform() == "iOS") {
         IOSAppTrackingTool::RequestPermission();
     }
     preInitializationDone = true;
@@ -201,7 +201,9 @@ void GameCore::StartGame() {
     if (gameStarted || !gameInitialized) {
         return;
     }
-    PrivacyConsentHandler::instance.StartHandler();
+    if (PrivacyConsentHandler* consent = PrivacyConsentHandler::Instance()) {
+        consent->StartHandler();
+    }
     engine::Time::SetTimeScale(1.0f);
     if (attached_) {
         achievementManager = &gameObject().AddComponent<AchievementManager>();

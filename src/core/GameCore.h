@@ -85,7 +85,7 @@ public:
     engine::ui::Camera* uiCamera = nullptr;
     ::VehiclesManager* VehiclesManager = nullptr;
     std::weak_ptr<IFirstRunTutorial> tutorialManager;
-    ::NvkConfiguration* NvkConfiguration = nullptr;
+    engine::Ref<::NvkConfiguration> NvkConfiguration;
     GrabEventHandler* grabEventHandler = nullptr;
     ICoinTapArea* tapArea = nullptr;
 

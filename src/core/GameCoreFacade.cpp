@@ -52,12 +52,12 @@ constexpr std::array<const char*, 6> kDailyGemsTypes{"25", "50", "75", "100", "1
 constexpr int kLastLevelWithFreeGemsPopup = 4;
 [[maybe_unused]] constexpr float kBotRestartDelay = 3.0f;
 
-const char* DailyGemsReachedEvent(std::size_t level) {
+const std::string& DailyGemsReachedEvent(std::size_t level) {
     using Adjust = Norvane::Analytics::AnalyticsHandlerAdjust;
-    constexpr std::array<const char*, 6> kEvents{Adjust::DAILY_GEMS_REACHED_25,  Adjust::DAILY_GEMS_REACHED_50,
-                                                 Adjust::DAILY_GEMS_REACHED_75,  Adjust::DAILY_GEMS_REACHED_100,
-                                                 Adjust::DAILY_GEMS_REACHED_150, Adjust::DAILY_GEMS_REACHED_200};
-    return kEvents[level];
+    const std::array<const Norvane::Analytics::AttributionToken*, 6> events{
+        &Adjust::DAILY_GEMS_REACHED_25,  &Adjust::DAILY_GEMS_REACHED_50,  &Adjust::DAILY_GEMS_REACHED_75,
+        &Adjust::DAILY_GEMS_REACHED_100, &Adjust::DAILY_GEMS_REACHED_150, &Adjust::DAILY_GEMS_REACHED_200};
+    return *events[level];
 }
 
 bool QuestTypeIs(const QuestManager* quests, std::initializer_list<const char*> types) {

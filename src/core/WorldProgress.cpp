@@ -45,7 +45,7 @@ int UnlockTotalCount() {
     return slots != nullptr ? slots->GetUnlockTotalCount() : 0;
 }
 
-void TrackAttribution(const char* token) { Norvane::Analytics::AnalyticsManager::Instance().TrackEvent(token); }
+void TrackAttribution(const std::string& token) { Norvane::Analytics::AnalyticsManager::Instance().TrackEvent(token); }
 
 void SendLevelAnalytics(const PlayerData& player, int level) {
     FirebaseEventCreator::LogEvent("prestige_level", {"level", std::to_string(player.prestigeLevel + 1)});

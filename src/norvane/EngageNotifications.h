@@ -1,16 +1,40 @@
 #pragma once
 
-#include "engine/EngineStatic.h"
+#include <string>
+#include <vector>
 
-// The return-to-game notifications 1 to 6.
-// Still to be completed: cancelling and scheduling them from the miners' offline hours.
+// The Android API level, which decides whether notification texts carry emoji. The desktop
+// plays a device at the settings file's "notifications.androidApiLevel" (default 33).
+class EmojiHandler {
+public:
+    static int GetSDKInt();
+    static bool EmojisShowable() { return GetSDKInt() > 22; }
+
+    EmojiHandler() = delete;
+};
+
+// The return-to-game notifications 1 to 6, scheduled anew whenever the player leaves.
 class EngageNotifications {
 public:
-    static void ScheduleNotifications() { ++scheduleRequests; }
-    static void RescheduleNotifications() { ++scheduleRequests; }
-    static void CancelNotifications() {}
+    inline static const std::string gameName = "Glimmerfold";
 
-    static engine::EngineStatic<int> scheduleRequests;
+    // What the schedule is made from, read from the running game.
+    struct State {
+        std::vector<float> offlineHours;  // of every miner, in list order
+        bool notificationsOn = true;
+        bool tutorialCompleted = false;
+        int adBoostRemainingSeconds = 0;
+        int permaRemoveAds = 0;
+    };
+    static State CurrentState();
+
+    static void ScheduleNotifications();
+    static void RescheduleNotifications() { ScheduleNotifications(); }
+    static void CancelNotifications();
+    static void ScheduleFrom(const State& state);
+
+    // The offline-full delay: the largest whole number of offline hours of any miner, in seconds.
+    static int OfflineFullDelay(const std::vector<float>& offlineHours);
 
     EngageNotifications() = delete;
 };

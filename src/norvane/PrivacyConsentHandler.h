@@ -1,16 +1,60 @@
 #pragma once
 
-// The player's privacy consent and its popup.
-// Still to be completed: the consent check over the geolocation service, the popup and the
-// persistent single instance. For now the game core's start request is counted.
-class PrivacyConsentHandler {
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/EngineStatic.h"
+#include "engine/Ref.h"
+#include "norvane/UserConsentState.h"
+
+class ConsentPopup;
+namespace IpStack {
+struct IpStackLocation;
+struct IpStackResponse;
+}  // namespace IpStack
+
+// Settles, before the ad networks start, whether the player must be asked for consent to
+// personalised ads and data use: the geolocation check decides EU or not; EU players answer the
+// consent popup, and so do players whose location the check could not tell. The first settled
+// decision of the process starts the ad networks. Survives
+// scene loads; the game core starts it at every game start.
+class PrivacyConsentHandler : public engine::ComponentOf<PrivacyConsentHandler> {
 public:
-    static constexpr const char* playerPrefKey = "PrivacyConsentGiven";
-    static PrivacyConsentHandler instance;
+    using UserConsentStates = ::UserConsentStates;
+    static constexpr const char* playerPrefKey = UserConsentState::playerPrefKey;
 
-    void StartHandler() { ++starts; }
-    void ShowConsentPopup() {}
+    // The registered handler, else the first in the scene (which is then registered); null when
+    // the scene has none.
+    static PrivacyConsentHandler* Instance();
 
+    bool showConsentPopupAutomatically = true;
+    engine::Ref<ConsentPopup> consentPopup;
     bool userWithinEU = false;
-    int starts = 0;
+    bool waitForInternetConnection = false;
+    bool adNetworkInitialized = false;
+    bool gameAnalyticsInitialized = false;
+    bool willShowConsentPopup = false;
+    bool handlerStarted = false;
+
+    void StartHandler();
+    void Update() override;
+
+    UserConsentStates GetSavedUserConsentState() const { return UserConsentState::Load(); }
+    void SaveUserConsentState(UserConsentStates state);
+    void ConsentReceived(bool consentUpdated);
+    void ShowConsentPopup();
+    void ShowConsentPopupWhenAvailable();
+
+    // The geolocation answer (public for the tests of its cases).
+    void OnLocationReply(const IpStack::IpStackResponse& reply);
+
+private:
+    void CheckConsent();
+    void RequestFinished(const IpStack::IpStackLocation* location);
+    void LocationUnknown();
+    void AskForConsent();
+    ConsentPopup* Popup();
+    static void SendConsentChange(bool deleteUser);
+
+    static engine::EngineStatic<engine::Ref<PrivacyConsentHandler>> instance_;
 };

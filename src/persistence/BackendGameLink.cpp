@@ -1,5 +1,7 @@
 #include "persistence/BackendGameLink.h"
 
+#include "norvane/CrashlyticsLogCreator.h"
+
 #include <utility>
 
 #include "engine/EngineStatic.h"
@@ -62,7 +64,7 @@ BackendGameLink BackendGameLink::Defaults() {
     // Still to be completed: the achievement table of AchievementManager, in its order.
     link.achievements = [] { return std::vector<CloudAchievementRecord>{}; };
     // Still to be completed: CrashlyticsLogCreator::SetUserId.
-    link.setCrashReporterUserId = [] {};
+    link.setCrashReporterUserId = [] { CrashlyticsLogCreator::SetUserId(); };
     // Still to be completed: GlobalStoreHelper::RewardItem and ignoreGemsInPacks, and the shop's
     // PurchaseCompletePopup (AddToQueue, gemReward, SetGrabHandlerTitle, ShowQueue).
     // No shop grants products yet: such grants stay on the backend until one does.

@@ -16,6 +16,7 @@
 #include "core/PlayerPrefKeys.h"
 #include "core/TapUpgrades.h"
 #include "engine/audio/Audio.h"
+#include "norvane/AnalyticsHandlerAdjust.h"
 #include "norvane/AnalyticsManager.h"
 #include "persistence/AntiCheatTime.h"
 #include "persistence/PlayFabHandler.h"
@@ -205,7 +206,7 @@ PlayerData SaveGameManager::LoadFirstStart() {
     EnableDailyReward();
     EnableDoubleOfflineCoins();
     SetAdBoostAmount(FirstStartAdBoosts);
-    Norvane::Analytics::AnalyticsManager::Instance().TrackEvent("APP_INSTALL");
+    Norvane::Analytics::AnalyticsManager::Instance().TrackEvent(Norvane::Analytics::AnalyticsHandlerAdjust::APP_INSTALL);
     // The flag and the starting state go into the store together: a flag without the state would
     // make the next start read 0 gems from a store that never held the starting 10.
     WritePlayerState(data, false);

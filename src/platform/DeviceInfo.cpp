@@ -22,7 +22,7 @@ struct DeviceState {
     std::string platform = "Android";
     int width = 1080;
     int height = 1920;
-    float dpi = 160.0f;
+    float dpi = 400.0f;  // without a window: a phone's 1080 x 1920 at 400 dpi
 };
 
 DeviceState& State() {
@@ -120,12 +120,12 @@ bool DeviceInfo::SetPlatform(std::string_view platform) {
 }
 
 void DeviceInfo::SetScreen(int width, int height, float dpi) {
-    if (width <= 0 || height <= 0 || !(dpi > 0.0f)) {
+    if (width <= 0 || height <= 0) {
         return;  // a minimised window reports nothing useful
     }
     State().width = width;
     State().height = height;
-    State().dpi = dpi;
+    State().dpi = dpi > 0.0f ? dpi : 0.0f;  // 0: the display cannot say
 }
 
 int DeviceInfo::ScreenWidth() { return State().width; }

@@ -27,6 +27,7 @@ public:
     static std::string Platform();
     static bool SetPlatform(std::string_view platform);
 
+    // An empty size is ignored; a DPI the display cannot give is 0.
     static void SetScreen(int width, int height, float dpi);
     static int ScreenWidth();
     static int ScreenHeight();

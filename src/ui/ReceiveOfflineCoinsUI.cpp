@@ -38,7 +38,7 @@ PlayerData* Player() {
     return core != nullptr ? core->playerData.get() : nullptr;
 }
 
-void TrackAttribution(const char* token) { Norvane::Analytics::AnalyticsManager::Instance().TrackEvent(token); }
+void TrackAttribution(const std::string& token) { Norvane::Analytics::AnalyticsManager::Instance().TrackEvent(token); }
 
 constexpr float kAdsRemovedPanelY = -50.0f;
 constexpr float kGreyedAlpha = 0.45f;

@@ -14,6 +14,7 @@
 #include "app/Scene1.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneData.h"
+#include "norvane/NvkDeployment.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -109,6 +110,8 @@ TEST(GameComponents, EverySceneFileUnderAssetsLoadsInTheGameWithoutErrors) {
     }
     for (const auto& entry : fs::recursive_directory_iterator(assets)) {
         if (entry.path().extension() != ".json") continue;
+        // The deployment file configures the services, it is no scene data.
+        if (entry.path().filename() == Norvane::NvkDeployment::FileName) continue;
         EXPECT_EQ(reached.count(fs::weakly_canonical(entry.path())), 1u) << entry.path() << " is loaded by no scene";
     }
 

@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "core/PlayerPrefKeys.h"
+#include "engine/Engine.h"
+#include "norvane/FirebaseInitializer.h"
 #include "persistence/BackendGameLink.h"
+#include "platform/AnalyticsSink.h"
+#include "platform/PlayerPrefs.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
 
@@ -48,7 +54,22 @@ INSTANTIATE_TEST_SUITE_P(
         Hook{"AddonRemoval", "AddonsHolder::RemoveAllAddons", {}},
         Hook{"Achievements", "the achievement table of AchievementManager, in its order", {}},
         Hook{"LeaderboardPlacement", "GameUIManager::UpdateLeaderboardPlacement through the screens", {}},
-        Hook{"CrashReporterId", "CrashlyticsLogCreator::SetUserId", {}}),
+        Hook{"CrashReporterId", "CrashlyticsLogCreator::SetUserId",
+             [](BackendGameLink& link) {
+                 // Held until the app analytics are ready, then handed over with the id stored then.
+                 engine::Engine world;
+                 auto sink = std::make_shared<platform::RecordingAnalyticsSink>();
+                 platform::AnalyticsSink::Install(sink);
+                 platform::PlayerPrefs::SetString(PlayerPrefKeys::UserPlayFabID, "P-7");
+                 link.setCrashReporterUserId();
+                 EXPECT_TRUE(sink->EventsOf(platform::AnalyticsSink::CrashReports).empty());
+                 FirebaseInitializer::isInitialized = true;
+                 FirebaseInitializer::OnInitialized.Invoke();
+                 const auto reports = sink->EventsOf(platform::AnalyticsSink::CrashReports);
+                 platform::AnalyticsSink::Install(nullptr);
+                 ASSERT_EQ(reports.size(), 1u);
+                 EXPECT_EQ(reports[0].parameters["userId"], "P-7");
+             }}),
     [](const ::testing::TestParamInfo<Hook>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "addons/AddonsHolder.h"
 #include "core/Generator.h"
 #include "core/PlayerPrefKeys.h"
+#include "norvane/AnalyticsHandlerAdjust.h"
 #include "persistence/SaveGameManager.h"
 #include "persistence/PersistenceWorld.h"
 #include "platform/AnalyticsSink.h"
@@ -49,7 +50,8 @@ TEST_F(SaveGameManagerTest, AFreshStoreStartsANewGame) {
     EXPECT_EQ(Stored(Keys::AD_BOOST_FINISH_DATE), VyTime::Serialize(Now()));
     EXPECT_EQ(SaveGameManager::GetAdBoostRemainingSeconds(), 0);
     ASSERT_EQ(analytics->EventsOf(platform::AnalyticsSink::Attribution).size(), 1u);
-    EXPECT_EQ(analytics->EventsOf(platform::AnalyticsSink::Attribution)[0].name, "APP_INSTALL");
+    EXPECT_EQ(analytics->EventsOf(platform::AnalyticsSink::Attribution)[0].name,
+              Norvane::Analytics::AnalyticsHandlerAdjust::APP_INSTALL.Token());
 
     sgm.Load();
     EXPECT_EQ(analytics->Events().size(), 1u) << "the first-start branch runs once per store";

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlWindowBackend.h"
 
+#include "platform/DeviceInfo.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -70,6 +72,11 @@ void SdlWindowBackend::UpdateScreenSize() {
     if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &width, &height);
     screen_ = {std::max(1, width), std::max(1, height)};
     ShareScreenSize();
+    // The game tells phones from tablets by size and DPI; a display that cannot say reports 0.
+    float dpi = 0.0f;
+    const int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : -1;
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
+    platform::DeviceInfo::SetScreen(width, height, dpi);
 }
 
 void SdlWindowBackend::ShareScreenSize() const {
