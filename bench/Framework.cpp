@@ -29,9 +29,8 @@ public:
 struct FrameworkWorld {
     FrameworkWorld() {
         platform::Log::SetQuiet(true);
-        platform::AnalyticsSink::Install(std::make_shared<DiscardingSink>());
     }
-    ~FrameworkWorld() { platform::AnalyticsSink::Install(nullptr); }
+    const platform::AnalyticsSink::Scope discarding{std::make_shared<DiscardingSink>()};
     testing_support::ScopedPreferenceStore store;
     engine::Engine world;
 };

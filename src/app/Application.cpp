@@ -34,12 +34,9 @@ namespace {
 
 // The events the outside services would receive go to analytics.jsonl for the run.
 struct ScopedAnalyticsSink {
-    explicit ScopedAnalyticsSink(const std::filesystem::path& file) {
-        platform::AnalyticsSink::Install(std::make_shared<platform::JsonLinesAnalyticsSink>(file));
-    }
-    ~ScopedAnalyticsSink() { platform::AnalyticsSink::Install(nullptr); }
-    ScopedAnalyticsSink(const ScopedAnalyticsSink&) = delete;
-    ScopedAnalyticsSink& operator=(const ScopedAnalyticsSink&) = delete;
+    explicit ScopedAnalyticsSink(const std::filesystem::path& file)
+        : scope(std::make_shared<platform::JsonLinesAnalyticsSink>(file)) {}
+    const platform::AnalyticsSink::Scope scope;
 };
 
 

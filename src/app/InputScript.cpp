@@ -18,7 +18,7 @@ struct VerbName {
 };
 constexpr VerbName kVerbs[] = {{"tap", Verb::Tap},     {"press", Verb::Press},   {"hold", Verb::Hold},
                                {"back", Verb::Back},   {"key", Verb::Key},       {"pause", Verb::Pause},
-                               {"resume", Verb::Resume}, {"quit", Verb::Quit},   {"screenshot", Verb::Screenshot}};
+                               {"resume", Verb::Resume}, {"quit", Verb::Quit}, {"kill", Verb::Kill},   {"screenshot", Verb::Screenshot}};
 
 constexpr std::string_view kSpace = " \t\r";
 
@@ -127,7 +127,8 @@ std::string ParseLine(std::string_view content, double lastTime, ScriptLine& lin
         case Verb::Back:
         case Verb::Pause:
         case Verb::Resume:
-        case Verb::Quit: break;
+        case Verb::Quit:
+        case Verb::Kill: break;
     }
     parser.End();
     return parser.Error();

@@ -11,7 +11,7 @@ namespace app {
 
 // One line of a --script file: at game time `time`, what the player does.
 struct ScriptLine {
-    enum class Verb { Tap, Press, Hold, Back, Key, Pause, Resume, Quit, Screenshot };
+    enum class Verb { Tap, Press, Hold, Back, Key, Pause, Resume, Quit, Kill, Screenshot };
 
     double time = 0.0;
     Verb verb = Verb::Tap;
@@ -37,6 +37,8 @@ struct InputScript {
 //   key FN             function key N (1..11) pressed for one frame (F9: the developer build's
 //                      debug menu)
 //   back | pause | resume | quit
+//   kill               the process dies at once, as a crashed or killed app would: no save, no
+//                      summary (a crash test at a game time, not at a wall-clock guess)
 InputScript ParseInputScript(std::string_view text, const std::filesystem::path& file);
 InputScript LoadInputScript(const std::filesystem::path& file);
 

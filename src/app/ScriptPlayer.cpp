@@ -1,6 +1,7 @@
 #include "app/ScriptPlayer.h"
 
 #include <algorithm>
+#include <csignal>
 #include <utility>
 
 #include "engine/Component.h"
@@ -75,6 +76,7 @@ void ScriptPlayer::Play(const ScriptLine& line, double now, engine::RawInput& in
             input.application.push_back(engine::ApplicationEvent::FocusGained);
             break;
         case Verb::Quit: quit_ = true; break;
+        case Verb::Kill: std::raise(SIGKILL); break;
         case Verb::Screenshot: dueShots_.push_back(line); break;
     }
 }

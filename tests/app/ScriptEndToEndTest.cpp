@@ -59,7 +59,10 @@ protected:
         if (pipe == nullptr) return run;
         char buffer[512];
         while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.out += buffer;
-        run.status = WEXITSTATUS(pclose(pipe));
+        // A game killed by a signal reads as the shell reports it, whether or not a shell stood
+        // between the pipe and the game.
+        const int status = pclose(pipe);
+        run.status = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
         run.err = ReadFile(dir / "stderr.txt");
         return run;
     }
@@ -358,8 +361,8 @@ TEST_F(QuestEndToEnd, TapsCompleteTheRolledQuestTheClaimPaysAndACrashKeepsTheNex
     // Ten more taps, the popup opened and closed (which saves), then the process is killed.
     std::string crash = "# ten more taps\n";
     for (int i = 0; i < 10; ++i) crash += std::to_string(kGameStarted + i * 0.05) + " press " + kCoin + "\n";
-    crash += "7.0 press " + std::string(kStrip) + "\n7.6 press " + kPopup + "GotItButton\n";
-    const GameRun killed = Play(crash, "--headless --seconds 100000" + seedOption, "timeout -s KILL 8");
+    crash += "7.0 press " + std::string(kStrip) + "\n7.6 press " + kPopup + "GotItButton\n8.0 kill\n";
+    const GameRun killed = Play(crash, "--headless --seconds 100000" + seedOption);
     EXPECT_EQ(killed.status, 137) << "the run was killed, not ended";
     EXPECT_FALSE(killed.Summary().is_object()) << "a killed run prints no summary";
     const StoredQuest beforeRestart = Stored();

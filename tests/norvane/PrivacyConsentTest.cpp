@@ -51,7 +51,7 @@ IpStack::IpStackResponse Located(std::optional<bool> isEu) {
 class ConsentFlow : public ::testing::Test {
 protected:
     ConsentFlow() {
-        platform::AnalyticsSink::Install(sink);
+        recording.emplace(sink);
         VyNetwork::InternetReachable = true;
         Norvane::Ads::AdManager::instance->UseService(ads, 120.0f);
         Norvane::Ads::AdManager::instance->Init({{"i", "i", "i"}, {"rv-ios", "rv-android", "rv-fire"}});
@@ -65,7 +65,6 @@ protected:
         handler->consentPopup = popup;
     }
     ~ConsentFlow() override {
-        platform::AnalyticsSink::Install(nullptr);
         IpStack::IpStackAPI::Configure({}, nullptr);
         platform::DeviceInfo::Reset();
     }
@@ -90,6 +89,7 @@ protected:
     engine::Engine world;
     testing_support::LogCapture log;
     std::shared_ptr<platform::RecordingAnalyticsSink> sink = std::make_shared<platform::RecordingAnalyticsSink>();
+    std::optional<platform::AnalyticsSink::Scope> recording;
     std::shared_ptr<RecordingAdService> ads = std::make_shared<RecordingAdService>();
     ConsentPopup* popup = nullptr;
     PrivacyConsentHandler* handler = nullptr;

@@ -59,14 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
                  // Held until the app analytics are ready, then handed over with the id stored then.
                  engine::Engine world;
                  auto sink = std::make_shared<platform::RecordingAnalyticsSink>();
-                 platform::AnalyticsSink::Install(sink);
+                 const platform::AnalyticsSink::Scope recording{sink};
                  platform::PlayerPrefs::SetString(PlayerPrefKeys::UserPlayFabID, "P-7");
                  link.setCrashReporterUserId();
                  EXPECT_TRUE(sink->EventsOf(platform::AnalyticsSink::CrashReports).empty());
                  FirebaseInitializer::isInitialized = true;
                  FirebaseInitializer::OnInitialized.Invoke();
                  const auto reports = sink->EventsOf(platform::AnalyticsSink::CrashReports);
-                 platform::AnalyticsSink::Install(nullptr);
                  ASSERT_EQ(reports.size(), 1u);
                  EXPECT_EQ(reports[0].parameters["userId"], "P-7");
              }}),

@@ -50,7 +50,6 @@ class HypeScreenTest : public ::testing::Test {
 protected:
     HypeScreenTest() {
         IntroLogos::wasShown = true;
-        engine::ui::Screen::SetSize(540, 960);
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");
         testing_support::RunSeconds(world, 1.0);
