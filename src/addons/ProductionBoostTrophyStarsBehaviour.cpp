@@ -11,7 +11,7 @@ float ProductionBoostTrophyStarsBehaviour::Value() const {
     }
     int stars = 1;
     if (AssignedGenerator != nullptr) {
-        const Achievement* achievement = achievements->GetAchievement(AchievementKeys::ForGenerator(AssignedGenerator->id));
+        Achievement* achievement = achievements->GetAchievement(AchievementKeys::ForGenerator(AssignedGenerator->id));
         stars = achievement != nullptr ? achievement->GetCurrentLevel() : 0;
     }
     return 1.0f + static_cast<float>(stars) * ProductionBoostPerStar;

@@ -69,6 +69,8 @@ void AddGameSummary(nlohmann::json& summary) {
 #endif
     // Whether the ad networks may start, and with what consent.
     summary["consent"] = platform::PlayerPrefs::GetString(UserConsentState::playerPrefKey);
+    AchievementManager* achievements = core->achievementManager;
+    summary["achievementStars"] = achievements != nullptr ? achievements->CountStars() : 0;
 }
 
 }  // namespace app

@@ -17,7 +17,8 @@ struct RunStats {
 nlohmann::json MakeRunSummary(const RunStats& stats);
 
 // Adds the game's figures ("cash", "gems", "tapLevel", "miners", "prestigeLevel", "hypeBonus",
-// "playerLevel", "highestLevelEver", "questsCompleted") to the summary, read after quit was delivered; nothing
+// "playerLevel", "highestLevelEver", "questsCompleted",
+// "achievementStars") to the summary, read after quit was delivered; nothing
 // while the scene holds no game.
 void AddGameSummary(nlohmann::json& summary);
 

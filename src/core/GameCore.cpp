@@ -206,7 +206,7 @@ void GameCore::StartGame() {
     }
     engine::Time::SetTimeScale(1.0f);
     if (attached_) {
-        achievementManager = &gameObject().AddComponent<AchievementManager>();
+        achievementManager = gameObject().AddComponent<AchievementManager>();
     }
     RestoreQuest();
     if (IFirstRunTutorial* tutorial = Tutorial(); tutorial != nullptr && !tutorial->IsTutorialCompleted()) {

@@ -100,7 +100,7 @@ public:
     PrestigeScreenValues prestigeValues;
     WorldProgress worldProgress;
     std::unique_ptr<RandomGiftManager> randomGiftMan;
-    AchievementManager* achievementManager = nullptr;  // a component on the game core's object
+    engine::Ref<AchievementManager> achievementManager;  // a component on the game core's object
     CharacterHandler* characterHandler = nullptr;
 
     bool gameStarted = false;
@@ -227,6 +227,9 @@ public:
     void StartGiftFiesta(int amount, int level);
     void RemoveVehicleFromStreet();
     void RefreshAchievementProgress(bool refreshUI, const std::string& achId, bool isInitialization);
+    // The unlock banner on the home screen; the screens find the icon by the achievement's id.
+    void ShowAchievementInfoText(const std::string& title, int level, int maxLevel, const std::string& achievementId);
+    void UpdateAchievementNotificationBubble();
     void SetNavButtonsEnabled(bool enabled);
     static std::string FormatTime(double seconds);
 

@@ -253,8 +253,8 @@ void GameCore::SaveGame(bool uploadToCloud, bool force) {
     }
     if (achievementManager != nullptr) {
         std::map<std::string, SavedAchievement> table;
-        for (const auto& [id, achievement] : achievementManager->achievements()) {
-            table[id] = SavedAchievement{achievement.progress, achievement.GetLastUnRewardedLevel(),
+        for (const Achievement& achievement : achievementManager->GetAchievementDict()) {
+            table[achievement.id] = SavedAchievement{achievement.progress, achievement.GetLastUnRewardedLevel(),
                                          achievement.highestUnlockedRewardLevel};
         }
         SaveAchievements(table);
@@ -638,8 +638,23 @@ void GameCore::RemoveVehicleFromStreet() {
     }
 }
 
-void GameCore::RefreshAchievementProgress(bool /*refreshUI*/, const std::string& /*achId*/, bool /*isInitialization*/) {
-    // Still to be completed: AchievementsUI::RefreshLvlStatus with justOpenedTab false.
+void GameCore::RefreshAchievementProgress(bool refreshUI, const std::string& achId, bool isInitialization) {
+    if (IGameScreens* screens = Screens()) {
+        screens->RefreshAchievementProgress(refreshUI, achId, isInitialization);
+    }
+}
+
+void GameCore::ShowAchievementInfoText(const std::string& title, int level, int maxLevel,
+                                       const std::string& achievementId) {
+    if (IGameScreens* screens = Screens()) {
+        screens->ShowAchievementInfoText(title, level, maxLevel, achievementId);
+    }
+}
+
+void GameCore::UpdateAchievementNotificationBubble() {
+    if (IGameScreens* screens = Screens()) {
+        screens->UpdateAchievementNotificationBubble();
+    }
 }
 
 void GameCore::SetNavButtonsEnabled(bool enabled) {

@@ -39,6 +39,13 @@ public:
     virtual void Hide() = 0;
     virtual void UpdateHypeButton() = 0;
 
+    // The achievements tab's tiles (all of them for an empty id), the unlock banner and the
+    // badge of the tab on the navigation.
+    virtual void RefreshAchievementProgress(bool refreshUI, const std::string& achId, bool isInitialization) = 0;
+    virtual void ShowAchievementInfoText(const std::string& title, int level, int maxLevel,
+                                         const std::string& achievementId) = 0;
+    virtual void UpdateAchievementNotificationBubble() = 0;
+
     // Popups the core opens.
     virtual void ShowFreeGemsReachedPopupWithDelay() = 0;
     virtual void ShowSleepModePopup() = 0;

@@ -68,7 +68,8 @@ void PlayerData::ResetTapLevel() {
 }
 
 void PlayerData::SetPrestigeLevel(std::int32_t p) {
-    if (p >= kEpicLootboxFromHypeLevel) {
+    // The box rewards a reset, so setting the same (or a lower) level again grants nothing.
+    if (p >= kEpicLootboxFromHypeLevel && p > prestigeLevel) {
         Lootboxes::LootboxesDataAccessor::IncreaseLootboxAmount(Lootboxes::LootboxType::Epic, 1);
     }
     prestigeLevel = p;

@@ -10,6 +10,7 @@
 #include "core/PlayerData.h"
 #include "engine/SceneManager.h"
 #include "platform/Log.h"
+#include "rewards/AchievementManager.h"
 #include "ui/TutorialManager.h"
 
 namespace {
@@ -61,8 +62,25 @@ BackendGameLink BackendGameLink::Defaults() {
     link.removeAllAddons = [] {};
     // Still to be completed: GameUIManager::UpdateLeaderboardPlacement.
     link.updateLeaderboardPlacement = [] {};
-    // Still to be completed: the achievement table of AchievementManager, in its order.
-    link.achievements = [] { return std::vector<CloudAchievementRecord>{}; };
+    link.achievements = [] {
+        // Before the game has started the store holds the latest values; an empty list here
+        // would wipe the cloud's achievements.
+        std::vector<Achievement> stored;
+        const std::vector<Achievement>* table = nullptr;
+        if (AchievementManager* manager = AchievementManager::instance) {
+            table = &manager->GetAchievementDict();
+        } else {
+            stored = AchievementManager::LoadStoredTable();
+            table = &stored;
+        }
+        std::vector<CloudAchievementRecord> records;
+        records.reserve(table->size());
+        for (const Achievement& achievement : *table) {
+            records.push_back({achievement.id, achievement.progress, achievement.GetLastUnRewardedLevel(),
+                               achievement.highestUnlockedRewardLevel});
+        }
+        return records;
+    };
     // Still to be completed: CrashlyticsLogCreator::SetUserId.
     link.setCrashReporterUserId = [] { CrashlyticsLogCreator::SetUserId(); };
     // Still to be completed: GlobalStoreHelper::RewardItem and ignoreGemsInPacks, and the shop's

@@ -1,49 +1,55 @@
 #pragma once
 
-#include <map>
+#include <set>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "rewards/Achievement.h"
 
-// Still to be completed: goals, star levels, rewards and banners of each achievement.
-struct Achievement {
-    std::string id;
-    double progress = 0.0;
-    int highestUnlockedRewardLevel = -1;
-    int lastUnrewardedLevel = 0;
-
-    // Still to be completed: the number of levels reached by the goal table.
-    int GetCurrentLevel() const { return highestUnlockedRewardLevel < 0 ? 0 : highestUnlockedRewardLevel + 1; }
-    // The 0-based first star level whose reward is not yet paid; -1 when all are paid.
-    int GetLastUnRewardedLevel() const { return lastUnrewardedLevel; }
-};
-
-// Still to be completed: the game's achievement table, its goals and rewards. For now a record
-// is made on the first report of an id and starts from what the store holds for it, so that a
-// save never writes a restarted count over the stored progress. The game core adds it to its
-// own object when the game starts; it registers itself as instance when it wakes.
+// The game's 76 achievements: built and loaded from the store at creation, fed by id from the
+// rest of the game, claimed from the achievements tab. The game core adds it to its own object
+// when the game starts; it registers itself as instance when it wakes. Reports for an id
+// outside the table are ignored.
 class AchievementManager : public engine::ComponentOf<AchievementManager> {
 public:
     static engine::Ref<AchievementManager> instance;
 
-    AchievementManager() = default;
+    AchievementManager();
     ~AchievementManager() override;
     AchievementManager(const AchievementManager&) = delete;
     AchievementManager& operator=(const AchievementManager&) = delete;
 
+    // Builds the table in its fixed order and loads each achievement's saved state.
+    void InitAchievements();
     Achievement* GetAchievement(const std::string& id);
-    void SetAchievementProgress(const std::string& id, double value, bool isInitialization);
+    void SetAchievementProgress(const std::string& id, double progress, bool isInitialization);
     void AddToAchievementProgress(const std::string& id, double amount);
+    // Pays the first open level's gems, marks it paid and saves; an achievement without an open
+    // reward (or an unknown id) pays nothing, so a repeated press cannot pay twice.
+    void ReceiveReward(const std::string& id);
+    // Shows the unlock banner once per level while the application runs; during the load it
+    // only notes the levels that were already open.
+    void CheckForCompletionBanner(Achievement& achievement, bool isInitialization);
 
-    // Every record by id, in the map's order (the order the save and the cloud copy walk).
-    const std::map<std::string, Achievement>& achievements() const { return achievements_; }
+    // The table as the store holds it (levels clamped, progress read), without the banner
+    // bookkeeping of a running manager; also what the cloud copy carries before one exists.
+    static std::vector<Achievement> LoadStoredTable();
+
+    // Every achievement in the table's order (the order the save and the cloud copy write).
+    const std::vector<Achievement>& GetAchievementDict() const { return achievements_; }
+    // The stars reached over all achievements.
+    int CountStars();
+
+    std::set<std::string> shownAchievements;
 
 protected:
     void Awake() override { instance = this; }
 
 private:
-    Achievement& RecordOf(const std::string& id);
 
-    std::map<std::string, Achievement> achievements_;
+    std::vector<Achievement> achievements_;
+    std::unordered_map<std::string, std::size_t> index_;
 };

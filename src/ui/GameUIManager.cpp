@@ -322,6 +322,16 @@ void GameUIManager::UpdateHypeButton() {
     if (navUI != nullptr) navUI->UpdateHypeButton();
 }
 
+void GameUIManager::RefreshAchievementProgress(bool /*refreshUI*/, const std::string& /*achId*/,
+                                               bool /*isInitialization*/) {}
+
+void GameUIManager::ShowAchievementInfoText(const std::string& title, int level, int maxLevel,
+                                            const std::string& /*achievementId*/) {
+    ShowAchievementInfoText(title, level, maxLevel, engine::ui::Sprite{});
+}
+
+void GameUIManager::UpdateAchievementNotificationBubble() {}
+
 void GameUIManager::ShowAchievementInfoText(const std::string& achText, int level, int maxLevel, const engine::ui::Sprite& icon) {
     if (homeUI != nullptr) homeUI->ShowAchievementInfoText(achText, level, maxLevel, icon);
 }

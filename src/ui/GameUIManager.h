@@ -152,6 +152,10 @@ public:
     void RefreshPlayerLevelBar() override;
     // The player level bar follows a payment of cash.
     void AddCash(double cash);
+    void RefreshAchievementProgress(bool refreshUI, const std::string& achId, bool isInitialization) override;
+    void ShowAchievementInfoText(const std::string& title, int level, int maxLevel,
+                                 const std::string& achievementId) override;
+    void UpdateAchievementNotificationBubble() override;
 
     // Forwarders nothing in the game calls.
     void ShowAchievementInfoText(const std::string& achText, int level, int maxLevel, const engine::ui::Sprite& icon);

@@ -30,4 +30,17 @@ TEST(RunSummary, CarriesTheHypeAndPlayerLevels) {
     EXPECT_EQ(summary["hypeBonus"], 0) << "before the game starts there is no bonus";
 }
 
+TEST(RunSummary, CountsTheStarsOfTheStartedGamesAchievements) {
+    testing_support::EconomyWorld world;
+    nlohmann::json summary = nlohmann::json::object();
+    app::AddGameSummary(summary);
+    EXPECT_EQ(summary["achievementStars"], 0) << "before the game starts there are none";
+
+    world.core.achievementManager = world.achievements();
+    world.achievements().SetAchievementProgress("GEN_0", 50, false);
+    world.achievements().SetAchievementProgress("TAP", 10000, false);
+    app::AddGameSummary(summary);
+    EXPECT_EQ(summary["achievementStars"], 3);
+}
+
 }  // namespace

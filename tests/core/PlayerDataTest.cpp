@@ -106,7 +106,7 @@ TEST(PlayerData, OfflineCoinsAndTheirSecondsClearTogether) {
     EXPECT_EQ(data.secondsGone, 0);
 }
 
-TEST(PlayerData, EverySetPrestigeLevelFromTwentyGrantsAnEpicLootbox) {
+TEST(PlayerData, EachRiseOfThePrestigeLevelFromTwentyGrantsOneEpicLootbox) {
     engine::Engine world;
     using Lootboxes::LootboxesDataAccessor;
     using Lootboxes::LootboxType;
@@ -116,8 +116,11 @@ TEST(PlayerData, EverySetPrestigeLevelFromTwentyGrantsAnEpicLootbox) {
     EXPECT_EQ(LootboxesDataAccessor::GetLootboxAmount(LootboxType::Epic), before);
     data.SetPrestigeLevel(20);
     data.SetPrestigeLevel(20);
+    EXPECT_EQ(LootboxesDataAccessor::GetLootboxAmount(LootboxType::Epic), before + 1) << "the same level again grants nothing";
+    data.SetPrestigeLevel(21);
+    data.SetPrestigeLevel(21);
     EXPECT_EQ(LootboxesDataAccessor::GetLootboxAmount(LootboxType::Epic), before + 2);
-    EXPECT_EQ(data.prestigeLevel, 20);
+    EXPECT_EQ(data.prestigeLevel, 21);
 }
 
 TEST(PlayerData, SetPlayerLevelReportsTheLevelAndRaisesTheEvent) {

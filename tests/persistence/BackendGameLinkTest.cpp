@@ -7,12 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "core/GeneratorNames.h"
 #include "core/PlayerPrefKeys.h"
 #include "engine/Engine.h"
 #include "norvane/FirebaseInitializer.h"
 #include "persistence/BackendGameLink.h"
+#include "persistence/SaveGameManager.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/PlayerPrefs.h"
+#include "rewards/AchievementKeys.h"
+#include "support/EconomyWorld.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
 
@@ -44,6 +48,27 @@ TEST(BackendGameLinkDefaults, CannotPayProductsWhileThereIsNoShop) {
     EXPECT_FALSE(BackendGameLink::Defaults().canRewardItem("RemoveAds"));
 }
 
+// The running table when the game has started, else the stored one; either way all of it in
+// the table's order, so the cloud copy never loses an achievement.
+void CheckAchievements(BackendGameLink& link) {
+    SaveGameManager::SaveAchievements({{"GEN_3", SavedAchievement{12, 1, 2}}});
+    const std::vector<CloudAchievementRecord> stored = link.achievements();
+    ASSERT_EQ(stored.size(), AchievementKeys::Count);
+    EXPECT_EQ(stored.front().id, "GEN_0");
+    EXPECT_EQ(stored.back().id, AchievementKeys::UNBOX_LEGENDARY_ADDON);
+    EXPECT_EQ(stored[3].id, "GEN_3");
+    EXPECT_EQ(stored[3].progress, 12);
+    EXPECT_EQ(stored[3].lastUnrewardedLevel, 1);
+    EXPECT_EQ(stored[3].highestUnlockedRewardLevel, 2);
+
+    testing_support::EconomyWorld world;
+    world.achievements().AddToAchievementProgress(AchievementKeys::TAP, 77);
+    const std::vector<CloudAchievementRecord> running = link.achievements();
+    ASSERT_EQ(running.size(), AchievementKeys::Count);
+    EXPECT_EQ(running[GeneratorNames::Count].id, AchievementKeys::TAP);
+    EXPECT_EQ(running[GeneratorNames::Count].progress, 77);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GameWiring, BackendGameLinkDefaultsTest,
     ::testing::Values(
@@ -52,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hook{"GemReward", "PurchaseCompletePopup::gemReward of the shop screen", {}},
         Hook{"GrantQueue", "PurchaseCompletePopup::SetGrabHandlerTitle and ShowQueue", {}},
         Hook{"AddonRemoval", "AddonsHolder::RemoveAllAddons", {}},
-        Hook{"Achievements", "the achievement table of AchievementManager, in its order", {}},
+        Hook{"Achievements", "the achievement table of AchievementManager, in its order", CheckAchievements},
         Hook{"LeaderboardPlacement", "GameUIManager::UpdateLeaderboardPlacement through the screens", {}},
         Hook{"CrashReporterId", "CrashlyticsLogCreator::SetUserId",
              [](BackendGameLink& link) {

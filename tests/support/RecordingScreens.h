@@ -65,6 +65,14 @@ public:
     void Show() override { navigationShown = true; }
     void Hide() override { navigationShown = false; }
     void UpdateHypeButton() override { ++hypeButtonUpdates; }
+    void RefreshAchievementProgress(bool, const std::string& achId, bool isInitialization) override {
+        achievementRefreshes.push_back(achId);
+        if (isInitialization) ++achievementInitRefreshes;
+    }
+    void ShowAchievementInfoText(const std::string& title, int level, int maxLevel, const std::string& id) override {
+        achievementBanners.push_back({title, level, maxLevel, id});
+    }
+    void UpdateAchievementNotificationBubble() override { ++achievementBadgeUpdates; }
     void ShowFreeGemsReachedPopupWithDelay() override { ++freeGemsPopups; }
     void ShowSleepModePopup() override { ++sleepCovers; }
     void ShowMultiTouchInfoPopup() override { ++multiTouchHints; }
@@ -81,6 +89,13 @@ public:
     void CloseAllHypeLocks() override { ++hypeLockClosings; }
     void RefreshPlayerLevelBar() override { ++levelBarRefreshes; }
     void LevelUp() override { ++levelUps; }
+
+    struct AchievementBanner {
+        std::string title;
+        int level;
+        int maxLevel;
+        std::string id;
+    };
 
     int inits = 0;
     int gems = -1;
@@ -109,6 +124,10 @@ public:
     int hypeLockClosings = 0;
     int levelBarRefreshes = 0;
     int levelUps = 0;
+    std::vector<std::string> achievementRefreshes;
+    int achievementInitRefreshes = 0;
+    std::vector<AchievementBanner> achievementBanners;
+    int achievementBadgeUpdates = 0;
 };
 
 }  // namespace testing_support
