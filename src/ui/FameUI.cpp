@@ -4,10 +4,19 @@
 #include "engine/Input.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Image.h"
+#include "core/GameCore.h"
+#include "ui/AchievementsUI.h"
+#include "ui/GameUIManager.h"
 #include "ui/HomeUIManager.h"
 #include "ui/TabUIState.h"
 #include "util/AudioIDs.h"
 #include "util/UiRefs.h"
+
+// The hub's achievements list, which sits in this screen's achievements tab.
+AchievementsUI* FameUI::AchievementsList() const {
+    GameUIManager* hub = GameUIManager::Of(GameCore::instance);
+    return hub != nullptr ? hub->achUI.Get() : nullptr;
+}
 
 bool FameUI::IsOpen() const { return ui_refs::IsAttached(*this) && gameObject().ActiveInHierarchy(); }
 
@@ -19,12 +28,11 @@ void FameUI::Show() {
     TabUIState::OpenedTab(TabType::Fame);
 }
 
-void FameUI::Hide(bool /*skipSafe*/) {
+void FameUI::Hide(bool skipSafe) {
     if (ui_refs::IsAttached(*this)) gameObject().SetActive(false);
     if (homeUI != nullptr) homeUI->ToggleFader(false, true);
     ui_refs::SetActive(activeState, false);
-    // Still to be completed: AchievementsUI::Hide (skipSafe), which saves unless skipSafe, once the
-    // achievements screen exists.
+    if (AchievementsUI* list = AchievementsList()) list->Hide(skipSafe);
     ui_refs::SetActive(achievementsUI, false);
     ui_refs::SetActive(leaderboardUI, false);
     TabUIState::ClosedTab(TabType::Fame);
@@ -42,9 +50,11 @@ void FameUI::ShowAchievementsTab() {
     ui_refs::SetActive(achievementsUI, true);
     ui_refs::SetActive(leaderboardUI, false);
     SetLooks(true);
+    if (AchievementsUI* list = AchievementsList()) list->Show();
 }
 
 void FameUI::ShowLeaderboardsTab() {
+    if (AchievementsUI* list = AchievementsList(); list != nullptr && list->IsOpen()) list->Hide(false);
     ui_refs::SetActive(leaderboardUI, true);
     ui_refs::SetActive(achievementsUI, false);
     SetLooks(false);

@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/Sprite.h"
 
+class AchievementsUI;
 class HomeUIManager;
 
 namespace engine {
@@ -14,8 +15,8 @@ class Image;
 }  // namespace engine
 
 // The Fame tab: the achievements and the leaderboard as two sub-tabs, opening on the
-// achievements. Until those screens exist each sub-tab is a panel object of the scene
-// ("AchievementsPanel", "LeaderboardPanel") that is only shown and hidden.
+// achievements. The achievements tab holds the hub's achievements list; until the leaderboard
+// exists its sub-tab is a panel object of the scene that is only shown and hidden.
 class FameUI : public engine::ComponentOf<FameUI> {
 public:
     void Show();
@@ -43,4 +44,5 @@ protected:
 
 private:
     void SetLooks(bool achievements);
+    AchievementsUI* AchievementsList() const;
 };

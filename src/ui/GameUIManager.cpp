@@ -1,5 +1,7 @@
 #include "ui/GameUIManager.h"
 
+#include "ui/AchievementsUI.h"
+
 #include <algorithm>
 
 #include "core/CryptoManager.h"
@@ -168,8 +170,19 @@ void GameUIManager::ShowPrestigeValues(bool updateLevelUI) {
     if (ResetInfoPopup* info = ResetInfo()) info->UpdateHypeBonus(manager->GetPrestigeBonus(true));
 }
 
-void GameUIManager::SetAchievementInfo(const std::string& /*id*/, bool /*hidden*/) {
-    // Still to be completed: forwards to the achievements panel.
+void GameUIManager::SetAchievementInfo(const std::string& id, bool hidden) {
+    if (achUI != nullptr) achUI->SetAchievementInfo(id, hidden);
+}
+
+void GameUIManager::ShowAchievements() {
+    // The fame screen opens on its achievements tab, which shows the list.
+    if (FameUI* fame = Fame()) {
+        fame->Show();
+        return;
+    }
+    if (achUI == nullptr) return;
+    achUI->Show();
+    TabUIState::OpenedTab(TabType::Fame);
 }
 
 void GameUIManager::Show() {
@@ -201,6 +214,10 @@ void GameUIManager::CloseAllPopups() {
         fame->Hide(true);
     } else {
         HideTabStandIn(fameUI, TabType::Fame);
+        if (achUI != nullptr && achUI->IsOpen()) {
+            achUI->Hide(true);
+            TabUIState::ClosedTab(TabType::Fame);
+        }
     }
 }
 
@@ -322,15 +339,19 @@ void GameUIManager::UpdateHypeButton() {
     if (navUI != nullptr) navUI->UpdateHypeButton();
 }
 
-void GameUIManager::RefreshAchievementProgress(bool /*refreshUI*/, const std::string& /*achId*/,
-                                               bool /*isInitialization*/) {}
-
-void GameUIManager::ShowAchievementInfoText(const std::string& title, int level, int maxLevel,
-                                            const std::string& /*achievementId*/) {
-    ShowAchievementInfoText(title, level, maxLevel, engine::ui::Sprite{});
+void GameUIManager::RefreshAchievementProgress(bool refreshUI, const std::string& achId, bool isInitialization) {
+    if (achUI != nullptr) achUI->RefreshLvlStatus(refreshUI, achId, isInitialization, false);
 }
 
-void GameUIManager::UpdateAchievementNotificationBubble() {}
+void GameUIManager::ShowAchievementInfoText(const std::string& title, int level, int maxLevel,
+                                            const std::string& achievementId) {
+    const engine::ui::Sprite icon = achUI != nullptr ? achUI->GetIconSprite(achievementId) : engine::ui::Sprite{};
+    ShowAchievementInfoText(title, level, maxLevel, icon);
+}
+
+void GameUIManager::UpdateAchievementNotificationBubble() {
+    if (achUI != nullptr) achUI->UpdateNotificationBubble();
+}
 
 void GameUIManager::ShowAchievementInfoText(const std::string& achText, int level, int maxLevel, const engine::ui::Sprite& icon) {
     if (homeUI != nullptr) homeUI->ShowAchievementInfoText(achText, level, maxLevel, icon);

@@ -12,6 +12,7 @@
 #include "ui/TabUIState.h"
 
 class FameUI;
+class AchievementsUI;
 class GameCore;
 class GeneratorsPopUpUIManager;
 class HomeUIManager;
@@ -57,7 +58,8 @@ public:
     engine::GameObject* offerPopupUI = nullptr;
     ShopUi* shopUI = nullptr;
     engine::GameObject* fameUI = nullptr;
-    engine::GameObject* achUI = nullptr;
+    // The achievements list; shown on its own until the fame screen holds it.
+    engine::Ref<AchievementsUI> achUI;
     engine::GameObject* playerLevelUI = nullptr;
     NavUI* navUI = nullptr;
     engine::GameObject* messageUI = nullptr;
@@ -113,6 +115,8 @@ public:
     void UpdateLeaderboardPlacement();
     void LevelUp() override;
     void SetAchievementInfo(const std::string& id, bool hidden);
+    // Opens the achievements list (the banner's press, the navigation's "ACH").
+    void ShowAchievements();
     // Slide the bottom navigation and the home buttons in or out.
     void Show() override;
     void Hide() override;

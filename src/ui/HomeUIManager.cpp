@@ -1,5 +1,7 @@
 #include "ui/HomeUIManager.h"
 
+#include "ui/AchievementInfo.h"
+
 #include "core/TapArea.h"
 #include "engine/ui/Button.h"
 #include "rewards/MessageManager.h"
@@ -40,9 +42,12 @@ void HomeUIManager::SetCoinSprite(const engine::ui::Sprite& sprite) {
     if (tapArea != nullptr) tapArea->SetCoinSprite(sprite);
 }
 
-void HomeUIManager::ShowAchievementInfoText(const std::string& /*achText*/, int /*level*/, int /*maxLevel*/,
-                                            const engine::ui::Sprite& /*icon*/) {
-    // Still to be completed: the achievement banner of the achievements feature.
+void HomeUIManager::ShowAchievementInfoText(const std::string& achText, int level, int maxLevel,
+                                            const engine::ui::Sprite& icon) {
+    if (achievementInfo == nullptr) return;
+    if (AchievementInfo* banner = achievementInfo->GetComponent<AchievementInfo>()) {
+        banner->ShowAchievementInfoText(achText, level, maxLevel, icon);
+    }
 }
 
 void HomeUIManager::ShowOfflinePopup() {

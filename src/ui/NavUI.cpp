@@ -1,5 +1,7 @@
 #include "ui/NavUI.h"
 
+#include "ui/AchievementsUI.h"
+
 #include "core/GameCore.h"
 #include "core/GeneratorManager.h"
 #include "core/PlayerData.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "shop/ShopUi.h"
 #include "ui/FameUI.h"
+#include "ui/AchievementsUI.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/PrestigeUI.h"
@@ -155,6 +158,11 @@ bool NavUI::TryCloseOpenTab(const std::string& popupName) {
         if (!IsOpen(hub->tapUI)) return false;
         if (!tabsCanBeClosed) return true;
         hub->tapUI->Hide(false);
+    } else if (popupName == "ACH" && hub->fameUI == nullptr && hub->achUI != nullptr) {
+        if (!hub->achUI->IsOpen()) return false;
+        if (!tabsCanBeClosed) return true;
+        hub->achUI->Hide(false);
+        TabUIState::ClosedTab(TabType::Fame);
     } else if (popupName == "PRES" || popupName == "ACH") {
         const bool hype = popupName == "PRES";
         engine::GameObject* window = hype ? hub->presUI : hub->fameUI;
@@ -180,6 +188,9 @@ void NavUI::OpenTab(const std::string& popupName) {
         hub->Prestige()->Show();
     } else if (popupName == "ACH" && hub->Fame() != nullptr) {
         hub->Fame()->Show();
+    } else if (popupName == "ACH" && hub->fameUI == nullptr) {
+        // Until the fame screen holds the achievements, its button opens them directly.
+        hub->ShowAchievements();
     }
     // Still to be completed: "SHOP", "BUNDLES", "GEMS", "CASINO" (ShopUi::Show / ShowScrolled)
     // once the shop exists.

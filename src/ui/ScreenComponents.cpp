@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "persistence/UpdatePrompt.h"
 #include "shop/ShopUi.h"
+#include "ui/AchievementsUI.h"
 #include "ui/CryptoValueHolder.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
@@ -68,7 +69,7 @@ void ReadHub(GameUIManager& hub, const Properties& p) {
     ReadObject(p, "offerPopupUI", hub.offerPopupUI);
     ReadRef(p, "shopUI", hub.shopUI);
     ReadObject(p, "fameUI", hub.fameUI);
-    ReadObject(p, "achUI", hub.achUI);
+    ReadRef(p, "achUI", hub.achUI);
     ReadObject(p, "playerLevelUI", hub.playerLevelUI);
     ReadRef(p, "navUI", hub.navUI);
     ReadObject(p, "messageUI", hub.messageUI);
@@ -262,4 +263,5 @@ void RegisterScreenComponents(engine::scene::ComponentRegistry& registry) {
     RegisterWorldComponents(registry);
     RegisterQuestScreenComponents(registry);
     RegisterHypeScreenComponents(registry);
+    RegisterAchievementScreenComponents(registry);
 }

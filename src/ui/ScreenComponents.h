@@ -27,3 +27,6 @@ void RegisterQuestScreenComponents(engine::scene::ComponentRegistry& registry);
 // The hype screen, the reset popups, the player level bar and the Fame tab
 // (HypeScreenComponents.cpp).
 void RegisterHypeScreenComponents(engine::scene::ComponentRegistry& registry);
+
+// The achievements list, its tiles and the unlock banner (AchievementScreenComponents.cpp).
+void RegisterAchievementScreenComponents(engine::scene::ComponentRegistry& registry);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/Keychain.h"
+#include "platform/SqlitePreferenceStore.h"
 #include "support/SeparateBackend.h"
 #include "support/TempDir.h"
 
@@ -65,6 +66,13 @@ TEST(BackendEndToEndTest, TwoInstallsOfOnePlayerOverASeparateBackend) {
     ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
     ShareDeviceId(dir / "phone");
     ShareDeviceId(dir / "tablet");
+    // The phone's player has tapped and claimed the first star of the tap achievement.
+    {
+        platform::SqlitePreferenceStore store(dir / "phone" / platform::SqlitePreferenceStore::DefaultFileName);
+        store.SetString("ACHIEVEMENT_TAP_PROGRESS", "12345");
+        store.SetInt("ACHIEVEMENT_TAP_LAST_UNREWARDED", 1);
+        store.SetInt("ACHIEVEMENT_TAP_HIGHEST_UNLOCKED", 1);
+    }
 
     // The phone creates the account, submits its score and uploads its copy.
     const std::string phone = RunGame(dir / "phone", service.Url(), kUploadingRun);
@@ -86,6 +94,13 @@ TEST(BackendEndToEndTest, TwoInstallsOfOnePlayerOverASeparateBackend) {
     const std::string tablet = RunGame(dir / "tablet", service.Url(), kShortRun);
     EXPECT_NE(tablet.find("PlayFab New Game"), std::string::npos) << tablet;
     EXPECT_EQ(service.Players(dir.Path()).size(), 1u);
+    {
+        // The achievements came with the copy.
+        const auto store = platform::SqlitePreferenceStore::OpenInDataDir(dir / "tablet");
+        EXPECT_EQ(store->GetString("ACHIEVEMENT_TAP_PROGRESS"), "12345");
+        EXPECT_EQ(store->GetInt("ACHIEVEMENT_TAP_LAST_UNREWARDED"), 1);
+        EXPECT_EQ(store->GetInt("ACHIEVEMENT_TAP_HIGHEST_UNLOCKED"), 1);
+    }
 
     // The phone uploaded last: its own copy stays.
     const std::string phoneAgain = RunGame(dir / "phone", service.Url(), kShortRun);

@@ -36,6 +36,7 @@
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
 #include "shop/ShopUi.h"
+#include "ui/AchievementsUI.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/HomeUIManager.h"
@@ -112,7 +113,7 @@ TEST_F(ScreensTest, IsPopupOpenOverTheSeventeenWindows) {
         return &object;
     };
     window(h.presUI, "Hype");
-    window(h.achUI, "Achievements");
+    GameObject* achievements = typedWindow(h.achUI, "Achievements");
     window(h.eventPopupUI, "Wheel");
     window(h.offerPopupUI, "Offer");
     GameObject* offline = typedWindow(h.offlineCoinUI, "Offline");
@@ -131,7 +132,7 @@ TEST_F(ScreensTest, IsPopupOpenOverTheSeventeenWindows) {
     // same activity test here.
     EXPECT_FALSE(h.IsPopupOpen());
 
-    const std::vector<GameObject*> listed{quest,         h.presUI,        h.achUI,        h.eventPopupUI,
+    const std::vector<GameObject*> listed{quest,         h.presUI,        achievements,   h.eventPopupUI,
                                           h.offerPopupUI, offline,         newItem,        newSet,
                                           h.freeGemsReachedPopup, sleep,   h.fameUI,       h.dailyRewardsPopup,
                                           h.vehicleInfoPopup, h.vehicleUpgradeOverlay};
@@ -485,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HubWindow{"QuestWindow", [](GameUIManager& h) { return ObjectOf(h.questUI); }},
                       HubWindow{"HypeTab", [](GameUIManager& h) { return ObjectOf(h.presUI); }},
                       HubWindow{"ShopTab", [](GameUIManager& h) { return ObjectOf(h.shopUI); }},
-                      HubWindow{"AchievementsPanel", [](GameUIManager& h) { return ObjectOf(h.achUI); }},
+                      HubWindow{"AchievementsPanel", [](GameUIManager& h) { return ObjectOf(h.achUI.Get()); }},
                       HubWindow{"PrizeWheelPopup", [](GameUIManager& h) { return ObjectOf(h.eventPopupUI); }},
                       HubWindow{"ChatOfferPopup", [](GameUIManager& h) { return ObjectOf(h.offerPopupUI); }},
                       HubWindow{"OfflineEarningsPopup", [](GameUIManager& h) { return ObjectOf(h.offlineCoinUI.Get()); }},
