@@ -124,6 +124,10 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 bool RectTransform::Contains(Vector2 worldPoint) const {
+    // A rectangle scaled to nothing covers no point; the inverse of its collapsed mapping sends
+    // every point to its pivot, so a banner shrunk away would take every tap on the screen.
+    const Vector3 scale = transform().LossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
     const Vector3 local = transform().InverseTransformPoint(worldPoint);
     return GetRect().Contains(local.XY());
 }

@@ -48,6 +48,9 @@ engine::Coroutine AchievementInfo::GrowHoldShrink() {
     co_await engine::WaitForSeconds(kGrowSeconds + kHoldSeconds);
     if (holder == nullptr) co_return;
     VyTween::ScaleTo(*holder, VyTweenObject(0, 0, 0, kGrowSeconds, 0, VyTween::EaseType_easeInBack, true, false));
+    co_await engine::WaitForSeconds(kGrowSeconds);
+    // Gone from sight, gone from the screen: nothing of it stays in front of the coin.
+    gameObject().SetActive(false);
 }
 
 void AchievementInfo::InfoPressed() {

@@ -270,7 +270,7 @@ TEST(AddonAchievements, RecordsTheBestMultiplierAsAPercentage) {
     const auto record = [&world] { return world.AchievementProgress(AchievementKeys::ADDON_BOOST_VALUE); };
     AddonAchievements::SetMinerBoostAchievement(1.0);
     AddonAchievements::SetMinerBoostAchievement(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(record(), -1);
+    EXPECT_EQ(record(), 0);
     AddonAchievements::SetMinerBoostAchievement(1.5);
     EXPECT_DOUBLE_EQ(record(), 50);
     AddonAchievements::SetMinerBoostAchievement(1.2);

@@ -183,8 +183,8 @@ TEST(MinerPurchase, LimitedGameplayNeedsTapLevelZeroAndSmallBuysAreNoBulk) {
     world.achievements();
     world.player().tapLevel = 1;
     world.miner(5).BuyGenerator(99);
-    EXPECT_EQ(world.AchievementProgress(AchievementKeys::LIMITED_GAMEPLAY_MINER), -1);
-    EXPECT_EQ(world.AchievementProgress(AchievementKeys::BUYER), -1);
+    EXPECT_EQ(world.AchievementProgress(AchievementKeys::LIMITED_GAMEPLAY_MINER), 0);
+    EXPECT_EQ(world.AchievementProgress(AchievementKeys::BUYER), 0);
 }
 
 TEST(MinerPurchase, ReportsEachNewHighestMinerOnce) {

@@ -100,4 +100,23 @@ TEST(RectTransform, AnchorsPivotAndCornersInAParentRectangle) {
     EXPECT_EQ(rect.AnchoredPosition(), (Vector2{0, -100}));
 }
 
+// A popup shrunk to nothing (scale 0, as a banner after its exit tween) holds no point: its
+// collapsed mapping must not send every point of the screen to its pivot.
+TEST(RectTransform, ARectangleScaledToNothingContainsNoPoint) {
+    engine::Engine world;
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<engine::RectTransform>().SetSizeDelta({1080, 1920});
+    canvas.transform().SetPosition({540, 960});
+    GameObject& banner = GameObject::Create("Banner", &canvas);
+    auto& rect = banner.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta({900, 190});
+    EXPECT_TRUE(rect.Contains({540, 960}));
+    for (const engine::Vector3 scale : {engine::Vector3{0, 0, 1}, engine::Vector3{0, 1, 1}, engine::Vector3{1, 0, 1}}) {
+        banner.transform().SetLocalScale(scale);
+        for (const Vector2 point : {Vector2{540, 960}, Vector2{540, 300}, Vector2{100, 960}, Vector2{100, 300}}) {
+            EXPECT_FALSE(rect.Contains(point)) << scale.x << "x" << scale.y << " at " << point.x << "," << point.y;
+        }
+    }
+}
+
 }  // namespace

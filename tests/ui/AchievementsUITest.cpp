@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRaycaster.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementManager.h"
 #include "support/AudioRecorder.h"
@@ -60,7 +61,7 @@ protected:
     }
     int FilledStars() {
         int filled = 0;
-        for (int i = 0; i < 5; ++i) filled += Shown(std::string(kPanel) + "/InfoHolder/Stars/StarFill" + std::to_string(i));
+        for (int i = 0; i < 5; ++i) filled += Shown(std::string(kPanel) + "/InfoHolder/Stars/Star" + std::to_string(i) + "/Fill");
         return filled;
     }
     void Open() {
@@ -145,15 +146,25 @@ TEST_F(AchievementsTab, AReachedLevelDropsInTheBannerWhichOpensTheList) {
     const std::string banner = "Canvas/PopupLayer/AchievementBanner";
     ASSERT_TRUE(Shown(banner));
     EXPECT_EQ(TextAt(banner + "/Holder/Title"), achievements().GetAchievement("GEN_0")->title);
-    EXPECT_TRUE(Shown(banner + "/Holder/StarFill0"));
-    EXPECT_FALSE(Shown(banner + "/Holder/StarFill1"));
-    EXPECT_TRUE(Shown(banner + "/Holder/Star4"));
+    EXPECT_TRUE(Shown(banner + "/Holder/Stars/Star0/Fill"));
+    EXPECT_FALSE(Shown(banner + "/Holder/Stars/Star1/Fill"));
+    EXPECT_TRUE(Shown(banner + "/Holder/Stars/Star4"));
     testing_support::RunSeconds(world, 0.5);
     Object(banner).GetComponent<AchievementInfo>()->InfoPressed();
     testing_support::RunSeconds(world, 0.5);
     EXPECT_FALSE(Shown(banner));
     EXPECT_TRUE(tab().IsOpen());
     EXPECT_EQ(tab().actId, "GEN_0");
+}
+
+TEST_F(AchievementsTab, TheBannerLeavesAfterItsHoldAndTheCoinTakesTapsAgain) {
+    GameObject& coin = Object("Canvas/HomeLayer/Home/TapArea/Coin");
+    const engine::Vector2 centre = testing_support::UiDriver::CentreOf(coin);
+    achievements().SetAchievementProgress(Keys::TAPS_PER_SECOND, 1, false);
+    ASSERT_TRUE(Shown("Canvas/PopupLayer/AchievementBanner"));
+    testing_support::RunSeconds(world, 5.0);
+    EXPECT_FALSE(Shown("Canvas/PopupLayer/AchievementBanner"));
+    EXPECT_EQ(engine::ui::UiRaycaster::HitObject(centre), &coin);
 }
 
 }  // namespace
