@@ -1,6 +1,6 @@
-// The built game from a fresh store in an offscreen window: fast coin taps reach the one-star
-// "30 taps a second" achievement, the navigation opens the achievements, and the claim button
-// pays its gems; the summary line, the store and the screenshot show it.
+// The built game from a fresh store: fast coin taps reach the one-star "30 taps a second"
+// achievement, the navigation opens the achievements, and the claim button pays its gems; the
+// summary line, the store and a screenshot of the list show it.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -35,37 +35,48 @@ std::string RunCommand(const std::string& command) {
     return out;
 }
 
+// Runs the game offline over dir/data with this script; the summary line it printed.
+nlohmann::json Play(const std::filesystem::path& dir, const std::string& script, const std::string& options) {
+    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
+    std::ofstream(dir / "play.txt") << script;
+    const std::string out = RunCommand(binary.string() + " --offline --seed 1 --data-dir " + (dir / "data").string() +
+                                       " --script " + (dir / "play.txt").string() + " " + options + " 2>" +
+                                       (dir / "stderr.txt").string());
+    return nlohmann::json::parse(out, nullptr, false);
+}
+
+// Headless, so that the taps land on the fixed frame step however busy the machine is; then the
+// same store in the offscreen window for the picture of the list.
 TEST(AchievementsEndToEnd, TheFameButtonsListClaimsAnOpenLevelAndTheGemsRise) {
     testing_support::TempDir dir;
-    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
-    ASSERT_TRUE(std::filesystem::exists(binary));
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(GF_BINARY_DIR) / "glimmerfold"));
     std::ostringstream script;
     for (int i = 0; i < 60; ++i) script << kGameStarted + i * 0.02 << " press " << kCoin << "\n";  // 50 a second
     script << "9.0 press " << kFameButton << "\n"
            << "10.5 press " << kClaim << "\n"
            << "12.0 quit\n";
-    std::ofstream(dir / "play.txt") << script.str();
-    const std::filesystem::path shot = dir / "achievements.png";
-    const std::string out = RunCommand("SDL_VIDEODRIVER=offscreen " + binary.string() + " --offline --seed 1 --data-dir " +
-                                (dir / "data").string() + " --script " + (dir / "play.txt").string() +
-                                " --screenshot " + shot.string() + " 2>" + (dir / "stderr.txt").string());
-
-    const nlohmann::json summary = nlohmann::json::parse(out, nullptr, false);
-    ASSERT_TRUE(summary.is_object()) << out;
+    const nlohmann::json summary = Play(dir.Path(), script.str(), "--headless");
+    ASSERT_TRUE(summary.is_object());
     EXPECT_EQ(summary["gems"], 13) << "a fresh player's 10 gems and the 3 of a single-level achievement";
     EXPECT_EQ(summary["achievementStars"], 1);
+    {
+        const auto store = platform::SqlitePreferenceStore::OpenInDataDir(dir / "data");
+        EXPECT_EQ(store->GetInt("ACHIEVEMENT_TAPS_PER_SECOND_LAST_UNREWARDED"), -1) << "the claimed level was saved";
+        EXPECT_EQ(store->GetInt("ACHIEVEMENT_TAPS_PER_SECOND_HIGHEST_UNLOCKED"), 1);
+        EXPECT_EQ(store->GetInt("GEMS"), 13);
+    }
 
-    const auto store = platform::SqlitePreferenceStore::OpenInDataDir(dir / "data");
-    EXPECT_EQ(store->GetInt("ACHIEVEMENT_TAPS_PER_SECOND_LAST_UNREWARDED"), -1) << "the claimed level was saved";
-    EXPECT_EQ(store->GetInt("ACHIEVEMENT_TAPS_PER_SECOND_HIGHEST_UNLOCKED"), 1);
-    EXPECT_EQ(store->GetInt("GEMS"), 13);
-
+    const std::filesystem::path shot = dir / "achievements.png";
+    const nlohmann::json again = Play(dir.Path(), std::string("6.5 press ") + kFameButton + "\n8.5 quit\n",
+                                      "--screenshot " + shot.string());
+    ASSERT_TRUE(again.is_object());
+    EXPECT_EQ(again["gems"], 13) << "nothing is paid twice";
     const testing_support::PngImage image(shot);
     ASSERT_TRUE(image.Ok());
     // The list's white title stands where the home screen shows the coin's dark surroundings,
     const int white = image.Count(30, 800, 235, 835, [](testing_support::Pixel p) { return p.r > 230 && p.g > 230 && p.b > 230; });
     EXPECT_GT(white, 150);
-    // and the claim button has gone with the claim.
+    // and with nothing open the selection offers no claim button.
     const int claimGreen = image.Count(400, 605, 510, 645, [](testing_support::Pixel p) {
         return p.g > 150 && p.r < 100 && p.b < 140;
     });
