@@ -252,12 +252,8 @@ void GameCore::SaveGame(bool uploadToCloud, bool force) {
                                    questMan->QuestSize);
     }
     if (achievementManager != nullptr) {
-        std::map<std::string, SavedAchievement> table;
-        for (const Achievement& achievement : achievementManager->GetAchievementDict()) {
-            table[achievement.id] = SavedAchievement{achievement.progress, achievement.GetLastUnRewardedLevel(),
-                                         achievement.highestUnlockedRewardLevel};
-        }
-        SaveAchievements(table);
+        // Only what changed since the last save: rewriting all 76 every time doubled the save.
+        SaveAchievements(achievementManager->TakeChangedForSave());
     }
     if (lastTimeSavedToCloud > minDelayBetweenSaves || force) {
         platform::PlayerPrefs::SetInt(Keys::LocalDataSuccessfullyUploaded, -1);

@@ -133,6 +133,7 @@ std::vector<Achievement> AchievementManager::LoadStoredTable() {
 
 void AchievementManager::InitAchievements() {
     achievements_ = LoadStoredTable();
+    handedOut_.clear();
     index_.clear();
     for (std::size_t i = 0; i < achievements_.size(); ++i) {
         index_[achievements_[i].id] = i;
@@ -199,6 +200,24 @@ void AchievementManager::ReceiveReward(const std::string& id) {
     if (GameCore* core = GameCore::instance) {
         core->SaveGame(true, false);
     }
+}
+
+std::map<std::string, SavedAchievement> AchievementManager::TakeChangedForSave() {
+    handedOut_.resize(achievements_.size());
+    std::map<std::string, SavedAchievement> changed;
+    for (std::size_t i = 0; i < achievements_.size(); ++i) {
+        const Achievement& achievement = achievements_[i];
+        const SavedAchievement now{achievement.progress, achievement.GetLastUnRewardedLevel(),
+                                   achievement.highestUnlockedRewardLevel};
+        const std::optional<SavedAchievement>& last = handedOut_[i];
+        if (last && last->progress == now.progress && last->lastUnrewardedLevel == now.lastUnrewardedLevel &&
+            last->highestUnlockedRewardLevel == now.highestUnlockedRewardLevel) {
+            continue;
+        }
+        changed[achievement.id] = now;
+        handedOut_[i] = now;
+    }
+    return changed;
 }
 
 int AchievementManager::CountStars() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -7,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "persistence/SaveGameManager.h"
 #include "rewards/Achievement.h"
 
 // The game's 76 achievements: built and loaded from the store at creation, fed by id from the
@@ -40,6 +43,10 @@ public:
 
     // Every achievement in the table's order (the order the save and the cloud copy write).
     const std::vector<Achievement>& GetAchievementDict() const { return achievements_; }
+    // The achievements whose stored form differs from what the last call handed out (all of
+    // them on the first call), so that a save writes only those: the store holds the rest.
+    std::map<std::string, SavedAchievement> TakeChangedForSave();
+
     // The stars reached over all achievements.
     int CountStars();
 
@@ -52,4 +59,5 @@ private:
 
     std::vector<Achievement> achievements_;
     std::unordered_map<std::string, std::size_t> index_;
+    std::vector<std::optional<SavedAchievement>> handedOut_;
 };

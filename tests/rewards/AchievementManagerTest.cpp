@@ -255,6 +255,21 @@ TEST_F(Achievements, EachLevelShowsOneBannerPerRunAndNoneForLevelsOpenAtLoad) {
     EXPECT_EQ(screens->achievementBanners[1].level, 4);
 }
 
+TEST_F(Achievements, SavesHandOverAllAchievementsOnceAndThenOnlyWhatChanged) {
+    EXPECT_EQ(manager().TakeChangedForSave().size(), Keys::Count);
+    EXPECT_TRUE(manager().TakeChangedForSave().empty());
+    manager().AddToAchievementProgress(Keys::TAP, 3);
+    manager().SetAchievementProgress(Keys::BUYER, 1, false);
+    manager().ReceiveReward(Keys::BUYER);
+    const std::map<std::string, SavedAchievement> changed = manager().TakeChangedForSave();
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed.at(Keys::TAP).progress, 3);
+    EXPECT_EQ(changed.at(Keys::BUYER).lastUnrewardedLevel, -1);
+    EXPECT_EQ(changed.at(Keys::BUYER).highestUnlockedRewardLevel, 1);
+    manager().SetAchievementProgress(Keys::TAP, 3, false);  // the same value again
+    EXPECT_TRUE(manager().TakeChangedForSave().empty());
+}
+
 TEST_F(Achievements, StarsCountEveryReachedLevel) {
     manager().SetAchievementProgress(Keys::TAP, 50000, false);
     manager().SetAchievementProgress(Keys::BUYER, 1, false);
