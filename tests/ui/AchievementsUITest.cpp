@@ -143,7 +143,7 @@ TEST_F(AchievementsTab, AMinerNeverOwnedShowsTheQuestionMarkUntilItIsBought) {
 
 TEST_F(AchievementsTab, AReachedLevelDropsInTheBannerWhichOpensTheList) {
     achievements().SetAchievementProgress("GEN_0", 10, false);
-    const std::string banner = "Canvas/PopupLayer/AchievementBanner";
+    const std::string banner = "Canvas/HomeLayer/AchievementBanner";
     ASSERT_TRUE(Shown(banner));
     EXPECT_EQ(TextAt(banner + "/Holder/Title"), achievements().GetAchievement("GEN_0")->title);
     EXPECT_TRUE(Shown(banner + "/Holder/Stars/Star0/Fill"));
@@ -161,9 +161,9 @@ TEST_F(AchievementsTab, TheBannerLeavesAfterItsHoldAndTheCoinTakesTapsAgain) {
     GameObject& coin = Object("Canvas/HomeLayer/Home/TapArea/Coin");
     const engine::Vector2 centre = testing_support::UiDriver::CentreOf(coin);
     achievements().SetAchievementProgress(Keys::TAPS_PER_SECOND, 1, false);
-    ASSERT_TRUE(Shown("Canvas/PopupLayer/AchievementBanner"));
+    ASSERT_TRUE(Shown("Canvas/HomeLayer/AchievementBanner"));
     testing_support::RunSeconds(world, 5.0);
-    EXPECT_FALSE(Shown("Canvas/PopupLayer/AchievementBanner"));
+    EXPECT_FALSE(Shown("Canvas/HomeLayer/AchievementBanner"));
     EXPECT_EQ(engine::ui::UiRaycaster::HitObject(centre), &coin);
 }
 
