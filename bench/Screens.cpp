@@ -1,12 +1,7 @@
 // One frame of the started game drawn and presented by the SDL2 renderer in software (offscreen, as on a
 // machine without a GPU), for each screen a player can have in front of them: the home screen,
-<<<<<<< HEAD
 // the Crypto, Hype and Fame tabs, every popup and overlay of the scene, and the home screen's world. The Miners tab has
 // its own benchmark.
-=======
-// the Crypto tab, the achievements list, every popup and overlay of the scene, and the home screen's world. The
-// Miners tab has its own benchmark.
->>>>>>> 63b9417 (A rectangle scaled to nothing takes no taps; the unlock banner leaves the screen after its exit)
 // With GF_BENCH_SCREENSHOT_DIR set, each screen's frame is also written there as NAME.png, so
 // that a change to drawing can be compared picture by picture.
 #include <benchmark/benchmark.h>
@@ -35,11 +30,7 @@
 #include "rewards/MessageManager.h"
 #include "support/AudioRecorder.h"
 #include "support/ScopedPreferenceStore.h"
-<<<<<<< HEAD
 #include "ui/FameUI.h"
-=======
-#include "ui/AchievementsUI.h"
->>>>>>> 63b9417 (A rectangle scaled to nothing takes no taps; the unlock banner leaves the screen after its exit)
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/NewGamePopup.h"
@@ -220,7 +211,6 @@ const std::vector<ScreenCase>& Screens() {
              boosts->tapValuePopup->Show(2, 60.0f, 1, false);
              return true;
          }},
-<<<<<<< HEAD
         {"QuestPopup",
          [](GameCore& core) {
              if (GameUIManager::Of(&core)->questUI == nullptr) return false;
@@ -232,12 +222,6 @@ const std::vector<ScreenCase>& Screens() {
          [](GameCore&) {
              if (!MessageManager::_instance.Get()) return false;
              for (int kind = 0; kind < 8; ++kind) MessageManager::ShowMessage(static_cast<HomeMessageType>(kind));
-=======
-        {"Achievements",
-         [](GameCore& core) {
-             if (GameUIManager::Of(&core)->achUI == nullptr) return false;
-             GameUIManager::Of(&core)->ShowAchievements();
->>>>>>> 63b9417 (A rectangle scaled to nothing takes no taps; the unlock banner leaves the screen after its exit)
              return true;
          }},
         {"ConsentPopup", [](GameCore&) { return ShowConsent(false); }},

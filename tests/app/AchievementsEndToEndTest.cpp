@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kCoin = "Canvas/HomeLayer/Home/TapArea";
 constexpr const char* kFameButton = "Canvas/NavLayer/Nav/AchButton";
-constexpr const char* kClaim = "Canvas/TabLayer/AchievementsPanel/InfoHolder/ClaimButton";
+constexpr const char* kClaim = "Canvas/TabLayer/FameScreen/AchievementsTab/AchievementsPanel/AchievementsList/InfoHolder/ClaimButton";
 // A first run's logos end at 5 s and start the game.
 constexpr double kGameStarted = 5.5;
 

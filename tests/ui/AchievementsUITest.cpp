@@ -32,7 +32,7 @@ namespace {
 using engine::GameObject;
 using Keys = AchievementKeys;
 
-constexpr const char* kPanel = "Canvas/TabLayer/AchievementsPanel";
+constexpr const char* kPanel = "Canvas/TabLayer/FameScreen/AchievementsTab/AchievementsPanel/AchievementsList";
 
 // The shipped scene with a started game; the achievements list as the player opens it.
 class AchievementsTab : public ::testing::Test {
