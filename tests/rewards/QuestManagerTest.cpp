@@ -216,7 +216,7 @@ TEST_F(QuestWorld, OnlyADoneQuestPays) {
     world.achievements();
     NextQuest("TAP", 0, 0);
     world.core.PayReward();
-    EXPECT_EQ(world.AchievementProgress(AchievementKeys::COMPLETE_QUESTS), -1) << "nothing was paid or counted";
+    EXPECT_EQ(world.AchievementProgress(AchievementKeys::COMPLETE_QUESTS), 0) << "nothing was paid or counted";
     EXPECT_EQ(quests().currDifficulty, 0.2f);
 }
 
