@@ -486,7 +486,6 @@ INSTANTIATE_TEST_SUITE_P(
                       HubWindow{"QuestWindow", [](GameUIManager& h) { return ObjectOf(h.questUI); }},
                       HubWindow{"HypeTab", [](GameUIManager& h) { return ObjectOf(h.presUI); }},
                       HubWindow{"ShopTab", [](GameUIManager& h) { return ObjectOf(h.shopUI); }},
-                      HubWindow{"AchievementsPanel", [](GameUIManager& h) { return ObjectOf(h.achUI.Get()); }},
                       HubWindow{"PrizeWheelPopup", [](GameUIManager& h) { return ObjectOf(h.eventPopupUI); }},
                       HubWindow{"ChatOfferPopup", [](GameUIManager& h) { return ObjectOf(h.offerPopupUI); }},
                       HubWindow{"OfflineEarningsPopup", [](GameUIManager& h) { return ObjectOf(h.offlineCoinUI.Get()); }},
@@ -494,6 +493,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HubWindow{"WorldSetPopup", [](GameUIManager& h) { return ObjectOf(h.newSetPopup.Get()); }},
                       HubWindow{"FreeGemsReachedPopup", [](GameUIManager& h) { return ObjectOf(h.freeGemsReachedPopup); }},
                       HubWindow{"SleepModeCover", [](GameUIManager& h) { return ObjectOf(h.sleepModePopup); }},
+                      // The achievements list lives inside the Fame tab, which counts for it.
                       HubWindow{"FameTab", [](GameUIManager& h) { return ObjectOf(h.fameUI); }},
                       HubWindow{"LoginCalendar", [](GameUIManager& h) { return ObjectOf(h.dailyRewardsPopup); }},
                       HubWindow{"VehicleInformation", [](GameUIManager& h) { return ObjectOf(h.vehicleInfoPopup); }},
