@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "platform/Keychain.h"
 #include "platform/Log.h"
@@ -134,6 +135,12 @@ float DeviceInfo::ScreenDpi() { return State().dpi; }
 
 void DeviceInfo::OverrideModelName(std::string model) { State().model = std::move(model); }
 void DeviceInfo::OverrideOperatingSystem(std::string system) { State().system = std::move(system); }
-void DeviceInfo::Reset() { State() = DeviceState(); }
+struct DeviceInfo::Scope::Saved {
+    DeviceState state;
+};
+
+DeviceInfo::Scope::Scope() : previous_(std::make_unique<Saved>(Saved{std::exchange(State(), DeviceState())})) {}
+
+DeviceInfo::Scope::~Scope() { State() = std::move(previous_->state); }
 
 }  // namespace platform

@@ -33,10 +33,24 @@ public:
     static int ScreenHeight();
     static float ScreenDpi();
 
-    // Test hooks: fixed texts instead of the system's, and a return to the starting state.
+    // Test hooks: fixed texts instead of the system's.
     static void OverrideModelName(std::string model);
     static void OverrideOperatingSystem(std::string system);
-    static void Reset();
+
+    // The device as it starts (no keychain, no overrides, the default platform and screen) for
+    // as long as the scope lives, then the device as it was before, so whatever a test set or a
+    // window reported stays with that test.
+    class Scope {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        struct Saved;
+        std::unique_ptr<Saved> previous_;
+    };
 };
 
 }  // namespace platform

@@ -37,10 +37,21 @@ int MainThreadQueue::DrainPending() {
     return static_cast<int>(ready.size());
 }
 
-void MainThreadQueue::Clear() {
+MainThreadQueue::Scope::Scope() {
     QueueState& state = State();
     const std::lock_guard lock(state.mutex);
-    state.tasks.clear();
+    previous_.swap(state.tasks);
+}
+
+MainThreadQueue::Scope::~Scope() {
+    std::vector<Task> dropped;
+    {
+        QueueState& state = State();
+        const std::lock_guard lock(state.mutex);
+        dropped.swap(state.tasks);
+        state.tasks.swap(previous_);
+    }
+    // The dropped tasks are destroyed here, outside the lock: their captures may post or lock.
 }
 
 std::size_t MainThreadQueue::PendingCount() {

@@ -18,9 +18,21 @@ public:
     // Main thread only: runs every task posted before the call, in posting order. Tasks posted
     // while draining wait for the next call. Returns how many ran.
     static int DrainPending();
-    // Drops every waiting task (tests).
-    static void Clear();
     static std::size_t PendingCount();
+
+    // An empty queue for as long as the scope lives; on destruction the tasks still waiting in
+    // it are dropped and the ones waiting before are back, so a test's late answers never run in
+    // the next test's frames.
+    class Scope {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        std::vector<Task> previous_;
+    };
 };
 
 }  // namespace platform

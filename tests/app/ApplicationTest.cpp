@@ -66,6 +66,7 @@ nlohmann::json RunToSummary(app::Options options, Probe& probe) {
 }
 
 TEST(Application, HeadlessRunOfGameSecondsPrintsTheSummaryAndDeliversQuit) {
+    const platform::DeviceInfo::Scope device;
     testing_support::LogCapture log;
     testing_support::TempDir dir;
     app::Options options = HeadlessOptions(dir / "data");
@@ -82,7 +83,6 @@ TEST(Application, HeadlessRunOfGameSecondsPrintsTheSummaryAndDeliversQuit) {
     EXPECT_EQ(probe.quits, 1);
     EXPECT_EQ(platform::DeviceInfo::Platform(), "FireOS");
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "log.txt"));
-    platform::DeviceInfo::Reset();
 }
 
 TEST(Application, WithoutAWindowItWarnsAndRunsHeadless) {

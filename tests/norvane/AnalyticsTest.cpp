@@ -34,9 +34,6 @@ protected:
     RecordedAnalytics() {
         FirebaseInitializer::UseDependencyCheck([this](std::function<void(std::string)> done) { answer = std::move(done); });
     }
-    ~RecordedAnalytics() override {
-        platform::DeviceInfo::Reset();
-    }
     void StartAppAnalytics() { engine::GameObject::Create("Firebase").AddComponent<FirebaseInitializer>(); }
     void AnswerFromWorker(const std::string& status) {
         ASSERT_TRUE(answer);
@@ -50,6 +47,7 @@ protected:
     }
 
     testing_support::ScopedPreferenceStore store;
+    const platform::DeviceInfo::Scope device;
     engine::Engine world;
     testing_support::LogCapture log;
     std::shared_ptr<platform::RecordingAnalyticsSink> sink = std::make_shared<platform::RecordingAnalyticsSink>();
@@ -69,10 +67,10 @@ TEST_F(RecordedAnalytics, AttributionEventsCarryTheirTokenAndCallbackParameters)
 TEST(AttributionParameters, NameThePlatformsOsAndNoneInTheEditor) {
     for (const auto& [platformName, os] : std::vector<std::pair<std::string, std::string>>{
              {"Android", "android"}, {"FireOS", "amazon"}, {"iOS", "ios"}, {"Editor", ""}}) {
+        const platform::DeviceInfo::Scope device;
         engine::Engine world;
         platform::DeviceInfo::SetPlatform(platformName);
         EXPECT_EQ(AnalyticsHandlerAdjust::OsParameter(), os) << platformName;
-        platform::DeviceInfo::Reset();
     }
 }
 

@@ -65,28 +65,29 @@ TEST(CurrentPlatform, TellsTabletsFromPhonesByTheScreenDiagonal) {
 }
 
 TEST(CurrentPlatform, WithoutAWindowTheDeviceIsAPhone) {
+    const platform::DeviceInfo::Scope device;
     engine::Engine world;
-    platform::DeviceInfo::Reset();
     EXPECT_EQ(CurrentPlatform::DeviceClass(), CurrentPlatform::PHONE);
 }
 
 TEST(CurrentPlatform, AWindowOnADisplayWithoutDpiIsAPhone) {
+    const platform::DeviceInfo::Scope device;
     engine::Engine world;
     platform::DeviceInfo::SetScreen(1200, 1920, 0.0f);
     EXPECT_EQ(CurrentPlatform::DeviceClass(), CurrentPlatform::PHONE);
-    platform::DeviceInfo::Reset();
 }
 
 TEST(CurrentPlatform, TheCommandLinesPlatformAndTheWindowDecide) {
+    const platform::DeviceInfo::Scope device;
     engine::Engine world;
     platform::DeviceInfo::SetPlatform("FireOS");
     platform::DeviceInfo::SetScreen(1200, 1920, 320.0f);
     EXPECT_EQ(CurrentPlatform::Platform(), CurrentPlatform::FIREOS);
     EXPECT_EQ(CurrentPlatform::DeviceClass(), CurrentPlatform::TABLET);
-    platform::DeviceInfo::Reset();
 }
 
 TEST(CurrentPlatform, TheWindowReportsItsSizeAndDpi) {
+    const platform::DeviceInfo::Scope device;
     engine::Engine world;
     engine::sdl::WindowSettings settings;
     settings.width = 1200;
@@ -101,7 +102,6 @@ TEST(CurrentPlatform, TheWindowReportsItsSizeAndDpi) {
     EXPECT_EQ(platform::DeviceInfo::ScreenHeight(), height);
     const float dpi = platform::DeviceInfo::ScreenDpi();
     EXPECT_EQ(CurrentPlatform::DeviceClass(), CurrentPlatform::DeviceClassOf({width, height, dpi})) << dpi;
-    platform::DeviceInfo::Reset();
 }
 
 TEST(PlatformStrings, KeepTheRunningPlatformsTextAndSurviveADuplicateId) {

@@ -29,7 +29,6 @@ public:
 
 class PlatformGames : public ::testing::Test {
 protected:
-    ~PlatformGames() override { platform::DeviceInfo::Reset(); }
     std::shared_ptr<CountingGamesService> Use(LocalGamesService::SignIn signIn) {
         auto service = std::make_shared<CountingGamesService>(signIn);
         LeaderboardManager::instance->UseService(service);
@@ -39,6 +38,7 @@ protected:
         return {{{"earnings", "apple.earnings", "google.earnings", ""}, {"earnings", "x", "y", "z"}}};
     }
 
+    const platform::DeviceInfo::Scope device;
     engine::Engine world;
     testing_support::LogCapture log;
 };

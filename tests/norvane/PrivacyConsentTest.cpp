@@ -64,10 +64,6 @@ protected:
         handler = &engine::GameObject::Create("Consent").AddComponent<PrivacyConsentHandler>();
         handler->consentPopup = popup;
     }
-    ~ConsentFlow() override {
-        IpStack::IpStackAPI::Configure({}, nullptr);
-        platform::DeviceInfo::Reset();
-    }
     void Store(UserConsentStates state) { UserConsentState::Save(state); }
     std::string Stored() const { return platform::PlayerPrefs::GetString(UserConsentState::playerPrefKey); }
     bool PopupOpen() const { return popup->IsOpen(); }
@@ -86,6 +82,7 @@ protected:
     }
 
     testing_support::ScopedPreferenceStore store;
+    const platform::DeviceInfo::Scope device;
     engine::Engine world;
     testing_support::LogCapture log;
     std::shared_ptr<platform::RecordingAnalyticsSink> sink = std::make_shared<platform::RecordingAnalyticsSink>();

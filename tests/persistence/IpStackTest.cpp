@@ -38,7 +38,6 @@ public:
 class IpStackTest : public ::testing::Test {
 protected:
     IpStackTest() { IpStack::IpStackAPI::Configure({"https://geo.test/", kKey}, http); }
-    ~IpStackTest() override { IpStack::IpStackAPI::Configure({}, nullptr); }
 
     std::optional<IpStack::IpStackResponse> Lookup() {
         std::optional<IpStack::IpStackResponse> answer;

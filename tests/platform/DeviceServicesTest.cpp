@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <vector>
 
@@ -61,8 +62,8 @@ TEST(Keychain, NarrowsAWiderFileAndSurvivesGarbage) {
 
 class DeviceInfoTest : public ::testing::Test {
 protected:
-    void TearDown() override { DeviceInfo::Reset(); }
     LogCapture log_;
+    std::optional<DeviceInfo::Scope> device_{std::in_place};
 };
 
 TEST_F(DeviceInfoTest, UniqueIdentifierIsRandomHexAndStableThroughTheKeychain) {
@@ -72,7 +73,7 @@ TEST_F(DeviceInfoTest, UniqueIdentifierIsRandomHexAndStableThroughTheKeychain) {
     EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
     EXPECT_EQ(DeviceInfo::UniqueIdentifier(), id);
 
-    DeviceInfo::Reset();
+    device_.emplace();  // another run of the game
     DeviceInfo::UseKeychain(std::make_shared<Keychain>(dir / "keychain.json"));
     EXPECT_EQ(DeviceInfo::UniqueIdentifier(), id);
 
@@ -101,6 +102,27 @@ TEST_F(DeviceInfoTest, PlatformScreenAndVersion) {
     EXPECT_FALSE(DeviceInfo::OperatingSystem().empty());
     DeviceInfo::OverrideModelName("Pixel Test");
     EXPECT_EQ(DeviceInfo::ModelName(), "Pixel Test");
+}
+
+TEST_F(DeviceInfoTest, AScopeStartsFromTheDefaultDeviceAndGivesTheOuterOneBack) {
+    DeviceInfo::SetPlatform("iOS");
+    DeviceInfo::SetScreen(720, 1600, 320.0f);
+    DeviceInfo::OverrideModelName("Outer");
+    const std::string outerId = DeviceInfo::UniqueIdentifier();
+    {
+        const DeviceInfo::Scope inner;
+        EXPECT_EQ(DeviceInfo::Platform(), "Android");
+        EXPECT_EQ(DeviceInfo::ScreenWidth(), 1080);
+        EXPECT_NE(DeviceInfo::ModelName(), "Outer");
+        EXPECT_NE(DeviceInfo::UniqueIdentifier(), outerId);
+        DeviceInfo::SetPlatform("FireOS");
+        DeviceInfo::SetScreen(1200, 1920, 0.0f);
+    }
+    EXPECT_EQ(DeviceInfo::Platform(), "iOS");
+    EXPECT_EQ(DeviceInfo::ScreenWidth(), 720);
+    EXPECT_EQ(DeviceInfo::ScreenDpi(), 320.0f);
+    EXPECT_EQ(DeviceInfo::ModelName(), "Outer");
+    EXPECT_EQ(DeviceInfo::UniqueIdentifier(), outerId);
 }
 
 TEST(UrlOpener, OnlyWebAndMailAddressesReachTheOpener) {

@@ -8,7 +8,9 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/HttplibHttpClient.h"
 #include "platform/MainThreadQueue.h"
@@ -93,9 +95,6 @@ struct Delivery {
 
 class HttplibHttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override { MainThreadQueue::Clear(); }
-    void TearDown() override { MainThreadQueue::Clear(); }
-
     platform::IHttpClient::Callback Record(const std::string& name) {
         return [this, name](const HttpResponse& response) {
             Delivery& delivery = deliveries_[name];
@@ -105,6 +104,7 @@ protected:
         };
     }
 
+    const MainThreadQueue::Scope queue_;
     std::map<std::string, Delivery> deliveries_;
 };
 
@@ -221,6 +221,20 @@ TEST_F(HttplibHttpClientTest, WaitUntilAnsweredReturnsOnceEveryAnswerIsPosted) {
     MainThreadQueue::DrainPending();
     EXPECT_EQ(deliveries_["held"].response.body, "late");
     EXPECT_EQ(deliveries_["ok"].response.body, "hello");
+}
+
+// What a test leaves waiting must neither run in the next test's frames nor cost the tasks that
+// were waiting before it.
+TEST_F(HttplibHttpClientTest, AQueueScopeDropsItsOwnTasksAndGivesTheOuterOnesBack) {
+    std::vector<std::string> ran;
+    MainThreadQueue::Post([&] { ran.push_back("outer"); });
+    {
+        const MainThreadQueue::Scope inner;
+        EXPECT_EQ(MainThreadQueue::PendingCount(), 0u);
+        MainThreadQueue::Post([&] { ran.push_back("inner"); });
+    }
+    EXPECT_EQ(MainThreadQueue::DrainPending(), 1);
+    EXPECT_EQ(ran, std::vector<std::string>{"outer"});
 }
 
 }  // namespace

@@ -51,7 +51,6 @@ public:
         installed_.reset();
         client_.reset();
         http_.reset();
-        platform::MainThreadQueue::Clear();
         service_.reset();
     }
     LiveBackend(const LiveBackend&) = delete;
@@ -90,6 +89,7 @@ public:
     }
 
 private:
+    const platform::MainThreadQueue::Scope queue_;  // answers left waiting never reach the next test
     TempDir dir_;
     std::shared_ptr<std::atomic<long long>> shift_ = std::make_shared<std::atomic<long long>>(0);
     std::unique_ptr<backend::Service> service_;
