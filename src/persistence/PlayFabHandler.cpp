@@ -5,11 +5,13 @@
 #include <cstdio>
 
 #include "core/PlayerPrefKeys.h"
+#include "core/PlayerPrefKeysNotSync.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
+#include "persistence/AppleSignInHandler.h"
 #include "persistence/BackendGameLink.h"
 #include "persistence/CloudConflictRule.h"
 #include "persistence/DisplayNameTables.h"
@@ -20,6 +22,7 @@
 #include "platform/Keychain.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/SocialClient.h"
 #include "platform/TextFormat.h"
 
 using platform::BackendClient;
@@ -34,6 +37,7 @@ engine::StaticEvent<> PlayFabHandler::OnPlayfabDataLoaded;
 engine::EngineStatic<bool> PlayFabHandler::splashActive{true};
 engine::EngineStatic<std::optional<DeviceIDLoginList>> PlayFabHandler::deviceIDLoginList;
 engine::EngineStatic<std::shared_ptr<platform::Keychain>> PlayFabHandler::keychain_;
+engine::EngineStatic<std::shared_ptr<platform::ISocialClient>> PlayFabHandler::socialClient_;
 
 namespace {
 
@@ -48,15 +52,6 @@ std::string ValueOrEmpty(const std::map<std::string, std::string>& data, const s
 
 }  // namespace
 
-template <typename F>
-auto PlayFabHandler::Guard(F call) {
-    return [alive = std::weak_ptr<bool>(alive_), this, call = std::move(call)](const auto&... args) {
-        if (alive.expired()) {
-            return;
-        }
-        (this->*call)(args...);
-    };
-}
 
 PlayFabHandler::PlayFabHandler()
     : randomDisplayNamePart1Male(DisplayNameTables::Part1Male()),
@@ -77,6 +72,14 @@ PlayFabHandler* PlayFabHandler::Instance() {
 }
 
 void PlayFabHandler::SetKeychain(std::shared_ptr<platform::Keychain> keychain) { keychain_ = std::move(keychain); }
+
+platform::Keychain* PlayFabHandler::KeychainStore() { return keychain_.Get().get(); }
+
+void PlayFabHandler::SetSocialClient(std::shared_ptr<platform::ISocialClient> client) {
+    socialClient_ = std::move(client);
+}
+
+platform::ISocialClient* PlayFabHandler::SocialClient() { return socialClient_.Get().get(); }
 
 bool PlayFabHandler::IsClientLoggedIn() const {
     const BackendClient* client = BackendClient::Current();
@@ -248,8 +251,11 @@ void PlayFabHandler::AutoLogin() {
     SkipLogin();
 }
 
-void PlayFabHandler::FacebookActivation() {
-    // Still to be completed: the social client's start and a pending Facebook login.
+void PlayFabHandler::FinishLogin(bool success) {
+    if (!loginFinishedCallback) return;
+    LoginCallback finished = std::move(loginFinishedCallback);
+    loginFinishedCallback = nullptr;
+    finished(success);
 }
 
 std::string PlayFabHandler::GetDeviceID() {
@@ -349,6 +355,9 @@ void PlayFabHandler::OnLoginFailure(const BackendError& error) {
     Log::Info("PlayFab login failure: " + error.Report());
     isLoggingIn = false;
     tryingToLoginWithDeviceID = false;
+    // A failed social login is over: the next activation of the network must not repeat it.
+    tryingToLoginWithFacebook = false;
+    tryingToLoginWithApple = false;
     if (error.code == 1002) {
         PlayFabUserData::SetIsBanned(true);
     }
@@ -377,7 +386,7 @@ void PlayFabHandler::LinkDeviceID() {
 }
 
 void PlayFabHandler::LogoutFacebook() {
-    // Still to be completed: the social client's log-out.
+    if (platform::ISocialClient* social = SocialClient()) social->LogOut();
     PlayerPrefs::SetInt(PlayerPrefKeys::LoggedInWithFacebook, 0);
 }
 

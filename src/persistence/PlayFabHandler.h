@@ -21,8 +21,9 @@
 #include "platform/DateTime.h"
 
 namespace platform {
+class ISocialClient;
 class Keychain;
-}
+}  // namespace platform
 
 // The game's client of the backend: logs the player in by device id, reads and writes the cloud
 // copy with its conflict rule, gates the start of the game on the cloud data and the server time,
@@ -68,6 +69,10 @@ public:
     static PlayFabHandler* Instance();
     // Where the login's device id is kept; without one the platform identifier is used as is.
     static void SetKeychain(std::shared_ptr<platform::Keychain> keychain);
+    static platform::Keychain* KeychainStore();
+    // The social network's client; without one a social login fails as the network's start would.
+    static void SetSocialClient(std::shared_ptr<platform::ISocialClient> client);
+    static platform::ISocialClient* SocialClient();
 
     // The backend client holds a session.
     virtual bool IsClientLoggedIn() const;
@@ -85,8 +90,19 @@ public:
     void LinkDeviceID();
     void LogoutPlayfab();
     void LogoutFacebook();
-    // Still to be completed: the Facebook and Apple login and link flows.
     void FacebookActivation();
+    void LoginWithFacebook(LoginCallback completion, bool askForFriends);
+    void LoginToFacebook();
+    void DoFacebookLoginRequest();
+    void LinkFacebookAccount();
+    void UnlinkFacebookAccount();
+    void LoadUserData();
+    void LoginApple(LoginCallback completion);
+    void LinkPlayfabToApple();
+    void DoFreshAppleLogin();
+    void LoginToPlayfabWithApple(std::function<void(const platform::BackendLoginResult&)> onLoggedIn,
+                                 std::function<void(const platform::BackendError&)> onError);
+    void SwitchToOtherAccountUsingApple();
 
     void ShowSplash(bool showSpinner);
     void HideSplash();
@@ -196,6 +212,19 @@ protected:
 private:
     void OnLoginSuccess(const platform::BackendLoginResult& result);
     void OnLoginFailure(const platform::BackendError& error);
+    void OnSocialInitialized(bool initialized);
+    // A social step that ends without a token (cancelled dialogue, failed start): the screen's
+    // completion hears false; an automatic login goes on without the backend instead.
+    void AbandonFacebookLogin();
+    void OnLinkFacebookFailure(const platform::BackendError& error);
+    void OnLinkAppleFailure(const platform::BackendError& error);
+    // The platform's sign-in, then next; a credential of another kind ends the flow with false.
+    void SignInWithApple(std::function<void()> next);
+    // A stored identity token the backend refused: forget it and ask the platform once more.
+    bool RetryWithFreshAppleToken(const platform::BackendError& error, std::function<void()> next);
+    void FinishLogin(bool success);
+    bool facebookRelinked_ = false;
+    bool appleTokenRenewed_ = false;
     void OnGetUserDataFailure();
     void OnErrorShared(const platform::BackendError& error);
     // The decision's "take the cloud copy": under a game that already read the store the copy
@@ -209,7 +238,12 @@ private:
     float spinnerPhase_ = 0.0f;
     // Calls back into this component only while it is alive.
     template <typename F>
-    auto Guard(F call);
+    auto Guard(F call) {
+        return [alive = std::weak_ptr<bool>(alive_), this, call = std::move(call)](const auto&... args) {
+            if (alive.expired()) return;
+            (this->*call)(args...);
+        };
+    }
 
     // A cloud upload waits until the read after the login has been decided, so that a local
     // copy never overwrites a cloud copy it has not been compared with.
@@ -217,4 +251,5 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     static engine::EngineStatic<std::shared_ptr<platform::Keychain>> keychain_;
+    static engine::EngineStatic<std::shared_ptr<platform::ISocialClient>> socialClient_;
 };

@@ -184,6 +184,30 @@ void BackendClient::LinkDevice(const std::string& deviceId, const std::string& d
          std::move(onError));
 }
 
+namespace {
+
+BackendClient::Success<json> Ignoring(BackendClient::Done onSuccess) {
+    return [onSuccess = std::move(onSuccess)](const json&) {
+        if (onSuccess) onSuccess();
+    };
+}
+
+}  // namespace
+
+void BackendClient::LinkFacebook(const std::string& accessToken, bool forceLink, Done onSuccess, Failure onError) {
+    Call("/link/facebook", json{{"accessToken", accessToken}, {"forceLink", forceLink}}, true,
+         Ignoring(std::move(onSuccess)), std::move(onError));
+}
+
+void BackendClient::LinkApple(const std::string& identityToken, bool forceLink, Done onSuccess, Failure onError) {
+    Call("/link/apple", json{{"identityToken", identityToken}, {"forceLink", forceLink}}, true,
+         Ignoring(std::move(onSuccess)), std::move(onError));
+}
+
+void BackendClient::UnlinkFacebook(Done onSuccess, Failure onError) {
+    Call("/unlink/facebook", json::object(), true, Ignoring(std::move(onSuccess)), std::move(onError));
+}
+
 void BackendClient::ReadData(const std::string& path, const std::vector<std::string>& keys,
                              Success<BackendUserData> onSuccess, Failure onError) {
     Call(path, KeysBody(keys), true,

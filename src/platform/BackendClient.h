@@ -105,6 +105,9 @@ public:
 
     void LinkDevice(const std::string& deviceId, const std::string& deviceKind, bool forceLink, Done onSuccess,
                     Failure onError);
+    void LinkFacebook(const std::string& accessToken, bool forceLink, Done onSuccess, Failure onError);
+    void LinkApple(const std::string& identityToken, bool forceLink, Done onSuccess, Failure onError);
+    void UnlinkFacebook(Done onSuccess, Failure onError);
 
     // Empty keys: every key.
     void GetUserData(const std::vector<std::string>& keys, Success<BackendUserData> onSuccess, Failure onError);
