@@ -1,5 +1,7 @@
 #include "app/EmbeddedBackend.h"
 
+#include "app/SocialStandIns.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <exception>
@@ -59,6 +61,7 @@ std::unique_ptr<EmbeddedBackend> EmbeddedBackend::Connect(const Options& options
         return connection;
     }
     const std::string geoKey = GeoAccessKey(*connection->keychain_);
+    if (const char* idpKey = std::getenv(identityProviderKeyVariable)) connection->identityProviderKey_ = idpKey;
     if (!options.backendUrl.empty()) {
         connection->url_ = options.backendUrl;
     } else if (!connection->StartService(options.dataDir, geoKey)) {
@@ -81,7 +84,12 @@ std::unique_ptr<EmbeddedBackend> EmbeddedBackend::Connect(const Options& options
     connection->probe_->ReportOutcome(platform::ReachabilityProbe::TcpConnect(reach.host, reach.port, reach.timeout));
     VyNetwork::SetReachabilitySource([probe = connection->probe_] { return probe->IsReachable(); });
     platform::Log::Info("Backend: " + connection->url_);
+    connection->InstallSocialStandIns(options.dataDir);
     return connection;
+}
+
+void EmbeddedBackend::InstallSocialStandIns(const std::filesystem::path& dataDir) {
+    SocialStandIns::Install(dataDir, identityProviderKey_);
 }
 
 void EmbeddedBackend::AwaitAnswers() const {
@@ -95,9 +103,8 @@ void EmbeddedBackend::AwaitAnswers() const {
 bool EmbeddedBackend::StartService(const std::filesystem::path& dataDir, const std::string& geoKey) {
     backend::ServiceOptions options;
     options.settings.geoAccessKey = geoKey;
-    if (const char* idpKey = std::getenv(identityProviderKeyVariable)) {
-        options.settings.testIdentityProviderKey = idpKey;
-    }
+    if (identityProviderKey_.empty()) identityProviderKey_ = RandomHexKey() + RandomHexKey();
+    options.settings.testIdentityProviderKey = identityProviderKey_;
     options.settings.workerThreads = 8;
     options.logSink = [](std::string_view line) { platform::Log::Info("backend: " + std::string(line)); };
     service_ = std::make_unique<backend::Service>(std::move(options));
@@ -117,6 +124,7 @@ EmbeddedBackend::~EmbeddedBackend() {
     if (engine::Engine::Exists()) {
         VyNetwork::SetReachabilitySource({});
         PlayFabHandler::SetKeychain(nullptr);
+        SocialStandIns::Uninstall();
     }
     installed_.reset();
     client_.reset();

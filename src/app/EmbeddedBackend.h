@@ -47,7 +47,11 @@ public:
 private:
     EmbeddedBackend() = default;
     bool StartService(const std::filesystem::path& dataDir, const std::string& geoKey);
+    void InstallSocialStandIns(const std::filesystem::path& dataDir);
 
+    // The test identity provider's key: the environment's, or for the embedded service one made
+    // for this run (the stand-ins mint a fresh token at every login).
+    std::string identityProviderKey_;
     std::shared_ptr<platform::Keychain> keychain_;
     std::unique_ptr<backend::Service> service_;
     std::shared_ptr<platform::HttplibHttpClient> http_;

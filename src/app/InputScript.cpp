@@ -18,7 +18,9 @@ struct VerbName {
 };
 constexpr VerbName kVerbs[] = {{"tap", Verb::Tap},     {"press", Verb::Press},   {"hold", Verb::Hold},
                                {"back", Verb::Back},   {"key", Verb::Key},       {"pause", Verb::Pause},
-                               {"resume", Verb::Resume}, {"quit", Verb::Quit}, {"kill", Verb::Kill},   {"screenshot", Verb::Screenshot}};
+                               {"resume", Verb::Resume}, {"quit", Verb::Quit}, {"kill", Verb::Kill},   {"screenshot", Verb::Screenshot},
+                               {"type", Verb::Type},   {"erase", Verb::Erase},   {"enter", Verb::Enter},
+                               {"cancel", Verb::Cancel}};
 
 constexpr std::string_view kSpace = " \t\r";
 
@@ -110,6 +112,11 @@ std::string ParseLine(std::string_view content, double lastTime, ScriptLine& lin
         case Verb::Tap: line.point = parser.Point(); break;
         case Verb::Press: line.path = parser.Rest("object path"); break;
         case Verb::Screenshot: line.path = parser.Rest("file"); break;
+        case Verb::Type: line.path = parser.Rest("text"); break;
+        case Verb::Erase:
+            line.duration = parser.Number("characters");
+            if (!parser.Failed() && line.duration < 1.0) parser.Fail("erase needs at least one character");
+            break;
         case Verb::Hold:
             line.point = parser.Point();
             line.duration = parser.Number("seconds");
@@ -125,6 +132,8 @@ std::string ParseLine(std::string_view content, double lastTime, ScriptLine& lin
             break;
         }
         case Verb::Back:
+        case Verb::Enter:
+        case Verb::Cancel:
         case Verb::Pause:
         case Verb::Resume:
         case Verb::Quit:

@@ -11,13 +11,13 @@ namespace app {
 
 // One line of a --script file: at game time `time`, what the player does.
 struct ScriptLine {
-    enum class Verb { Tap, Press, Hold, Back, Key, Pause, Resume, Quit, Kill, Screenshot };
+    enum class Verb { Tap, Press, Hold, Back, Key, Pause, Resume, Quit, Kill, Screenshot, Type, Erase, Enter, Cancel };
 
     double time = 0.0;
     Verb verb = Verb::Tap;
     engine::Vector2 point;   // tap, hold: screen pixels, origin bottom left
-    std::string path;        // press: "Root/Child/Button"; screenshot: the PNG file
-    double duration = 0.0;   // hold: seconds the finger stays down
+    std::string path;        // press: "Root/Child/Button"; screenshot: the PNG file; type: the text
+    double duration = 0.0;   // hold: seconds the finger stays down; erase: characters
     int functionKey = 0;     // key: the N of "FN", 1..11
     int lineNumber = 0;      // in the file, from 1
 };
@@ -36,6 +36,9 @@ struct InputScript {
 //   screenshot FILE    the window's picture once the frame is drawn, as a PNG (the rest of the line)
 //   key FN             function key N (1..11) pressed for one frame (F9: the developer build's
 //                      debug menu)
+//   type TEXT          text typed into the open on-screen keyboard (the rest of the line)
+//   erase N            N characters taken off the keyboard's text
+//   enter | cancel     the keyboard's done and cancel keys
 //   back | pause | resume | quit
 //   kill               the process dies at once, as a crashed or killed app would: no save, no
 //                      summary (a crash test at a game time, not at a wall-clock guess)

@@ -78,6 +78,10 @@ void ScriptPlayer::Play(const ScriptLine& line, double now, engine::RawInput& in
         case Verb::Quit: quit_ = true; break;
         case Verb::Kill: std::raise(SIGKILL); break;
         case Verb::Screenshot: dueShots_.push_back(line); break;
+        case Verb::Type: input.text.typed += line.path; break;
+        case Verb::Erase: input.text.erased += static_cast<int>(line.duration); break;
+        case Verb::Enter: input.text.submitted = true; break;
+        case Verb::Cancel: input.text.cancelled = true; break;
     }
 }
 

@@ -684,8 +684,17 @@ engine::CoroutineHandle GameCore::StartDeferredStepHelper(engine::Coroutine step
 
 bool GameCore::IsShopOpened() const { return ShopUi::instance != nullptr && ShopUi::instance->IsActiveAndEnabled(); }
 
-void GameCore::ShowSyncConflictPopup(const std::string&, const std::string&, const std::string&, const std::string&,
-                                     const std::string&, const std::string&, const std::string&,
-                                     const std::string&) {
-    // Still to be completed: the sync-conflict popup with the two copies' level, hype, gems and date.
+void GameCore::ShowSyncConflictPopup(const std::string& localLevel, const std::string& localPrestige,
+                                     const std::string& localGems, const std::string& localDate,
+                                     const std::string& cloudLevel, const std::string& cloudPrestige,
+                                     const std::string& cloudGems, const std::string& cloudDate) {
+    IGameScreens* screens = Screens();
+    if (screens != nullptr && screens->ShowSyncConflictPopup(localLevel, localPrestige, localGems, localDate, cloudLevel,
+                                                             cloudPrestige, cloudGems, cloudDate)) {
+        return;
+    }
+    // Nobody to ask: an open conflict would hold the game behind its splash for good. The copy
+    // in hand plays on; the cloud's stays where it is until this device uploads.
+    platform::Log::Warning("Save conflict with no chooser to show; the local copy is kept");
+    if (PlayFabHandler::instance != nullptr) PlayFabHandler::instance->ResolveConlictUseLocalSave();
 }

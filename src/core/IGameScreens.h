@@ -65,6 +65,14 @@ public:
     // The player level bar: its progress after a payment, its celebration on a new level.
     virtual void RefreshPlayerLevelBar() {}
     virtual void LevelUp() {}
+    // The save-conflict chooser with each copy's level, resets, gems and date; false when there
+    // is none to show (the caller must then decide, or the conflict would stay open for good).
+    virtual bool ShowSyncConflictPopup(const std::string& /*localLevel*/, const std::string& /*localResets*/,
+                                       const std::string& /*localGems*/, const std::string& /*localDate*/,
+                                       const std::string& /*cloudLevel*/, const std::string& /*cloudResets*/,
+                                       const std::string& /*cloudGems*/, const std::string& /*cloudDate*/) {
+        return false;
+    }
 
 protected:
     IGameScreens() = default;

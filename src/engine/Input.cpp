@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/TouchKeyboard.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,15 @@ bool Input::BackKeyHeld() { return State().BackKeyHeld(); }
 bool Input::FunctionKeyPressed(int number) {
     const auto& keys = State().FunctionKeysPressed();
     return std::find(keys.begin(), keys.end(), number) != keys.end();
+bool Input::TextInputWanted() { return State().TextInputWanted(); }
+
+void InputState::SetKeyboard(std::shared_ptr<TouchKeyboard> keyboard) {
+    if (keyboard_ != nullptr && keyboard_ != keyboard) keyboard_->Apply(0, "", false, true, false);
+    keyboard_ = std::move(keyboard);
+}
+
+bool InputState::TextInputWanted() const {
+    return keyboard_ != nullptr && keyboard_->GetStatus() == TouchKeyboard::Status::Visible;
 }
 
 InputState::Finger* InputState::FindFinger(int fingerId) {
@@ -80,6 +90,13 @@ void InputState::BeginFrame(const RawInput& input) {
     for (const Finger& finger : fingers_) touches_.push_back(finger.touch);
     backKeyHeld_ = input.backKeyHeld;
     functionKeys_ = input.functionKeysPressed;
+    if (keyboard_ != nullptr) {
+        const bool focusLost = std::find(input.application.begin(), input.application.end(),
+                                         ApplicationEvent::FocusLost) != input.application.end();
+        keyboard_->Apply(input.text.erased, input.text.typed, input.text.submitted, input.text.cancelled, focusLost);
+        // A keyboard that closed stays with its holder; the input lets go of it.
+        if (keyboard_->GetStatus() != TouchKeyboard::Status::Visible) keyboard_.reset();
+    }
 }
 
 void InputState::Reset() {
@@ -87,6 +104,7 @@ void InputState::Reset() {
     touches_.clear();
     backKeyHeld_ = false;
     functionKeys_.clear();
+    keyboard_.reset();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -26,12 +28,23 @@ struct PointerEvent {
 
 enum class ApplicationEvent { Pause, Resume, FocusLost, FocusGained };
 
+// Text the player typed for the on-screen keyboard in one frame.
+struct TextInput {
+    int erased = 0;          // characters taken off the end (backspace), before `typed`
+    std::string typed;       // UTF-8
+    bool submitted = false;  // Return
+    bool cancelled = false;  // Escape
+};
+
 struct RawInput {
     std::vector<PointerEvent> pointers;   // in the order they happened
     bool backKeyHeld = false;             // the platform's back key (Escape on a desktop)
     std::vector<int> functionKeysPressed; // F1..F11 pressed in this frame, as 1..11 (desktop only)
     std::vector<ApplicationEvent> application;
+    TextInput text;
 };
+
+class TouchKeyboard;
 
 // The touches of the current frame, as components read them (the current Engine's).
 class Input {
@@ -43,6 +56,8 @@ public:
     static bool BackKeyHeld();
     // Whether function key F<number> went down in this frame.
     static bool FunctionKeyPressed(int number);
+    // An on-screen keyboard is open and waits for text (a window then turns its text input on).
+    static bool TextInputWanted();
 };
 
 // The state behind Input, one per Engine. A finger that goes down and up within one frame
@@ -55,6 +70,8 @@ public:
     const std::vector<Touch>& Touches() const { return touches_; }
     bool BackKeyHeld() const { return backKeyHeld_; }
     const std::vector<int>& FunctionKeysPressed() const { return functionKeys_; }
+    void SetKeyboard(std::shared_ptr<TouchKeyboard> keyboard);
+    bool TextInputWanted() const;
 
 private:
     struct Finger {
@@ -68,6 +85,7 @@ private:
     std::vector<Touch> touches_;
     bool backKeyHeld_ = false;
     std::vector<int> functionKeys_;
+    std::shared_ptr<TouchKeyboard> keyboard_;
 };
 
 }  // namespace engine

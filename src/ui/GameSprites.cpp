@@ -9,6 +9,7 @@
 
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteShapes.h"
+#include "ui/AccountSprites.h"
 #include "util/ColorHelper.h"
 
 namespace ui::sprites {
@@ -817,6 +818,7 @@ std::string MinerId(int version, int icon) { return "miner_" + std::to_string(ve
 
 void RegisterGameSprites(engine::ui::SpriteLibrary& library) {
     RegisterRewardSprites(library);
+    RegisterAccountSprites(library);
     library.Register(FireRingId, [] { return PaintFireRing(512); });
     library.Register(GearId, [] { return PaintGear(128); });
     library.Register(UnlockFlashId, [] { return PaintUnlockFlash(256); });

@@ -27,6 +27,7 @@
 #include "ui/QuestUIManager.h"
 #include "ui/ResetPopups.h"
 #include "ui/SleepModePopup.h"
+#include "ui/SyncConflictUI.h"
 #include "ui/TapUpgradeUIManager.h"
 #include "persistence/UpdatePrompt.h"
 #include "platform/Log.h"
@@ -288,6 +289,20 @@ bool GameUIManager::ShowWorldItemPopup(int playerLevel, bool newSet) {
     if (!newItemPopup) return false;
     newItemPopup->SetPlayerLevel(playerLevel);
     newItemPopup->Show();
+    return true;
+}
+
+bool GameUIManager::ShowSyncConflictPopup(const std::string& localLevel, const std::string& localResets,
+                                          const std::string& localGems, const std::string& localDate,
+                                          const std::string& cloudLevel, const std::string& cloudResets,
+                                          const std::string& cloudGems, const std::string& cloudDate) {
+    if (syncConflictPopup == nullptr) {
+        platform::Log::Warning("The scene has no save-conflict chooser");
+        return false;
+    }
+    syncConflictPopup->SetSyncConflictData(localLevel, localResets, localGems, localDate, cloudLevel, cloudResets,
+                                           cloudGems, cloudDate);
+    syncConflictPopup->Show();
     return true;
 }
 

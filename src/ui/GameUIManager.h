@@ -31,6 +31,7 @@ class ResetProgress1Popup;
 class ResetProgress2Popup;
 class ShopUi;
 class SleepModePopup;
+class SyncConflictUI;
 class StandardPopup;
 class TapUpgradeUIManager;
 class TopUIManager;
@@ -75,7 +76,7 @@ public:
     SleepModePopup* sleepModePopup = nullptr;
     engine::GameObject* limitedOfferPopup = nullptr;
     engine::GameObject* limitedOfferTimer = nullptr;
-    engine::GameObject* syncConflictPopup = nullptr;
+    engine::Ref<SyncConflictUI> syncConflictPopup;
     engine::Ref<NewGamePopup> newGamePopup;
     engine::GameObject* leaderboardUI = nullptr;
     engine::GameObject* miniCharacter = nullptr;
@@ -137,6 +138,10 @@ public:
     void ShowUpdatePrompt(const std::string& requiredVersion) override;
     bool ShowWorldItemPopup(int playerLevel, bool newSet) override;
     IQuestScreen* QuestScreen() override;
+    bool ShowSyncConflictPopup(const std::string& localLevel, const std::string& localResets,
+                               const std::string& localGems, const std::string& localDate,
+                               const std::string& cloudLevel, const std::string& cloudResets,
+                               const std::string& cloudGems, const std::string& cloudDate) override;
 
     // The top bar's counters.
     void SetCashAmount(double cash) override;

@@ -24,6 +24,7 @@
 #include "rewards/MessageManager.h"
 #include "ui/SleepModePopup.h"
 #include "ui/StandardPopup.h"
+#include "ui/SyncConflictUI.h"
 #include "ui/TapUpgradeUIManager.h"
 #include "ui/TopUIManager.h"
 #include "ui/GeneratorUpgradeMinerNotificationUI.h"
@@ -85,7 +86,7 @@ void ReadHub(GameUIManager& hub, const Properties& p) {
     ReadRef(p, "sleepModePopup", hub.sleepModePopup);
     ReadObject(p, "limitedOfferPopup", hub.limitedOfferPopup);
     ReadObject(p, "limitedOfferTimer", hub.limitedOfferTimer);
-    ReadObject(p, "syncConflictPopup", hub.syncConflictPopup);
+    ReadRef(p, "syncConflictPopup", hub.syncConflictPopup);
     ReadRef(p, "newGamePopup", hub.newGamePopup);
     ReadObject(p, "leaderboardUI", hub.leaderboardUI);
     ReadObject(p, "miniCharacter", hub.miniCharacter);
@@ -264,4 +265,5 @@ void RegisterScreenComponents(engine::scene::ComponentRegistry& registry) {
     RegisterQuestScreenComponents(registry);
     RegisterHypeScreenComponents(registry);
     RegisterAchievementScreenComponents(registry);
+    RegisterAccountScreenComponents(registry);
 }

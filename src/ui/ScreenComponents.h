@@ -30,3 +30,6 @@ void RegisterHypeScreenComponents(engine::scene::ComponentRegistry& registry);
 
 // The achievements list, its tiles and the unlock banner (AchievementScreenComponents.cpp).
 void RegisterAchievementScreenComponents(engine::scene::ComponentRegistry& registry);
+
+// The account, save-conflict and leaderboard screens' components (AccountScreenComponents.cpp).
+void RegisterAccountScreenComponents(engine::scene::ComponentRegistry& registry);

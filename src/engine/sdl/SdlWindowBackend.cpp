@@ -142,7 +142,15 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event, RawInput& input) {
                 default: break;
             }
             break;
+        case SDL_TEXTINPUT:
+            input.text.typed += event.text.text;
+            break;
         case SDL_KEYDOWN:
+            if (textInputOn_) {
+                if (event.key.keysym.sym == SDLK_BACKSPACE) ++input.text.erased;
+                if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) input.text.submitted = true;
+                if (event.key.keysym.sym == SDLK_ESCAPE) input.text.cancelled = true;
+            }
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) backHeld_ = true;
             if (event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) screenshotRequested_ = true;
             if (event.key.keysym.sym >= SDLK_F1 && event.key.keysym.sym <= SDLK_F11 && event.key.repeat == 0) {
@@ -199,6 +207,13 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event, RawInput& input) {
 
 RawInput SdlWindowBackend::PollInput() {
     RawInput input;
+    // The window's text input runs only while a keyboard waits for text (the last frame's wish).
+    const bool wanted = Input::TextInputWanted();
+    if (wanted != textInputOn_) {
+        if (wanted) SDL_StartTextInput();
+        else SDL_StopTextInput();
+        textInputOn_ = wanted;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event, input);
     ShareScreenSize();

@@ -84,6 +84,7 @@ private:
     bool first_ = true;
     bool quit_ = false;
     bool paused_ = false;
+    bool textInputOn_ = false;
     bool mouseDown_ = false;
     bool backHeld_ = false;
     bool screenshotRequested_ = false;
