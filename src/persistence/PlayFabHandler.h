@@ -224,6 +224,7 @@ private:
     bool RetryWithFreshAppleToken(const platform::BackendError& error, std::function<void()> next);
     void FinishLogin(bool success);
     bool facebookRelinked_ = false;
+    bool socialInitPending_ = false;
     bool appleTokenRenewed_ = false;
     void OnGetUserDataFailure();
     void OnErrorShared(const platform::BackendError& error);

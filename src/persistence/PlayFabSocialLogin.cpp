@@ -45,6 +45,9 @@ void PlayFabHandler::FacebookActivation() {
         return;
     }
     if (!social->IsInitialized()) {
+        // One start at a time: a second activation while the first is under way waits for it.
+        if (socialInitPending_) return;
+        socialInitPending_ = true;
         auto alive = std::weak_ptr<bool>(alive_);
         social->Init(
             [alive, this](bool initialized) {
@@ -59,6 +62,7 @@ void PlayFabHandler::FacebookActivation() {
 }
 
 void PlayFabHandler::OnSocialInitialized(bool initialized) {
+    socialInitPending_ = false;
     if (initialized) {
         SocialClient()->ActivateApp();
         if (tryingToLoginWithFacebook) LoginWithFacebook(nullptr, false);
