@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ public:
     explicit RoutingHttp(std::shared_ptr<platform::IHttpClient> inner) : inner_(std::move(inner)) {}
     void Send(platform::HttpRequest request, Callback onDone) override {
         sent.push_back(request);
+        if (answerWhen) {
+            if (std::optional<platform::HttpResponse> answer = answerWhen(request)) {
+                platform::MainThreadQueue::Post([onDone = std::move(onDone), answer = *answer] { onDone(answer); });
+                return;
+            }
+        }
         if (failWhen && failWhen(request)) {
             platform::MainThreadQueue::Post(
                 [onDone = std::move(onDone)] { onDone(platform::HttpResponse::NetworkError("dropped by the test")); });
@@ -51,6 +58,8 @@ public:
     }
 
     std::function<bool(const platform::HttpRequest&)> failWhen;
+    // A canned answer in place of the service's, for the requests it answers.
+    std::function<std::optional<platform::HttpResponse>(const platform::HttpRequest&)> answerWhen;
     std::vector<platform::HttpRequest> sent;
 
 private:

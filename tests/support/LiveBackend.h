@@ -30,6 +30,8 @@ namespace testing_support {
 class LiveBackend {
 public:
     static constexpr const char* kGeoKey = "0123456789abcdef0123456789abcdef";
+    // The test identity provider's key: Facebook and Apple tokens minted with it are trusted.
+    static constexpr const char* kIdentityKey = "identity-provider-key-for-tests-0123456789";
 
     // wrap: a test may put its own HTTP client in front of the real one (to fail some routes).
     explicit LiveBackend(
@@ -37,6 +39,7 @@ public:
         backend::ServiceOptions options;
         options.settings.workerThreads = 4;
         options.settings.geoAccessKey = kGeoKey;
+        options.settings.testIdentityProviderKey = kIdentityKey;
         options.logSink = [](std::string_view) {};
         options.clock = Clock();
         service_ = std::make_unique<backend::Service>(std::move(options));
