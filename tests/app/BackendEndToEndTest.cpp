@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/PlayerPrefKeys.h"
+#include "persistence/VyTime.h"
 #include "platform/Keychain.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "support/SeparateBackend.h"
@@ -135,6 +137,74 @@ TEST(BackendEndToEndTest, AnOutdatedClientStopsAtTheUpdatePopupWhoseButtonQuits)
     EXPECT_NE(log.find("Update required: 999.0"), std::string::npos) << log;
     EXPECT_NE(log.find("Open URL: https://play.google.com/"), std::string::npos) << log;
     EXPECT_EQ(log.find("cannot press"), std::string::npos) << log;
+}
+
+// The game of one data directory with a script, to its end; answers its summary line.
+nlohmann::json RunScripted(const fs::path& dataDir, const std::string& backendUrl, const std::string& script,
+                           const std::string& seconds) {
+    std::ofstream(dataDir / "play.txt") << script;
+    const fs::path out = dataDir / "scripted.out";
+    fs::remove(out);
+    const pid_t pid = Spawn({(kBinaryDir / "glimmerfold").string(), "--headless", "--seed", "7", "--backend", backendUrl,
+                             "--data-dir", dataDir.string(), "--seconds", seconds, "--script", (dataDir / "play.txt").string()},
+                            out);
+    EXPECT_EQ(Wait(pid), 0) << ReadFile(out);
+    std::istringstream lines(ReadFile(out));
+    std::string line, last;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.front() == '{') last = line;
+    }
+    return nlohmann::json::parse(last, nullptr, false);
+}
+
+// A copy of a data directory on a second device: the same login, its own device identifier,
+// its local save a day newer than the cloud's, and gems of its own to tell the copies apart.
+void CopyToSecondDevice(const fs::path& from, const fs::path& to, int gems) {
+    fs::copy(from, to, fs::copy_options::recursive);
+    platform::Keychain::InDataDir(to).Delete("deviceUniqueIdentifier");
+    auto store = platform::SqlitePreferenceStore::OpenInDataDir(to);
+    const platform::DateTime saved = VyTime::Parse(store->GetString(PlayerPrefKeys::LAST_TIME_SAVED, ""));
+    store->SetString(PlayerPrefKeys::LAST_TIME_SAVED, VyTime::Serialize(saved.AddDays(1.0)));
+    store->SetInt(PlayerPrefKeys::GEMS, gems);
+    store->Save();
+}
+
+int StoredGems(const fs::path& dataDir) {
+    return platform::SqlitePreferenceStore::OpenInDataDir(dataDir)->GetInt(PlayerPrefKeys::GEMS, -1);
+}
+
+// The case that used to hold the game behind its splash for good: a copy of the phone's data on
+// a second device, its save newer than the cloud's that the phone uploaded since. The chooser
+// comes up before the first start and either choice starts the game with the chosen copy.
+TEST(BackendEndToEndTest, ASaveConflictBeforeTheStartReachesTheChooserAndEitherChoiceStartsTheGame) {
+    testing_support::TempDir dir;
+    SeparateBackend service(dir.Path());
+    ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
+    ShareDeviceId(dir / "phone");
+    RunGame(dir / "phone", service.Url(), kUploadingRun);
+    CopyToSecondDevice(dir / "phone", dir / "keeps_local", 777);
+    CopyToSecondDevice(dir / "phone", dir / "takes_cloud", 777);
+    RunGame(dir / "phone", service.Url(), kUploadingRun);  // the cloud moves on past the copies
+    const int cloudGems = StoredGems(dir / "phone");
+    ASSERT_NE(cloudGems, 777);
+
+    const std::string chooser = "Canvas/PopupLayer/SyncConflictUI/Holder/";
+    const nlohmann::json local =
+        RunScripted(dir / "keeps_local", service.Url(), "6 press " + chooser + "Module1/UseLocalButton\n", "20");
+    const std::string localLog = ReadFile(dir / "keeps_local" / "log.txt");
+    EXPECT_NE(localLog.find("PlayFab DataLoaded (ResolveConlictUseLocalSave)"), std::string::npos) << localLog;
+    EXPECT_EQ(localLog.find("cannot press"), std::string::npos) << localLog;
+    ASSERT_TRUE(local.is_object());
+    EXPECT_EQ(local["gems"], 777);
+    EXPECT_EQ(StoredGems(dir / "keeps_local"), 777);
+
+    const nlohmann::json cloud =
+        RunScripted(dir / "takes_cloud", service.Url(), "6 press " + chooser + "Module2/UseCloudButton\n", "20");
+    const std::string cloudLog = ReadFile(dir / "takes_cloud" / "log.txt");
+    EXPECT_EQ(cloudLog.find("cannot press"), std::string::npos) << cloudLog;
+    ASSERT_TRUE(cloud.is_object());
+    EXPECT_EQ(cloud["gems"], cloudGems);
+    EXPECT_EQ(StoredGems(dir / "takes_cloud"), cloudGems);
 }
 
 }  // namespace
