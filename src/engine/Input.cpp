@@ -25,6 +25,8 @@ bool Input::BackKeyHeld() { return State().BackKeyHeld(); }
 bool Input::FunctionKeyPressed(int number) {
     const auto& keys = State().FunctionKeysPressed();
     return std::find(keys.begin(), keys.end(), number) != keys.end();
+}
+
 bool Input::TextInputWanted() { return State().TextInputWanted(); }
 
 void InputState::SetKeyboard(std::shared_ptr<TouchKeyboard> keyboard) {

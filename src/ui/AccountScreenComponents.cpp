@@ -20,9 +20,10 @@ using engine::scene::Properties;
 using engine::scene::ReadObject;
 using engine::scene::ReadRef;
 
-void ReadPopupParts(StandardPopup& popup, const Properties& p) {
-    ReadObject(p, "fader", popup.fader);
-    ReadObject(p, "holder", popup.holder);
+// A popup without fields of its own reads only the base's backdrop and body.
+template <typename T>
+void ReadPopupOnly(T& popup, const Properties& p) {
+    ReadPopup(popup, p);
 }
 
 std::vector<engine::ui::Sprite> Sprites(const Properties& p, const char* key) {
@@ -32,7 +33,7 @@ std::vector<engine::ui::Sprite> Sprites(const Properties& p, const char* key) {
 }
 
 void ReadBackup(CloudBackupPopup& popup, const Properties& p) {
-    ReadPopupParts(popup, p);
+    ReadPopup(popup, p);
     ReadObject(p, "backedUpText", popup.backedUpText);
     ReadObject(p, "noBackupText", popup.noBackupText);
     ReadObject(p, "loginText", popup.loginText);
@@ -47,7 +48,7 @@ void ReadBackup(CloudBackupPopup& popup, const Properties& p) {
 }
 
 void ReadConflict(SyncConflictUI& popup, const Properties& p) {
-    ReadPopupParts(popup, p);
+    ReadPopup(popup, p);
     ReadRef(p, "module1LevelText", popup.module1LevelText);
     ReadRef(p, "module1HypeText", popup.module1HypeText);
     ReadRef(p, "module1GemsText", popup.module1GemsText);
@@ -119,18 +120,18 @@ void RegisterAccountScreenComponents(ComponentRegistry& registry) {
     Handler(registry, "SyncConflictUI", "OnUseLocalButtonPressed", &SyncConflictUI::OnUseLocalButtonPressed);
     Handler(registry, "SyncConflictUI", "OnUseCloudButtonPressed", &SyncConflictUI::OnUseCloudButtonPressed);
 
-    registry.Register<SaveGameConflictPopup>("SaveGameConflictPopup", ReadPopupParts);
+    registry.Register<SaveGameConflictPopup>("SaveGameConflictPopup", ReadPopupOnly<SaveGameConflictPopup>);
     Handler(registry, "SaveGameConflictPopup", "UseLocalSaveButtonPressed", &SaveGameConflictPopup::UseLocalSaveButtonPressed);
     Handler(registry, "SaveGameConflictPopup", "UseCloudSaveButtonPressed", &SaveGameConflictPopup::UseCloudSaveButtonPressed);
 
     registry.Register<SubmitNamePopup>("SubmitNamePopup", [](SubmitNamePopup& popup, const Properties& p) {
-        ReadPopupParts(popup, p);
+        ReadPopup(popup, p);
         ReadRef(p, "infoText", popup.infoText);
         ReadRef(p, "buttonText", popup.buttonText);
     });
     Handler(registry, "SubmitNamePopup", "OnYesPressed", &SubmitNamePopup::OnYesPressed);
 
-    registry.Register<NoInternetPopup>("NoInternetPopup", ReadPopupParts);
+    registry.Register<NoInternetPopup>("NoInternetPopup", ReadPopupOnly<NoInternetPopup>);
     Handler(registry, "NoInternetPopup", "OnCloseButtonPressed", &NoInternetPopup::OnCloseButtonPressed);
 
     registry.Register<LeaderboardItemUI>("LeaderboardItemUI", ReadRow);

@@ -8,6 +8,7 @@
 #include "ui/AchievementsUI.h"
 #include "ui/GameUIManager.h"
 #include "ui/HomeUIManager.h"
+#include "ui/LeaderboardUI.h"
 #include "ui/TabUIState.h"
 #include "util/AudioIDs.h"
 #include "util/UiRefs.h"
@@ -56,6 +57,10 @@ void FameUI::ShowAchievementsTab() {
 void FameUI::ShowLeaderboardsTab() {
     if (AchievementsUI* list = AchievementsList(); list != nullptr && list->IsOpen()) list->Hide(false);
     ui_refs::SetActive(leaderboardUI, true);
+    // The leaderboard loads its boards each time it shows.
+    if (leaderboardUI != nullptr) {
+        if (auto* board = leaderboardUI->GetComponentInChildren<LeaderboardUI>(true)) board->Show();
+    }
     ui_refs::SetActive(achievementsUI, false);
     SetLooks(false);
 }

@@ -28,6 +28,7 @@
 #include "support/PngImage.h"
 #include "support/ScopedPreferenceStore.h"
 #include "ui/CloudBackupPopup.h"
+#include "ui/FameUI.h"
 #include "ui/GameUIManager.h"
 #include "ui/LeaderboardUI.h"
 
@@ -79,7 +80,7 @@ protected:
                        PlayFabHandler::instance->isLoggedIn;
             },
             &world, std::chrono::seconds(20));
-        board = ResolvePath("Canvas/TabLayer/LeaderboardUI")->GetComponent<LeaderboardUI>();
+        board = ResolvePath("Canvas/TabLayer/FameScreen/LeaderboardTab/LeaderboardUI")->GetComponent<LeaderboardUI>();
     }
     ~AccountScreensShotsTest() override { PlayFabHandler::SetSocialClient(nullptr); }
 
@@ -120,7 +121,11 @@ TEST_F(AccountScreensShotsTest, TheChooserTheBackupPopupAndTheThreeBoards) {
     PlayFabHandler::instance->LoginWithFacebook(nullptr, true);
     Settle(2.0);
 
-    board->Show();
+    // Through the Fame tab, as the player opens it.
+    auto* fame = ResolvePath("Canvas/TabLayer/FameScreen")->GetComponent<FameUI>();
+    ASSERT_NE(fame, nullptr);
+    fame->Show();
+    fame->ShowLeaderboardsTab();
     Settle(2.0);
     Shoot("board_top");
     board->OnShowGlobalButtonPressed();
@@ -129,7 +134,7 @@ TEST_F(AccountScreensShotsTest, TheChooserTheBackupPopupAndTheThreeBoards) {
     board->OnShowFriendsButtonPressed();
     Settle(2.0);
     Shoot("board_friends");
-    board->Hide();
+    fame->Hide(true);
 
     backup->Show();
     Settle();

@@ -37,7 +37,7 @@ using engine::scene::ResolvePath;
 using platform::PlayerPrefs;
 
 constexpr float kStep = 1.0f / 60.0f;
-const std::string kBoard = "Canvas/TabLayer/LeaderboardUI/";
+const std::string kBoard = "Canvas/TabLayer/FameScreen/LeaderboardTab/LeaderboardUI/";
 
 std::string Mint(const std::string& kind, const platform::SocialIdentity& identity) {
     const backend::TestIdentityProvider provider(testing_support::LiveBackend::kIdentityKey);
