@@ -26,6 +26,7 @@
 #include "support/LiveBackend.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
+#include "ui/FameUI.h"
 #include "ui/GameUIManager.h"
 #include "ui/LeaderboardItemUI.h"
 #include "ui/LeaderboardUI.h"
@@ -86,6 +87,14 @@ protected:
                    {"generatePlayStreamEvent", false}},
                   login.value("sessionTicket", ""));
     }
+    // As the player opens it: the Fame tab, then its leaderboard sub-tab.
+    void OpenBoard() {
+        auto* fame = ResolvePath("Canvas/TabLayer/FameScreen")->GetComponent<FameUI>();
+        ASSERT_NE(fame, nullptr);
+        fame->Show();
+        fame->ShowLeaderboardsTab();
+        ASSERT_TRUE(board->gameObject().ActiveInHierarchy());
+    }
     LeaderboardItemUI& Row(int i) {
         return *ResolvePath(kBoard + "ListView/Content/Row" + std::to_string(i))->GetComponent<LeaderboardItemUI>();
     }
@@ -112,7 +121,7 @@ TEST_F(LeaderboardScreenTest, TheFriendsBoardMergesBothPlatformsWithMedalsAndThe
     Friend("fb-bo", "Bo Friend", "LifetimeEarningAndroid", 2'000'000'000);
     Friend("fb-cy", "Cy Friend", "LifetimeEarning2", 1'500'000'000);
     Friend("fb-dee", "Dee Friend", "LifetimeEarning2", 1);
-    board->Show();
+    OpenBoard();
     const double gemsBefore = GameCore::instance->GetGems();
 
     board->OnFacebookLoginButtonPressed();
@@ -146,7 +155,7 @@ TEST_F(LeaderboardScreenTest, TheFriendsBoardMergesBothPlatformsWithMedalsAndThe
 
 TEST_F(LeaderboardScreenTest, ARudeNameIsRefusedAndAnEmojiOnlyNameIsSentEmpty) {
     ASSERT_NE(board, nullptr);
-    board->Show();
+    OpenBoard();
     Frames(30);
     auto* refusal = ResolvePath("Canvas/PopupLayer/SubmitNamePopup")->GetComponent<SubmitNamePopup>();
     const std::string nameBefore = PlayFabHandler::instance->displayName;

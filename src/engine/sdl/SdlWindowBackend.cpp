@@ -208,7 +208,7 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event, RawInput& input) {
 RawInput SdlWindowBackend::PollInput() {
     RawInput input;
     // The window's text input runs only while a keyboard waits for text (the last frame's wish).
-    const bool wanted = Input::TextInputWanted();
+    const bool wanted = Engine::Exists() && Input::TextInputWanted();
     if (wanted != textInputOn_) {
         if (wanted) SDL_StartTextInput();
         else SDL_StopTextInput();
