@@ -84,12 +84,12 @@ std::unique_ptr<EmbeddedBackend> EmbeddedBackend::Connect(const Options& options
     connection->probe_->ReportOutcome(platform::ReachabilityProbe::TcpConnect(reach.host, reach.port, reach.timeout));
     VyNetwork::SetReachabilitySource([probe = connection->probe_] { return probe->IsReachable(); });
     platform::Log::Info("Backend: " + connection->url_);
-    connection->InstallSocialStandIns(options.dataDir);
+    connection->InstallSocialStandIns();
     return connection;
 }
 
-void EmbeddedBackend::InstallSocialStandIns(const std::filesystem::path& dataDir) {
-    SocialStandIns::Install(dataDir, identityProviderKey_);
+void EmbeddedBackend::InstallSocialStandIns() {
+    SocialStandIns::Install(identityProviderKey_);
 }
 
 void EmbeddedBackend::AwaitAnswers() const {

@@ -47,7 +47,7 @@ public:
 private:
     EmbeddedBackend() = default;
     bool StartService(const std::filesystem::path& dataDir, const std::string& geoKey);
-    void InstallSocialStandIns(const std::filesystem::path& dataDir);
+    void InstallSocialStandIns();
 
     // The test identity provider's key: the environment's, or for the embedded service one made
     // for this run (the stand-ins mint a fresh token at every login).

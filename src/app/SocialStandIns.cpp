@@ -1,9 +1,9 @@
 #include "app/SocialStandIns.h"
 
 #include <chrono>
-#include <fstream>
 
 #include "backend/TestIdentityProvider.h"
+#include "norvane/ServiceFiles.h"
 #include "persistence/AppleSignInHandler.h"
 #include "persistence/PlayFabHandler.h"
 #include "platform/LocalSocialClient.h"
@@ -12,15 +12,10 @@
 namespace app {
 namespace {
 
-nlohmann::json ReadSettings(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return nlohmann::json::object();
-    nlohmann::json settings = nlohmann::json::parse(in, nullptr, false, true);
-    if (!settings.is_object()) {
-        platform::Log::Warning("Stand-in settings " + file.string() + " are no JSON object; defaults are used");
-        return nlohmann::json::object();
-    }
-    return settings;
+// Both stand-ins record through the data directory's service files, as every stand-in does.
+platform::StandInRecord Record(std::string fileName) {
+    return platform::StandInRecord(
+        [fileName = std::move(fileName)](nlohmann::json line) { Norvane::ServiceFiles::AppendLine(fileName, std::move(line)); });
 }
 
 platform::TokenMinter Minter(const std::string& key) {
@@ -46,19 +41,17 @@ platform::StandInSettings Defaults(const char* subject, const char* name) {
 
 }  // namespace
 
-SocialStandIns SocialStandIns::Install(const std::filesystem::path& dataDir, const std::string& identityProviderKey) {
-    const nlohmann::json settings = ReadSettings(dataDir / SettingsFileName);
+SocialStandIns SocialStandIns::Install(const std::string& identityProviderKey) {
     const platform::TokenMinter minter = Minter(identityProviderKey);
-    auto section = [&settings](const char* name) {
-        return settings.contains(name) ? settings[name] : nlohmann::json::object();
-    };
     SocialStandIns standIns;
     standIns.social = std::make_shared<platform::LocalSocialClient>(
-        platform::StandInSettings::FromJson(section("facebook"), "facebook", Defaults("local-facebook-player", "Local Player")),
-        minter, platform::StandInRecord(dataDir / "social.jsonl"), platform::StandInRecord(dataDir / "invites.jsonl"));
+        platform::StandInSettings::FromJson(Norvane::ServiceFiles::Section("facebook"), "facebook",
+                                            Defaults("local-facebook-player", "Local Player")),
+        minter, Record(LogFileName), Record(OutboxFileName));
     standIns.apple = std::make_shared<platform::LocalAppleSignInClient>(
-        platform::StandInSettings::FromJson(section("apple"), "apple", Defaults("local-apple-player", "Local Player")),
-        minter, platform::StandInRecord(dataDir / "social.jsonl"));
+        platform::StandInSettings::FromJson(Norvane::ServiceFiles::Section("apple"), "apple",
+                                            Defaults("local-apple-player", "Local Player")),
+        minter, Record(LogFileName));
     PlayFabHandler::SetSocialClient(standIns.social);
     AppleSignInHandler::SetPlatformClient(standIns.apple);
     return standIns;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,14 +10,15 @@ class LocalSocialClient;
 
 namespace app {
 
-// The desktop's social network and Sign in with Apple. They answer as the data directory's
-// services.json says ({"facebook": {...}, "apple": {...}}: outcome, subject, name, friends,
-// email) and mint their tokens with the backend's test identity provider key, so the backend
-// trusts them. Without a key their tokens are refused, as a real provider's would be by a
-// backend that does not know it.
+// The desktop's social network and Sign in with Apple. They answer as the service files'
+// settings say (sections "facebook" and "apple": outcome, subject, name, friends, email), record
+// their calls in social.jsonl and invitations in invites.jsonl, and mint their tokens with the
+// backend's test identity provider key, so the backend trusts them. Without a key their tokens
+// are refused, as a real provider's would be by a backend that does not know it.
 struct SocialStandIns {
-    static constexpr const char* SettingsFileName = "services.json";
-    static SocialStandIns Install(const std::filesystem::path& dataDir, const std::string& identityProviderKey);
+    static constexpr const char* LogFileName = "social.jsonl";
+    static constexpr const char* OutboxFileName = "invites.jsonl";
+    static SocialStandIns Install(const std::string& identityProviderKey);
     // Takes both out of the game again.
     static void Uninstall();
 

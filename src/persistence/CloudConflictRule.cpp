@@ -38,11 +38,6 @@ CloudReadOutcome CloudConflictRule::Decide(const CloudReadFacts& facts) {
         Log::Info("PlayFab New Game");
         return CloudReadOutcome::LoadCloud;
     }
-    // An account without any cloud copy (a new social account, one that never uploaded) has
-    // nothing to offer against the local game: asking would show a blank copy to choose.
-    if (facts.dataVersion == 0) {
-        return CloudReadOutcome::KeepLocal;
-    }
     if (facts.forceConflictResolutionAfterMigration) {
         return CloudReadOutcome::AskPlayer;
     }

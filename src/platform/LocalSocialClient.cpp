@@ -1,6 +1,5 @@
 #include "platform/LocalSocialClient.h"
 
-#include <fstream>
 #include <utility>
 
 #include "platform/Log.h"
@@ -62,12 +61,6 @@ StandInSettings StandInSettings::FromJson(const nlohmann::json& section, const s
         else Warn(service, "friends");
     }
     return settings;
-}
-
-void StandInRecord::Append(nlohmann::json line) const {
-    if (!file_) return;
-    std::ofstream out(*file_, std::ios::app);
-    out << line.dump() << '\n';
 }
 
 // ---- Social network ----

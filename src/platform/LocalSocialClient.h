@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,20 +32,24 @@ struct StandInSettings {
 // Mints a token of the backend's test identity provider: kind "facebook" or "apple".
 using TokenMinter = std::function<std::string(const std::string& kind, const SocialIdentity& identity)>;
 
-// Appends one JSON object a line to a file of the data directory (nothing without a directory).
+// Where a stand-in hands each record of what it was asked (a JSON object). The game hands it the
+// data directory's JSON-lines files; without a sink nothing is recorded (most tests).
 class StandInRecord {
 public:
+    using Sink = std::function<void(nlohmann::json)>;
     StandInRecord() = default;
-    explicit StandInRecord(std::optional<std::filesystem::path> file) : file_(std::move(file)) {}
-    void Append(nlohmann::json line) const;
+    explicit StandInRecord(Sink sink) : sink_(std::move(sink)) {}
+    void Append(nlohmann::json line) const {
+        if (sink_) sink_(std::move(line));
+    }
 
 private:
-    std::optional<std::filesystem::path> file_;
+    Sink sink_;
 };
 
 // The social network of a desktop: its tokens are minted for the configured identity by the
 // backend's test identity provider, so logins and links run end to end against the backend.
-// Logins are recorded in social.jsonl, invitations in the outbox invites.jsonl.
+// Its calls go to one record, invitations to another (the outbox).
 class LocalSocialClient final : public ISocialClient {
 public:
     LocalSocialClient(StandInSettings settings, TokenMinter minter, StandInRecord log, StandInRecord outbox);

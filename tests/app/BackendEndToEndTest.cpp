@@ -207,4 +207,70 @@ TEST(BackendEndToEndTest, ASaveConflictBeforeTheStartReachesTheChooserAndEitherC
     EXPECT_EQ(StoredGems(dir / "takes_cloud"), cloudGems);
 }
 
+// The stand-ins' tokens are minted with this key, and the separate backend trusts it.
+class ScopedIdentityProviderKey {
+public:
+    ScopedIdentityProviderKey() { setenv(kVariable, "glimmerfold-end-to-end-identity-provider-key", 1); }
+    ~ScopedIdentityProviderKey() { unsetenv(kVariable); }
+    ScopedIdentityProviderKey(const ScopedIdentityProviderKey&) = delete;
+    ScopedIdentityProviderKey& operator=(const ScopedIdentityProviderKey&) = delete;
+
+private:
+    static constexpr const char* kVariable = "GLIMMERFOLD_TEST_IDP_KEY";
+};
+
+// One Facebook player, as the stand-in of the data directory answers for it.
+void AsFacebookPlayer(const fs::path& dataDir, const std::string& subject) {
+    fs::create_directories(dataDir);
+    std::ofstream(dataDir / "services.json")
+        << nlohmann::json{{"facebook", {{"outcome", "success"}, {"subject", subject}, {"name", "Ann Bee"}}}}.dump();
+}
+
+int StoredInt(const fs::path& dataDir, const char* key) {
+    return platform::SqlitePreferenceStore::OpenInDataDir(dataDir)->GetInt(key, -1);
+}
+
+// The player's way to the social login: the Fame tab, its leaderboard, the friends board's
+// Facebook button.
+const std::string kFacebookLoginFromTheBoard =
+    "6 press Canvas/NavLayer/Nav/AchButton\n"
+    "7 press Canvas/TabLayer/FameScreen/LeaderboardButton\n"
+    "8 press Canvas/TabLayer/FameScreen/LeaderboardTab/LeaderboardUI/FriendsButton\n"
+    "9 press Canvas/TabLayer/FameScreen/LeaderboardTab/LeaderboardUI/LoginHolderFriends/FacebookLoginButton\n";
+
+// A first Facebook login links the device's account; the same identity on a second device moves
+// that device to the account (the identity is claimed), where the chooser offers both copies
+// and taking the cloud's leaves it in the store.
+TEST(BackendEndToEndTest, AFacebookLoginLinksTheAccountAndASecondDeviceTakesItsCloudCopy) {
+    testing_support::TempDir dir;
+    const ScopedIdentityProviderKey key;
+    SeparateBackend service(dir.Path());
+    ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
+
+    AsFacebookPlayer(dir / "phone", "fb-ann");
+    const nlohmann::json phone = RunScripted(dir / "phone", service.Url(), kFacebookLoginFromTheBoard, kUploadingRun);
+    const std::string phoneLog = ReadFile(dir / "phone" / "log.txt");
+    EXPECT_NE(phoneLog.find("PlayFab Facebook link success"), std::string::npos) << phoneLog;
+    EXPECT_EQ(phoneLog.find("cannot press"), std::string::npos) << phoneLog;
+    EXPECT_EQ(StoredInt(dir / "phone", "LoggedInWithFacebook"), 1);
+    EXPECT_EQ(StoredInt(dir / "phone", "HAS_CLAIMED_FB_LOGIN_GEMS"), 1);
+    EXPECT_NE(ReadFile(dir / "phone" / "social.jsonl").find("fb-ann"), std::string::npos);
+    ASSERT_TRUE(phone.is_object());
+    const int phoneGems = StoredGems(dir / "phone");
+    EXPECT_EQ(phone["gems"], phoneGems);
+    EXPECT_EQ(service.Players(dir.Path()).size(), 1U);
+
+    AsFacebookPlayer(dir / "tablet", "fb-ann");
+    const nlohmann::json tablet = RunScripted(
+        dir / "tablet", service.Url(),
+        kFacebookLoginFromTheBoard + "16 press Canvas/PopupLayer/SyncConflictUI/Holder/Module2/UseCloudButton\n", "24");
+    const std::string tabletLog = ReadFile(dir / "tablet" / "log.txt");
+    EXPECT_NE(tabletLog.find("PlayFab LinkedAccountAlreadyClaimed"), std::string::npos) << tabletLog;
+    EXPECT_EQ(tabletLog.find("cannot press"), std::string::npos) << tabletLog;
+    ASSERT_TRUE(tablet.is_object());
+    EXPECT_EQ(tablet["gems"], phoneGems);
+    EXPECT_EQ(StoredGems(dir / "tablet"), phoneGems);
+    EXPECT_EQ(StoredInt(dir / "tablet", "LoggedInWithFacebook"), 1);
+}
+
 }  // namespace

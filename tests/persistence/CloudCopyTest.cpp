@@ -143,8 +143,6 @@ TEST_F(CloudCopyTest, TheConflictRuleTable) {
     sameDevice0.cloudDevice = "this";
     CloudReadFacts migrated = Other(9, 4);
     migrated.forceConflictResolutionAfterMigration = true;
-    CloudReadFacts movedToEmpty = Other(0, 0);
-    movedToEmpty.forceConflictResolutionAfterMigration = true;
     CloudReadFacts secondRead = With(Other(4, 7), "03/05/2024 12:00:00", 1);
     secondRead.loadedFromCloudThisSession = true;
     CloudReadFacts neverStarted = With(Other(4, 7), "03/05/2024 11:59:29");
@@ -157,7 +155,6 @@ TEST_F(CloudCopyTest, TheConflictRuleTable) {
         {"other device, never synced", Other(0, 3), CloudReadOutcome::LoadCloud},
         {"other device, 4 vs 4", Other(4, 4), CloudReadOutcome::KeepLocal},
         {"identity moved", migrated, CloudReadOutcome::AskPlayer},
-        {"identity moved to an account without a copy", movedToEmpty, CloudReadOutcome::KeepLocal},
         {"4 vs 7, cloud 31 s older", With(Other(4, 7), "03/05/2024 11:59:29"), CloudReadOutcome::AskPlayer},
         {"4 vs 7, cloud 31 s older, never started", neverStarted, CloudReadOutcome::LoadCloud},
         {"4 vs 7, cloud 30 s older", With(Other(4, 7), "03/05/2024 11:59:30"), CloudReadOutcome::LoadCloud},
