@@ -21,7 +21,9 @@
 #include "core/SlotManager.h"
 #include "core/TapSpeedPopup.h"
 #include "engine/sdl/SdlWindowBackend.h"
+#include "engine/scene/SceneData.h"
 #include "norvane/ConsentPopup.h"
+#include "persistence/CloudConflictRule.h"
 #include "norvane/LocalAdService.h"
 #include "norvane/Nvk.h"
 #include "norvane/PrivacyConsentHandler.h"
@@ -30,6 +32,7 @@
 #include "rewards/MessageManager.h"
 #include "support/AudioRecorder.h"
 #include "support/ScopedPreferenceStore.h"
+#include "ui/CloudBackupPopup.h"
 #include "ui/FameUI.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
@@ -44,7 +47,6 @@
 #include "ui/TapValuePopup.h"
 #if GF_DEVELOPER
 #include "dev/DebugMenu.h"
-#include "engine/scene/SceneData.h"
 #endif
 
 namespace {
@@ -164,6 +166,15 @@ const std::vector<ScreenCase>& Screens() {
              fame->Show();
              return true;
          }},
+        // Without a backend the board shows its login prompt over the empty rows.
+        {"FameLeaderboard",
+         [](GameCore& core) {
+             FameUI* fame = GameUIManager::Of(&core)->Fame();
+             if (fame == nullptr) return false;
+             fame->Show();
+             fame->ShowLeaderboardsTab();
+             return true;
+         }},
         {"ResetInfoPopup",
          [](GameCore& core) {
              ResetInfoPopup* popup = GameUIManager::Of(&core)->ResetInfo();
@@ -209,6 +220,22 @@ const std::vector<ScreenCase>& Screens() {
              BoostUIHandler* boosts = Boosts();
              if (boosts == nullptr || boosts->tapValuePopup == nullptr) return false;
              boosts->tapValuePopup->Show(2, 60.0f, 1, false);
+             return true;
+         }},
+        {"CloudBackupPopup",
+         [](GameCore&) {
+             engine::GameObject* object = engine::scene::ResolvePath("Canvas/PopupLayer/CloudBackupPopup");
+             auto* popup = object != nullptr ? object->GetComponent<CloudBackupPopup>() : nullptr;
+             if (popup == nullptr) return false;
+             popup->Show();
+             return true;
+         }},
+        {"SyncConflictUI",
+         [](GameCore& core) {
+             if (GameUIManager::Of(&core)->syncConflictPopup == nullptr) return false;
+             const SyncConflictTexts t = CloudConflictRule::BuildConflictTexts({});
+             core.ShowSyncConflictPopup(t.localLevel, t.localResets, t.localGems, t.localDate, t.cloudLevel, t.cloudResets,
+                                        t.cloudGems, t.cloudDate);
              return true;
          }},
         {"QuestPopup",

@@ -230,17 +230,24 @@ int StoredInt(const fs::path& dataDir, const char* key) {
     return platform::SqlitePreferenceStore::OpenInDataDir(dataDir)->GetInt(key, -1);
 }
 
-// The player's way to the social login: the Fame tab, its leaderboard, the friends board's
-// Facebook button.
-const std::string kFacebookLoginFromTheBoard =
-    "6 press Canvas/NavLayer/Nav/AchButton\n"
-    "7 press Canvas/TabLayer/FameScreen/LeaderboardButton\n"
-    "8 press Canvas/TabLayer/FameScreen/LeaderboardTab/LeaderboardUI/FriendsButton\n"
-    "9 press Canvas/TabLayer/FameScreen/LeaderboardTab/LeaderboardUI/LoginHolderFriends/FacebookLoginButton\n";
+// The consent question a backend without a country asks, answered at once.
+const std::string kConsent = "6 press Canvas/PopupLayer/ConsentPopup/Holder/Page1/YesButton\n";
+// Cash that only the phone's game has, to tell its copy from a fresh one.
+const std::string kTapsOnTheCoin = "7 tap 270 450\n7.5 tap 270 450\n8 tap 270 450\n";
+const std::string kChooser = "Canvas/PopupLayer/SyncConflictUI/Holder/";
 
-// A first Facebook login links the device's account; the same identity on a second device moves
-// that device to the account (the identity is claimed), where the chooser offers both copies
-// and taking the cloud's leaves it in the store.
+// The player's way to the social login from game time `from` on: the Fame tab, its
+// leaderboard, the friends board's Facebook button.
+std::string FacebookLoginFromTheBoard(int from) {
+    const std::string board = "Canvas/TabLayer/FameScreen/LeaderboardTab/LeaderboardUI/";
+    return std::to_string(from) + " press Canvas/NavLayer/Nav/AchButton\n" + std::to_string(from + 1) +
+           " press Canvas/TabLayer/FameScreen/LeaderboardButton\n" + std::to_string(from + 2) + " press " + board +
+           "FriendsButton\n" + std::to_string(from + 3) + " press " + board + "LoginHolderFriends/FacebookLoginButton\n";
+}
+
+// A first Facebook login links the device's account (which had no cloud copy yet, and the
+// chooser still asks: the player keeps the phone's game); the same identity on a second device
+// moves that device to the account (the identity is claimed) and its cloud copy lands in the store.
 TEST(BackendEndToEndTest, AFacebookLoginLinksTheAccountAndASecondDeviceTakesItsCloudCopy) {
     testing_support::TempDir dir;
     const ScopedIdentityProviderKey key;
@@ -248,7 +255,10 @@ TEST(BackendEndToEndTest, AFacebookLoginLinksTheAccountAndASecondDeviceTakesItsC
     ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
 
     AsFacebookPlayer(dir / "phone", "fb-ann");
-    const nlohmann::json phone = RunScripted(dir / "phone", service.Url(), kFacebookLoginFromTheBoard, kUploadingRun);
+    const nlohmann::json phone =
+        RunScripted(dir / "phone", service.Url(),
+                    kConsent + kTapsOnTheCoin + FacebookLoginFromTheBoard(9) + "17 press " + kChooser + "Module1/UseLocalButton\n",
+                    kUploadingRun);
     const std::string phoneLog = ReadFile(dir / "phone" / "log.txt");
     EXPECT_NE(phoneLog.find("PlayFab Facebook link success"), std::string::npos) << phoneLog;
     EXPECT_EQ(phoneLog.find("cannot press"), std::string::npos) << phoneLog;
@@ -256,19 +266,26 @@ TEST(BackendEndToEndTest, AFacebookLoginLinksTheAccountAndASecondDeviceTakesItsC
     EXPECT_EQ(StoredInt(dir / "phone", "HAS_CLAIMED_FB_LOGIN_GEMS"), 1);
     EXPECT_NE(ReadFile(dir / "phone" / "social.jsonl").find("fb-ann"), std::string::npos);
     ASSERT_TRUE(phone.is_object());
+    ASSERT_GT(phone["cash"].get<double>(), 0.0);
+    EXPECT_EQ(phone["gems"], StoredGems(dir / "phone"));
+    // The next start logs in through Facebook by itself and uploads the phone's game.
+    const std::string nextStart = RunGame(dir / "phone", service.Url(), kUploadingRun);
+    EXPECT_NE(nextStart.find("PlayFab LoginWithFacebook"), std::string::npos) << nextStart;
     const int phoneGems = StoredGems(dir / "phone");
-    EXPECT_EQ(phone["gems"], phoneGems);
     EXPECT_EQ(service.Players(dir.Path()).size(), 1U);
 
     AsFacebookPlayer(dir / "tablet", "fb-ann");
     const nlohmann::json tablet = RunScripted(
         dir / "tablet", service.Url(),
-        kFacebookLoginFromTheBoard + "16 press Canvas/PopupLayer/SyncConflictUI/Holder/Module2/UseCloudButton\n", "24");
+        kConsent + FacebookLoginFromTheBoard(7), "24");
     const std::string tabletLog = ReadFile(dir / "tablet" / "log.txt");
     EXPECT_NE(tabletLog.find("PlayFab LinkedAccountAlreadyClaimed"), std::string::npos) << tabletLog;
+    // A device that never synced takes the account's copy without asking.
+    EXPECT_NE(tabletLog.find("PlayFab New Game"), std::string::npos) << tabletLog;
     EXPECT_EQ(tabletLog.find("cannot press"), std::string::npos) << tabletLog;
     ASSERT_TRUE(tablet.is_object());
     EXPECT_EQ(tablet["gems"], phoneGems);
+    EXPECT_EQ(tablet["cash"], phone["cash"]);
     EXPECT_EQ(StoredGems(dir / "tablet"), phoneGems);
     EXPECT_EQ(StoredInt(dir / "tablet", "LoggedInWithFacebook"), 1);
 }

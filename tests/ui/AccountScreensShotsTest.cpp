@@ -18,8 +18,10 @@
 #include "engine/scene/SceneData.h"
 #include "engine/sdl/SdlWindowBackend.h"
 #include "persistence/CloudConflictRule.h"
+#include "persistence/AppleSignInHandler.h"
 #include "persistence/PlayFabHandler.h"
 #include "persistence/VyNetwork.h"
+#include "platform/DeviceInfo.h"
 #include "platform/LocalSocialClient.h"
 #include "support/AudioRecorder.h"
 #include "support/BackendClientWorld.h"
@@ -31,20 +33,30 @@
 #include "ui/FameUI.h"
 #include "ui/GameUIManager.h"
 #include "ui/LeaderboardUI.h"
+#include "ui/SyncConflictUI.h"
 
 namespace {
 
 using engine::scene::ResolvePath;
 
-std::string Mint(const platform::SocialIdentity& identity) {
+std::string Mint(const platform::SocialIdentity& identity, backend::IdentityKind kind = backend::IdentityKind::Facebook) {
     const backend::TestIdentityProvider provider(testing_support::LiveBackend::kIdentityKey);
-    return provider.Mint(backend::IdentityKind::Facebook, {identity.subject, identity.name, identity.friends},
+    return provider.Mint(kind, {identity.subject, identity.name, identity.friends},
                          std::chrono::system_clock::now() + std::chrono::hours(1));
 }
 
 class AccountScreensShotsTest : public ::testing::Test {
 protected:
     AccountScreensShotsTest() {
+        // An iPhone, so that the backup popup shows its Sign in with Apple states too.
+        platform::DeviceInfo::SetPlatform("iOS");
+        platform::StandInSettings appleAnn;
+        appleAnn.identity = {"apple-ann", "Ann Bee", {}, "ann@example.org"};
+        apple = std::make_shared<platform::LocalAppleSignInClient>(
+            appleAnn,
+            [](const std::string&, const platform::SocialIdentity& who) { return Mint(who, backend::IdentityKind::Apple); },
+            platform::StandInRecord());
+        AppleSignInHandler::SetPlatformClient(apple);
         VyNetwork::SetReachabilitySource([] { return true; });
         VyNetwork::InternetReachable = true;
         platform::StandInSettings ann;
@@ -82,7 +94,10 @@ protected:
             &world, std::chrono::seconds(20));
         board = ResolvePath("Canvas/TabLayer/FameScreen/LeaderboardTab/LeaderboardUI")->GetComponent<LeaderboardUI>();
     }
-    ~AccountScreensShotsTest() override { PlayFabHandler::SetSocialClient(nullptr); }
+    ~AccountScreensShotsTest() override {
+        PlayFabHandler::SetSocialClient(nullptr);
+        AppleSignInHandler::SetPlatformClient(nullptr);
+    }
 
     void Settle(double seconds = 1.0) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
@@ -100,6 +115,7 @@ protected:
         for (const std::string& line : screens_test::TextsOutsideTheirBox(world)) ADD_FAILURE() << name << ": " << line;
     }
 
+    const platform::DeviceInfo::Scope device;
     testing_support::ScopedPreferenceStore store;
     testing_support::LogCapture log;
     testing_support::ScopedAudioRecorder audio;
@@ -107,19 +123,29 @@ protected:
     testing_support::LiveBackend live;
     engine::sdl::SdlWindowBackend window;  // 540 x 960
     std::shared_ptr<platform::LocalSocialClient> social;
+    std::shared_ptr<platform::LocalAppleSignInClient> apple;
     LeaderboardUI* board = nullptr;
 };
 
-TEST_F(AccountScreensShotsTest, TheChooserTheBackupPopupAndTheThreeBoards) {
+TEST_F(AccountScreensShotsTest, TheChooserTheBackupPopupsSixStatesAndTheThreeBoards) {
     ASSERT_TRUE(window.Ok());
     ASSERT_NE(board, nullptr);
+    ASSERT_NE(AppleSignInHandler::instance, nullptr);
     auto* backup = ResolvePath("Canvas/PopupLayer/CloudBackupPopup")->GetComponent<CloudBackupPopup>();
+    auto* chooser = GameUIManager::Of(GameCore::instance.Get())->syncConflictPopup.Get();
+    ASSERT_NE(chooser, nullptr);
+    // The link of an account without a cloud copy still asks; the player keeps this game.
+    const auto keepLocalWhenAsked = [&] {
+        if (chooser->IsOpen()) chooser->OnUseLocalButtonPressed();
+        Settle();
+    };
     backup->Show();
     Settle();
     Shoot("backup_device");
     backup->Hide();
     PlayFabHandler::instance->LoginWithFacebook(nullptr, true);
     Settle(2.0);
+    keepLocalWhenAsked();
 
     // Through the Fame tab, as the player opens it.
     auto* fame = ResolvePath("Canvas/TabLayer/FameScreen")->GetComponent<FameUI>();
@@ -139,9 +165,26 @@ TEST_F(AccountScreensShotsTest, TheChooserTheBackupPopupAndTheThreeBoards) {
     backup->Show();
     Settle();
     Shoot("backup_facebook");
+    backup->AppleLoginPressed();
+    Settle(2.0);
+    keepLocalWhenAsked();
+    backup->InitState();
+    Settle();
+    Shoot("backup_apple_facebook");
     backup->DisablePressed();
     Settle();
     Shoot("backup_logged_out");
+    VyNetwork::InternetReachable = false;
+    backup->InitState();
+    Settle();
+    Shoot("backup_no_connection");
+    VyNetwork::InternetReachable = true;
+    backup->AppleLoginPressed();
+    Settle(2.0);
+    keepLocalWhenAsked();
+    backup->InitState();
+    Settle();
+    Shoot("backup_apple");
     backup->Hide();
 
     const SyncConflictTexts t = CloudConflictRule::BuildConflictTexts(

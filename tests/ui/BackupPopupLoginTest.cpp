@@ -97,6 +97,7 @@ TEST_F(BackupPopupLoginTest, AFirstFacebookLoginLinksTheDeviceAccountAndShowsThe
     ASSERT_NE(popup, nullptr);
     const std::string account = PlayFabHandler::instance->playFabID;
     popup->Show();
+    ui.Frames(60);  // the opening animation
     EXPECT_FALSE(Shown("AppleLoginButton")) << "no Sign in with Apple off iOS";
     ASSERT_TRUE(ui.PressPath(kPopup + "/Holder/FacebookLoginButton"));
     ASSERT_TRUE(Pump([] { return PlayerPrefs::GetInt(PlayerPrefKeys::LoggedInWithFacebook) == 1; }));
@@ -120,6 +121,7 @@ TEST_F(AppleBackupPopupLoginTest, SignInWithAppleOnIosLinksTheDeviceAccount) {
     ASSERT_NE(AppleSignInHandler::instance, nullptr);
     const std::string account = PlayFabHandler::instance->playFabID;
     popup->Show();
+    ui.Frames(60);  // the opening animation
     ASSERT_TRUE(ui.PressPath(kPopup + "/Holder/AppleLoginButton"));
     ASSERT_TRUE(Pump([] { return PlayerPrefs::GetInt(PlayerPrefKeys::LoggedInWithApple) == 1; }));
     ASSERT_TRUE(Pump([&] { return !Shown("LoaderOverlay"); })) << "the busy overlay never cleared";
