@@ -2,6 +2,7 @@
 
 #include "core/AddCashOverlay.h"
 #include "core/AddGemsOverlay.h"
+#include "core/GiftFiestaOverlay.h"
 #include "core/ProductionBoostOverlay.h"
 #include "core/TapSpeedOverlay.h"
 #include "core/TapSpeedPopup.h"
@@ -13,16 +14,17 @@ void BoostUIHandler::Awake() {
     if (tapValuePopup != nullptr) tapValuePopup->StandardPopup::Hide();
     if (tapSpeedPopup != nullptr) tapSpeedPopup->StandardPopup::Hide();
     if (tapValueOverlay != nullptr) tapValueOverlay->Hide();
-    ui_refs::SetActive(giftFiestaOverlay, false);
+    if (giftFiestaOverlay != nullptr) giftFiestaOverlay->Hide();
     if (addGemsOverlay != nullptr) addGemsOverlay->Hide();
     if (tapSpeedOverlay != nullptr) tapSpeedOverlay->Hide();
     if (productionBoostOverlay != nullptr) productionBoostOverlay->Hide();
 }
 
-void BoostUIHandler::ShowGiftFiestaOverlay(int /*carCount*/, int /*level*/) {
-    // Still to be completed: the gift-fiesta banner shows the cars and the level.
-    ui_refs::SetActive(giftFiestaOverlay, true);
+void BoostUIHandler::ShowGiftFiestaOverlay(int carCount, int level) {
+    if (giftFiestaOverlay != nullptr) giftFiestaOverlay->Show(carCount, level);
 }
+
+bool BoostUIHandler::IsTapValuePopupShown() const { return tapValuePopup != nullptr && tapValuePopup->IsOpen(); }
 
 void BoostUIHandler::ShowInstantCash(double cash, int level) {
     if (addCashOverlay != nullptr) addCashOverlay->Show(cash, level);

@@ -5,6 +5,7 @@
 
 class AddCashOverlay;
 class AddGemsOverlay;
+class GiftFiestaOverlay;
 class ProductionBoostOverlay;
 class TapSpeedOverlay;
 class TapSpeedPopup;
@@ -26,11 +27,11 @@ public:
     void ShowProductionBoostOverlay(int value, float timeInSeconds, int level);
     void ShowTapSpeedPopup(int value, float timeInSeconds);
     void ShowTapValuePopup(int value, float timeInSeconds, int level, bool diableDecline);
+    bool IsTapValuePopupShown() const;
 
     engine::Ref<TapValuePopup> tapValuePopup;
     engine::Ref<TapValueOverlay> tapValueOverlay;
-    // Still to be completed: the gift-fiesta banner's own component; until then its object.
-    engine::Ref<engine::GameObject> giftFiestaOverlay;
+    engine::Ref<GiftFiestaOverlay> giftFiestaOverlay;
     engine::Ref<AddCashOverlay> addCashOverlay;
     engine::Ref<AddGemsOverlay> addGemsOverlay;
     engine::Ref<TapSpeedPopup> tapSpeedPopup;

@@ -237,7 +237,7 @@ void GameCore::StartGame() {
     if (ShopUi::instance != nullptr) {
         ShopUi::instance->ShowDailyBoosterDeal(SaveGameManager::LoadDailyDeal());
     }
-    randomGiftMan = std::make_unique<RandomGiftManager>();
+    randomGiftMan = std::make_unique<RandomGiftManager>(MakeGiftGates());
     if (IGameScreens* screens = Screens()) {
         screens->RefreshPlayerLevelBar();
     }

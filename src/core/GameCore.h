@@ -26,6 +26,7 @@ class PlayerData;
 class PrestigeManager;
 class QuestManager;
 class RandomGiftManager;
+struct RandomGiftGates;
 class SaveGameManager;
 class ShopItemManager;
 class SlotManager;
@@ -83,7 +84,7 @@ public:
     engine::Ref<AutoPlayAI> autoPlayAi;
     engine::ui::Camera* worldCamera = nullptr;
     engine::ui::Camera* uiCamera = nullptr;
-    ::VehiclesManager* VehiclesManager = nullptr;
+    engine::Ref<::VehiclesManager> VehiclesManager;
     std::weak_ptr<IFirstRunTutorial> tutorialManager;
     engine::Ref<::NvkConfiguration> NvkConfiguration;
     GrabEventHandler* grabEventHandler = nullptr;
@@ -242,6 +243,8 @@ protected:
 
 private:
     void PayDoubleEventReward(const char* logLine);
+    // The answers the gift timers read from the running game.
+    RandomGiftGates MakeGiftGates();
     void ApplyDeveloperKeys();
     void RestoreQuest();
     void RunOfflineIncomeOnServerTime();

@@ -30,6 +30,8 @@
 #include "rewards/MessageManager.h"
 #include "rewards/QuestManager.h"
 #include "rewards/RandomGiftManager.h"
+#include "addons/AddonGlobals.h"
+#include "shop/GlobalAdHelper.h"
 #include "shop/PermaBoostValues.h"
 #include "shop/ShopItemManager.h"
 #include "shop/ShopUi.h"
@@ -618,6 +620,11 @@ void GameCore::RefuseOffer() {
 }
 
 void GameCore::StartGiftFiesta(int amount, int level) {
+    // A fiesta of no vehicles would never end, and the navigation would stay hidden.
+    if (amount <= 0) {
+        platform::Log::Warning("A gift fiesta of " + std::to_string(amount) + " vehicles was refused");
+        return;
+    }
     RemoveVehicleFromStreet();
     if (randomGiftMan) {
         randomGiftMan->StartGiftFiesta(amount);
@@ -672,4 +679,43 @@ std::string GameCore::FormatTime(double seconds) {
     const auto secs = static_cast<std::int64_t>(std::floor(std::fmod(seconds, 60)));
     return platform::TextFormat::RoundTrip(hours) + ":" + platform::TextFormat::ZeroPad(minutes, 2) + ":" +
            platform::TextFormat::ZeroPad(secs, 2);
+}
+
+RandomGiftGates GameCore::MakeGiftGates() {
+    RandomGiftGates gates;
+    gates.giftsAllowed = [this] {
+        IFirstRunTutorial* tutorial = Tutorial();
+        return tutorial == nullptr || (tutorial->IsTutorialCompleted() && tutorial->PlayerCanGetGifts());
+    };
+    gates.adRunning = [] { return GlobalAdHelper::IsAdRunning.Get(); };
+    gates.tapBoostRunning = [] {
+        return BoostManager::instance != nullptr && BoostManager::instance->currentTapValueBoost != nullptr;
+    };
+    gates.popupOpen = [this] {
+        IGameScreens* screens = Screens();
+        return screens != nullptr && screens->IsPopupOpen();
+    };
+    gates.tapValuePopupShown = [] {
+        BoostManager* boosts = BoostManager::instance;
+        return boosts != nullptr && boosts->uiHandler != nullptr && boosts->uiHandler->IsTapValuePopupShown();
+    };
+    gates.canGetTapBoost = [this] {
+        IFirstRunTutorial* tutorial = Tutorial();
+        return tutorial == nullptr || tutorial->CanGetTapBoost();
+    };
+    gates.canGetGiftFiesta = [this] {
+        IFirstRunTutorial* tutorial = Tutorial();
+        return tutorial == nullptr || tutorial->CanGetGiftFiesta();
+    };
+    gates.maxFreeGemsReached = [this] { return MaxFreeGemsReached(); };
+    gates.dailyGemsLeft = [this] { return GetDailyGemsLeft(); };
+    gates.addonsUnlocked = [] { return AddonGlobals::HasPlayerUnlockedAddons(); };
+    gates.tryStartVehicle = [this] { return VehiclesManager != nullptr && VehiclesManager->TryStartVehicle(); };
+    gates.setNavButtonsEnabled = [this](bool enabled) { SetNavButtonsEnabled(enabled); };
+    gates.addOpenedGift = [this] { AddOpenedGift(); };
+    gates.countFreeGems = [this](int amount) { CountFreeGems(amount); };
+    gates.addToAchievement = [this](const char* id, double amount) { AddToAchievement(id, amount); };
+    gates.showMessage = [](HomeMessageType type) { MessageManager::ShowMessage(type); };
+    gates.hideMessage = [](HomeMessageType type) { MessageManager::HideMessage(type); };
+    return gates;
 }

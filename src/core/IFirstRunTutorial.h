@@ -20,6 +20,10 @@ public:
     // The tutorial's reactions to a paid quest and to a closed quest popup.
     virtual void QuestCompleted() = 0;
     virtual void QuestClosed() = 0;
+    // The gates of the street gifts, the tap boost and the gift fiesta; open without a tutorial.
+    virtual bool PlayerCanGetGifts() const { return true; }
+    virtual bool CanGetTapBoost() const { return true; }
+    virtual bool CanGetGiftFiesta() const { return true; }
 
 protected:
     IFirstRunTutorial() = default;

@@ -73,6 +73,8 @@ public:
                                        const std::string& /*cloudGems*/, const std::string& /*cloudDate*/) {
         return false;
     }
+    // Any popup open: the street takes no taps and its gift countdown waits.
+    virtual bool IsPopupOpen() const { return false; }
 
 protected:
     IGameScreens() = default;

@@ -126,7 +126,7 @@ public:
     // Any of the 17 windows that stop the street (tabs, quest, achievements, prize wheel, chat
     // offer, offline earnings, world item and set, free-gem limit, sleep cover, login calendar,
     // vehicle info and perk offer) is active in the scene.
-    bool IsPopupOpen() const;
+    bool IsPopupOpen() const override;
     void ShowResetInfoPopup(bool firstReset);
     void ShowResetProgressPopup();
     void ShowNotEnoughGemsPopup(bool isAlreadyInShop, bool eventIsOpen, bool recieveOfflineCashIsOpen);

@@ -11,6 +11,7 @@
 #include "core/CoinProductionLabel.h"
 #include "core/GeneratorManager.h"
 #include "core/ProductionBoostOverlay.h"
+#include "core/GiftFiestaOverlay.h"
 #include "core/TapSpeedOverlay.h"
 #include "core/TapSpeedPopup.h"
 #include "core/TapValueOverlay.h"
@@ -384,7 +385,7 @@ void ReadPopupBase(StandardPopup& popup) {
 void ReadBoostHandler(BoostUIHandler& handler, const Properties& p) {
     ReadRef(p, "tapValuePopup", handler.tapValuePopup);
     ReadRef(p, "tapValueOverlay", handler.tapValueOverlay);
-    if (p.Has("giftFiestaOverlay")) handler.giftFiestaOverlay = p.Object("giftFiestaOverlay");
+    ReadRef(p, "giftFiestaOverlay", handler.giftFiestaOverlay);
     ReadRef(p, "addCashOverlay", handler.addCashOverlay);
     ReadRef(p, "addGemsOverlay", handler.addGemsOverlay);
     ReadRef(p, "tapSpeedPopup", handler.tapSpeedPopup);
@@ -446,6 +447,9 @@ void RegisterMainScreenData(ComponentRegistry& registry) {
         BIND_OBJECT(banner, banner.gameObject(), naviAnimation);
     });
     registry.Register<TapValueOverlay>("TapValueOverlay", [](TapValueOverlay& banner, const Properties&) {
+        BIND(banner, banner.gameObject(), Text, body);
+    });
+    registry.Register<GiftFiestaOverlay>("GiftFiestaOverlay", [](GiftFiestaOverlay& banner, const Properties&) {
         BIND(banner, banner.gameObject(), Text, body);
     });
     registry.Register<TapSpeedOverlay>("TapSpeedOverlay", [](TapSpeedOverlay& banner, const Properties&) {

@@ -27,8 +27,9 @@ public:
     void SkipTutorialsAtStart() override { SkipAllTutorials(); }
 
     // The level gates of the features (player level counted from 0).
-    bool CanGetTapBoost() const;
-    bool CanGetGiftFiesta() const;
+    bool CanGetTapBoost() const override;
+    bool CanGetGiftFiesta() const override;
+    bool PlayerCanGetGifts() const override { return playerCanGetGifts; }
     bool CanGetHype() const;
     bool CanGetFreeSpinNotification() const override;
     bool CanGetDailyRewardNotification() const override;

@@ -170,9 +170,9 @@ TEST_F(GiftPayments, AFiestaStartsItsCountOrTwiceItAndKeepsIt) {
     fiesta.Init();
     fiesta.SetValues({6});
     fiesta.GetReward();
-    EXPECT_EQ(world.core->randomGiftMan->lastFiestaAmount, 6);
+    EXPECT_EQ(world.core->randomGiftMan->remainingGiftsInFiesta, 6);
     fiesta.GetDoubleReward();
-    EXPECT_EQ(world.core->randomGiftMan->lastFiestaAmount, 12);
+    EXPECT_EQ(world.core->randomGiftMan->remainingGiftsInFiesta, 12);
     EXPECT_EQ(fiesta.giftBoost, 6);
 }
 
@@ -206,12 +206,12 @@ TEST_F(GiftPayments, AGiftOutsideItsRowPaysNothingAndSaysSo) {
         c.gift->SetValues({7, 7});
         const int gems = world.player().gems;
         const int components = PlayerPrefs::GetInt(PlayerPrefKeys::ADDONS_COMPONENTS_COUNT);
-        const int fiestas = world.core->randomGiftMan->fiestasStarted;
+        const int fiestas = world.core->randomGiftMan->remainingGiftsInFiesta;
         c.gift->GetReward();
         c.gift->GetDoubleReward();
         EXPECT_EQ(world.player().gems, gems);
         EXPECT_EQ(PlayerPrefs::GetInt(PlayerPrefKeys::ADDONS_COMPONENTS_COUNT), components);
-        EXPECT_EQ(world.core->randomGiftMan->fiestasStarted, fiestas);
+        EXPECT_EQ(world.core->randomGiftMan->remainingGiftsInFiesta, fiestas);
         EXPECT_FALSE(world.boosts->currentProdBoost);
         EXPECT_TRUE(world.log.Contains("outside the reward table"));
     }

@@ -63,6 +63,7 @@ public:
     bool IsMinersScreenOpen() const override { return minersScreenOpen; }
     void SetNotificationEnabled(const std::string& tab, bool enabled) override { badges[tab] = enabled; }
     void Show() override { navigationShown = true; }
+    bool IsPopupOpen() const override { return popupOpen; }
     void Hide() override { navigationShown = false; }
     void UpdateHypeButton() override { ++hypeButtonUpdates; }
     void RefreshAchievementProgress(bool, const std::string& achId, bool isInitialization) override {
@@ -114,6 +115,7 @@ public:
     std::vector<std::string> updatePrompts;
     std::vector<std::pair<int, bool>> worldItemPopups;
     bool navigationShown = true;
+    bool popupOpen = false;
     int hypeButtonUpdates = 0;
     int freeGemsPopups = 0;
     int sleepCovers = 0;
