@@ -9,6 +9,7 @@
 #include "core/Boosts.h"
 #include "platform/PlayerPrefs.h"
 #include "support/EngineFrames.h"
+#include "support/StreetWorld.h"
 #include "traffic/VehiclesManager.h"
 
 namespace {
@@ -103,9 +104,13 @@ TEST(OneShotBoosts, ExactCashIsBookedUnconvertedAndGemsAreAdded) {
 
 TEST(TapValueBoost, ClearsTheStreetAndADeclineEndsItAtOnce) {
     GameCoreWorld world;
-    VehiclesManager street;
     world.StartedCore();
-    world.core->VehiclesManager = &street;
+    testing_support::StreetWorld street;
+    street.AddTemplate("Truck", 30);
+    world.core->VehiclesManager = street.street;
+    ASSERT_TRUE(street.street->TryStartVehicle());
+    testing_support::RunFrames(world.engine, 2);
+    ASSERT_EQ(street.street->ActiveVehicles().size(), 1u);
     int started = 0;
     int ended = 0;
     BoostManager::TapBoostStarted.AddListener([&started] { ++started; });
@@ -115,7 +120,7 @@ TEST(TapValueBoost, ClearsTheStreetAndADeclineEndsItAtOnce) {
     ASSERT_TRUE(world.boosts->currentTapValueBoost);
     EXPECT_EQ(world.boosts->currentTapValueBoost->GetValue(), 3);
     EXPECT_EQ(started, 1);
-    EXPECT_EQ(street.removeAllRequests, 1);
+    EXPECT_TRUE(street.street->IsStreetEmpty());
 
     world.core->SetNavButtonsEnabled(false);
     world.boosts->BoostFinished(Type::TapValue);

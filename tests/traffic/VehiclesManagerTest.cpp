@@ -65,6 +65,8 @@ TEST(VehicleChoice, AFiestaTakesOnlyItsTemplatesAndAnOverrideSkipsTheFilter) {
     TestVehicle& police = w.street.AddTemplate("Police", 2, /*fiesta=*/false);
     police.kind = VehicleID::Police;
     w.timers().StartGiftFiesta(2);
+    // The test asks the street itself.
+    w.timers().giftTimerRunning = false;
     testing_support::ScopedRandom random;
     random->PushFloats({31, 31});
     EXPECT_EQ(w.street.street->SelectVehicle()->gameObject().Name(), "Truck");
@@ -123,6 +125,7 @@ TEST(SpawnGroups, ThePoliceGroupLeavesInItsOrderAtItsCooldowns) {
         PoliceGroup w;
         if (c.fiesta) w.timers().StartGiftFiesta(6);
         ASSERT_TRUE(w.street.street->TryStartVehicle());
+        w.timers().giftTimerRunning = false;
         EXPECT_FALSE(w.street.street->IsStreetEmpty());
         EXPECT_TRUE(w.street.street->ActiveVehicles().empty());
         w.Frames(2);
@@ -161,9 +164,9 @@ TEST(SpawnGroups, ClearingTheStreetInAFiestaRearmsTheTimerForAMainCarThatNeverLe
     EXPECT_TRUE(w.timers().giftTimerRunning);
     EXPECT_TRUE(w.street.street->IsStreetEmpty());
     testing_support::RunSeconds(w.world.engine, 3.0);
-    // The stopped group releases nothing more, and its waiting copies are gone.
-    EXPECT_EQ(w.released.size(), 1u);
-    EXPECT_EQ(w.street.root->transform().ChildCount(), 2);
+    // The stopped group's waiting copies are gone; the re-armed countdown sent a whole new group.
+    EXPECT_EQ(w.released.size(), 1u + 3u);
+    EXPECT_EQ(w.street.root->transform().ChildCount(), 2 + 3);
 }
 
 TEST(SpawnGroups, TheStreetSaysItEmptiedOncePerChange) {
