@@ -95,7 +95,6 @@ void RegisterServices(ComponentRegistry& registry) {
     registry.Register<GrabEventHandler>("GrabEventHandler");
     registry.Register<PlayFabHandler>("PlayFabHandler");
     registry.Register<VyNetwork>("VyNetwork");
-    registry.Register<VehiclesManager>("VehiclesManager");
     registry.Register<ShopUi>("ShopUi");
     registry.Register<IntroLogos>("IntroLogos", [](IntroLogos& logos, const Properties& p) {
         ReadObject(p, "fader", logos.fader);
@@ -108,6 +107,7 @@ void RegisterServices(ComponentRegistry& registry) {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterScreenComponents(registry);
+    RegisterTrafficComponents(registry);
     RegisterServices(registry);
     RegisterSoundLayer(registry);
 #if GF_DEVELOPER

@@ -11,5 +11,7 @@ namespace app {
 // backend handler, the network poll, the logos, the update prompt). The registry is the list a
 // test compares against the component classes of the code.
 void RegisterGameComponents(engine::scene::ComponentRegistry& registry);
+// The street and its vehicles.
+void RegisterTrafficComponents(engine::scene::ComponentRegistry& registry);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/RunSummary.h"
 
+
 #include <cmath>
 
 #include "core/GameCore.h"
@@ -15,6 +16,7 @@
 #if GF_DEVELOPER
 #include "dev/AutoPlayAI.h"
 #endif
+#include "traffic/VehiclesManager.h"
 
 namespace app {
 namespace {
@@ -71,6 +73,8 @@ void AddGameSummary(nlohmann::json& summary) {
     summary["consent"] = platform::PlayerPrefs::GetString(UserConsentState::playerPrefKey);
     AchievementManager* achievements = core->achievementManager;
     summary["achievementStars"] = achievements != nullptr ? achievements->CountStars() : 0;
+    summary["giftsOpened"] = player->openedGifts;
+    summary["vehiclesSpawned"] = core->VehiclesManager != nullptr ? core->VehiclesManager->VehiclesSpawned() : 0;
 }
 
 }  // namespace app

@@ -19,6 +19,7 @@
 #include "core/TapArea.h"
 #include "ui/GameSprites.h"
 #include "ui/HypeSprites.h"
+#include "traffic/VehiclesManager.h"
 #include "ui/GameUIManager.h"
 #include "ui/WorldSprites.h"
 #include "ui/TutorialManager.h"
@@ -109,6 +110,9 @@ void BuildScreens() {
     }
     if (engine::GameObject* world = engine::scene::ResolvePath("Canvas/HomeLayer/World")) {
         core->slotManager = world->GetComponent<SlotManager>();
+    }
+    if (engine::GameObject* street = engine::scene::ResolvePath("Canvas/HomeLayer/Street")) {
+        core->VehiclesManager = street->GetComponent<VehiclesManager>();
     }
     if (engine::GameObject* camera = engine::scene::ResolvePath("UICamera")) {
         core->uiCamera = camera->GetComponent<engine::ui::Camera>();

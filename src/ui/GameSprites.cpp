@@ -1,5 +1,6 @@
 #include "ui/GameSprites.h"
 #include "ui/RewardSprites.h"
+#include "ui/StreetSprites.h"
 
 #include <array>
 #include <cmath>
@@ -819,6 +820,7 @@ std::string MinerId(int version, int icon) { return "miner_" + std::to_string(ve
 void RegisterGameSprites(engine::ui::SpriteLibrary& library) {
     RegisterRewardSprites(library);
     RegisterAccountSprites(library);
+    RegisterStreetSprites(library);
     library.Register(FireRingId, [] { return PaintFireRing(512); });
     library.Register(GearId, [] { return PaintGear(128); });
     library.Register(UnlockFlashId, [] { return PaintUnlockFlash(256); });
