@@ -154,15 +154,22 @@ bool Vehicle::OwnsCollider(const engine::ui::Collider2D& collider) const {
 }
 
 void Vehicle::HandleTouches() {
-    const engine::ui::Camera* camera = vehiclesManager != nullptr ? vehiclesManager->WorldCamera.Get() : nullptr;
-    if (camera == nullptr) {
+    if (vehiclesManager == nullptr) {
         return;
     }
+    // Without a world camera the street lies on the screen's own canvas, whose world units are
+    // screen pixels: the touch itself is the point to test.
+    const engine::ui::Camera* camera = vehiclesManager->WorldCamera.Get();
     for (const engine::Touch& touch : engine::Input::Touches()) {
         if (touch.phase != engine::TouchPhase::Began) continue;
-        const engine::ui::Ray ray = camera->ScreenPointToRay(touch.position);
-        const engine::ui::RaycastHit2D hit = engine::ui::Physics2D::Raycast(
-            {ray.origin.x, ray.origin.y}, {ray.direction.x, ray.direction.y});
+        engine::Vector2 origin = touch.position;
+        engine::Vector2 direction{};
+        if (camera != nullptr) {
+            const engine::ui::Ray ray = camera->ScreenPointToRay(touch.position);
+            origin = {ray.origin.x, ray.origin.y};
+            direction = {ray.direction.x, ray.direction.y};
+        }
+        const engine::ui::RaycastHit2D hit = engine::ui::Physics2D::Raycast(origin, direction);
         if (!hit || !OwnsCollider(*hit.collider)) continue;
         VehicleTouchHit(hit);
         // The first tap may end the street's run for this vehicle (a kind's last tap).
