@@ -19,6 +19,8 @@ namespace {
 
 // On the road near the right edge of the screen, where vehicles drive in at their start speed.
 constexpr const char* kRoadPoint = "480 330";
+// The decline button of the tap-boost popup that a tap gift opens; the street waits for it.
+constexpr const char* kDeclineTapBoost = "170 315";
 constexpr double kMinutes = 10;
 
 TEST(StreetEndToEnd, TappingEveryPassingVehicleForTenMinutesOpensAGiftAboutEverySixSeconds) {
@@ -28,7 +30,10 @@ TEST(StreetEndToEnd, TappingEveryPassingVehicleForTenMinutesOpensAGiftAboutEvery
     const double seconds = kMinutes * 60;
     {
         std::ofstream script(dir / "taps.txt");
-        for (double t = 6.0; t < seconds; t += 0.25) script << t << " tap " << kRoadPoint << "\n";
+        for (double t = 6.0; t < seconds; t += 0.25) {
+            script << t << " tap " << kRoadPoint << "\n";
+            if (static_cast<int>(t * 4) % 4 == 2) script << t + 0.1 << " tap " << kDeclineTapBoost << "\n";
+        }
     }
     const std::string command = binary.string() + " --headless --offline --seed 3 --seconds " +
                                 std::to_string(static_cast<int>(seconds)) + " --data-dir " + (dir / "data").string() +
@@ -46,7 +51,7 @@ TEST(StreetEndToEnd, TappingEveryPassingVehicleForTenMinutesOpensAGiftAboutEvery
     const int gifts = summary["giftsOpened"].get<int>();
     // A gift restarts the six-second countdown; the next vehicle then needs a moment to reach
     // the finger. The first arrives once the logos are gone.
-    EXPECT_GE(gifts, static_cast<int>(seconds / 9));
+    EXPECT_GE(gifts, static_cast<int>(seconds / 10));
     EXPECT_LE(gifts, static_cast<int>(seconds / 6));
     EXPECT_GE(vehicles, gifts);
     EXPECT_LE(vehicles, gifts + 1);
