@@ -58,6 +58,17 @@ void DebugMenu::ResetGameButtonPressed() {
     platform::Log::Warning("DebugMenu: nothing here can end the application");
 }
 
+// The menu closes first, so the street it covers is seen while the fiesta's vehicles pass.
+void DebugMenu::GiftFiestaButtonPressed() {
+    engine::Audio::Play(AudioIDs::click);
+    Hide();
+    if (GameCore::instance == nullptr) {
+        platform::Log::Warning("DebugMenu: no game runs to hold a gift fiesta");
+        return;
+    }
+    GameCore::instance->StartGiftFiesta(FiestaVehicles, FiestaLevel);
+}
+
 void DebugMenu::SetButtonText(const char* text) const {
     if (engine::ui::Text* label = autoplayButtonText.Get()) {
         label->SetText(text);

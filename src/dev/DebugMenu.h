@@ -9,17 +9,21 @@ namespace engine::ui {
 class Text;
 }
 
-// The developer's menu: starts and stops the balancing bot, shows the bot's log from the store
-// and wipes the game at the next start. Scene buttons call its handlers.
+// The developer's menu: starts and stops the balancing bot, shows the bot's log from the store,
+// starts a gift fiesta and wipes the game at the next start. Scene buttons call its handlers.
 class DebugMenu : public engine::ComponentOf<DebugMenu> {
 public:
     static constexpr const char* StartText = "Start Autoplay";
     static constexpr const char* StopText = "Stop Autoplay";
+    // The developer's fiesta: a short one at the lowest level.
+    static constexpr int FiestaVehicles = 3;
+    static constexpr int FiestaLevel = 0;
 
     void Show();
     void Hide();
     void AutoplayButtonPressed();
     void ResetGameButtonPressed();
+    void GiftFiestaButtonPressed();
 
     // Scene references.
     engine::Ref<AutoPlayAI> autoPlayAI;

@@ -65,6 +65,7 @@ void RegisterDeveloperComponents(ComponentRegistry& registry) {
     registry.RegisterHandler<DebugMenu>("DebugMenu", "Hide", [](DebugMenu& m) { m.Hide(); });
     registry.RegisterHandler<DebugMenu>("DebugMenu", "AutoplayButtonPressed", [](DebugMenu& m) { m.AutoplayButtonPressed(); });
     registry.RegisterHandler<DebugMenu>("DebugMenu", "ResetGameButtonPressed", [](DebugMenu& m) { m.ResetGameButtonPressed(); });
+    registry.RegisterHandler<DebugMenu>("DebugMenu", "GiftFiestaButtonPressed", [](DebugMenu& m) { m.GiftFiestaButtonPressed(); });
     registry.Register<DebugMenuKey>("DebugMenuKey", [](DebugMenuKey& key, const Properties& p) { ReadRef(p, "debugMenu", key.debugMenu); });
     registry.Register<DebugElement>("DebugElement");
     registry.Register<TestScene>("TestScene");

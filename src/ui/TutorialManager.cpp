@@ -36,7 +36,11 @@ void TutorialManager::SkipAllTutorials() {
 
 void TutorialManager::Init() {
     // Still to be completed: an unfinished tutorial restarts its script here.
+    // Finishing the tutorial at once must not mark the street's first-tap hint as seen: the
+    // hint belongs to the player's first vehicle, which the script never reaches.
+    const int tappedVehicle = platform::PlayerPrefs::GetInt(Keys::PlayerHasTappedVehicle);
     SkipAllTutorials();
+    platform::PlayerPrefs::SetInt(Keys::PlayerHasTappedVehicle, tappedVehicle);
     playerCanGetGifts = platform::PlayerPrefs::GetInt(Keys::PlayerHasPlacedFirstItem) == 1;
     hasSeenAdBoostTutorial = platform::PlayerPrefs::GetInt(Keys::PlayerHasSeenAdBoostTutorial) == 1;
 }

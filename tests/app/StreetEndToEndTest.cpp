@@ -19,33 +19,47 @@ namespace {
 
 // On the road near the right edge of the screen, where vehicles drive in at their start speed.
 constexpr const char* kRoadPoint = "480 330";
-// The decline button of the tap-boost popup that a tap gift opens; the street waits for it.
-constexpr const char* kDeclineTapBoost = "170 315";
+// The middle of the decline button of the tap-boost popup that a tap gift opens: the boost is
+// the current one while its popup waits for an answer, and the street waits with it.
+constexpr const char* kDeclineTapBoost = "170 343";
 constexpr double kMinutes = 10;
 
-TEST(StreetEndToEnd, TappingEveryPassingVehicleForTenMinutesOpensAGiftAboutEverySixSeconds) {
+struct GameRun {
+    nlohmann::json summary;
+    std::string error;
+};
+
+// The built game, headless with the script's lines, for that many game seconds.
+GameRun PlayHeadless(const testing_support::TempDir& dir, const std::string& script, int seconds) {
     const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
-    ASSERT_TRUE(std::filesystem::exists(binary));
-    testing_support::TempDir dir;
-    const double seconds = kMinutes * 60;
-    {
-        std::ofstream script(dir / "taps.txt");
-        for (double t = 6.0; t < seconds; t += 0.25) {
-            script << t << " tap " << kRoadPoint << "\n";
-            if (static_cast<int>(t * 4) % 4 == 2) script << t + 0.1 << " tap " << kDeclineTapBoost << "\n";
-        }
-    }
-    const std::string command = binary.string() + " --headless --offline --seed 3 --seconds " +
-                                std::to_string(static_cast<int>(seconds)) + " --data-dir " + (dir / "data").string() +
-                                " --script " + (dir / "taps.txt").string() + " 2>" + (dir / "err.txt").string();
+    if (!std::filesystem::exists(binary)) return {{}, "no game at " + binary.string()};
+    std::ofstream(dir / "script.txt") << script;
+    const std::string command = binary.string() + " --headless --offline --seed 3 --seconds " + std::to_string(seconds) +
+                                " --data-dir " + (dir / "data").string() + " --script " + (dir / "script.txt").string() +
+                                " 2>" + (dir / "err.txt").string();
     FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+    if (pipe == nullptr) return {{}, "the game did not start"};
     std::string out;
     char buffer[512];
     while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-    ASSERT_EQ(WEXITSTATUS(pclose(pipe)), 0);
-    const nlohmann::json summary = nlohmann::json::parse(out, nullptr, false);
-    ASSERT_TRUE(summary.is_object()) << out;
+    const int status = pclose(pipe);
+    if (WEXITSTATUS(status) != 0) return {{}, "the game ended with " + std::to_string(WEXITSTATUS(status))};
+    nlohmann::json summary = nlohmann::json::parse(out, nullptr, false);
+    if (!summary.is_object()) return {{}, "no summary line: " + out};
+    return {std::move(summary), {}};
+}
+
+TEST(StreetEndToEnd, TappingEveryPassingVehicleForTenMinutesOpensAGiftAboutEverySixSeconds) {
+    testing_support::TempDir dir;
+    const double seconds = kMinutes * 60;
+    std::ostringstream script;
+    for (double t = 6.0; t < seconds; t += 0.25) {
+        script << t << " tap " << kRoadPoint << "\n";
+        if (static_cast<int>(t * 4) % 4 == 2) script << t + 0.1 << " tap " << kDeclineTapBoost << "\n";
+    }
+    const GameRun run = PlayHeadless(dir, script.str(), static_cast<int>(seconds));
+    ASSERT_TRUE(run.error.empty()) << run.error;
+    const nlohmann::json& summary = run.summary;
 
     const int vehicles = summary["vehiclesSpawned"].get<int>();
     const int gifts = summary["giftsOpened"].get<int>();
@@ -65,5 +79,25 @@ TEST(StreetEndToEnd, TappingEveryPassingVehicleForTenMinutesOpensAGiftAboutEvery
     EXPECT_GT(dailyGems, 0);
     EXPECT_LE(dailyGems, 25);
 }
+
+#if GF_DEVELOPER
+// The developer's fiesta from the debug menu: its three vehicles drop their gifts at the
+// street's fiesta marker without a tap, then the fiesta ends and the street is back to its
+// six-second gifts, so the one vehicle after it passes by untapped.
+TEST(StreetEndToEnd, TheDebugMenusFiestaSendsItsVehiclesThroughTheMarkerAndEnds) {
+    testing_support::TempDir dir;
+    std::ostringstream script;
+    script << "7 key F9\n8 press Canvas/Developer/DebugMenu/Holder/FiestaButton\n";
+    for (double t = 8.5; t < 16; t += 0.5) script << t << " tap " << kDeclineTapBoost << "\n";
+    const GameRun run = PlayHeadless(dir, script.str(), 16);
+    ASSERT_TRUE(run.error.empty()) << run.error;
+
+    EXPECT_EQ(run.summary["giftsOpened"].get<int>(), 3);
+    EXPECT_EQ(run.summary["vehiclesSpawned"].get<int>(), 4);
+    const auto store = platform::SqlitePreferenceStore::OpenInDataDir(dir / "data");
+    ASSERT_NE(store, nullptr);
+    EXPECT_FLOAT_EQ(store->GetFloat("ACHIEVEMENT_UNBOX_GIFTS_PROGRESS"), 3.0f);
+}
+#endif
 
 }  // namespace

@@ -171,6 +171,26 @@ TEST(DeveloperKeys, SkipTutorialsIsOneShotAndMarksTheTutorialDone) {
     EXPECT_TRUE(TutorialManager::tutorialCompleted);
 }
 
+// The tutorial counts as finished from the first start, but the street's first-tap hint waits
+// for the player's first vehicle gift; only the developer's skip marks it seen.
+TEST(DeveloperKeys, AFinishedTutorialLeavesTheFirstTapHintToTheStreet) {
+    GameCoreWorld world;
+    world.StartedCore();
+    EXPECT_TRUE(TutorialManager::tutorialCompleted);
+    EXPECT_EQ(PlayerPrefs::GetInt(PlayerPrefKeys::PlayerHasTappedVehicle), 0);
+
+    PlayerPrefs::SetInt(PlayerPrefKeys::PlayerHasTappedVehicle, 1);
+    engine::GameObject::DestroyImmediate(world.core->gameObject());
+    world.StartedCore();
+    EXPECT_EQ(PlayerPrefs::GetInt(PlayerPrefKeys::PlayerHasTappedVehicle), 1);
+
+    PlayerPrefs::SetInt(PlayerPrefKeys::PlayerHasTappedVehicle, 0);
+    PlayerPrefs::SetInt(GameCore::SkipTutorialsAtStartKey, 1);
+    engine::GameObject::DestroyImmediate(world.core->gameObject());
+    world.StartedCore();
+    EXPECT_EQ(PlayerPrefs::GetInt(PlayerPrefKeys::PlayerHasTappedVehicle), 1);
+}
+
 TEST(Lifecycle, PauseSavesWithoutUploadAndResumeRecomputesOfflineIncome) {
     GameCoreWorld world;
     core_test::CountingBackend& backend = world.Backend();
