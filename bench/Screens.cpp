@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameStart.h"
+#include "StreetTraffic.h"
 #include "core/BoostManager.h"
 #include "core/BoostUIHandler.h"
 #include "core/IntroLogos.h"
@@ -34,7 +35,6 @@
 #include "support/ScopedPreferenceStore.h"
 #include "ui/CloudBackupPopup.h"
 #include "ui/FameUI.h"
-#include "traffic/VehiclesManager.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/NewGamePopup.h"
@@ -260,18 +260,7 @@ const std::vector<ScreenCase>& Screens() {
         {"StreetFiveVehicles",
          [](GameCore& core) {
              VehiclesManager* street = core.VehiclesManager;
-             if (street == nullptr || street->SpawnableVehicles.empty()) return false;
-             std::vector<VehicleSpawnInfo> group;
-             for (int i = 0; i < 5; ++i) group.push_back({street->SpawnableVehicles[static_cast<std::size_t>(i) % street->SpawnableVehicles.size()], i, 0, i > 0});
-             group = street->InstantiateVehicles(std::move(group));
-             for (int i = 0; i < 5; ++i) {
-                 Vehicle& vehicle = *group[static_cast<std::size_t>(i)].vehicle;
-                 vehicle.StartSpeed = vehicle.MaxSpeed = 0;
-                 const float x = 2.0f + 3.6f * static_cast<float>(i);
-                 vehicle.transform().SetLocalPosition({x, 0.42f * x + 0.44f, 0});
-                 street->InitInstantiatedVehicle(vehicle, i > 0, i);
-             }
-             return true;
+             return street != nullptr && bench_support::PutStandingVehiclesOnTheStreet(*street, 5);
          }},
         {"GiftFiesta",
          [](GameCore& core) {

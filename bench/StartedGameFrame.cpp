@@ -1,6 +1,8 @@
 // The headless game as `run --headless --offline` plays it: the real scene from the assets, built
 // by the app's scene builder, with the game started and the logo screen gone.
-// (1) one frame of that game; (2) a whole hour of game time with seed 1, in wall seconds.
+// (1) one frame of that game; (2) the same with four vehicles standing on the street, so the
+// traffic manager and the vehicles' steps (movement, touch rays) run every frame; (3) a whole
+// hour of game time with seed 1, in wall seconds.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -24,6 +26,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "StreetTraffic.h"
 #include "support/TempDir.h"
 #include "util/SoundBank.h"
 
@@ -87,6 +90,23 @@ void BM_StartedGameFrameHeadless(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_StartedGameFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+void BM_StartedGameFrameHeadlessWithStreetTraffic(benchmark::State& state) {
+    platform::Log::SetQuiet(true);
+    testing_support::TempDir dir;
+    HeadlessOfflineGame game(HeadlessOffline(dir / "data"));
+    VehiclesManager* street = nullptr;
+    if (game.PlayUntilStarted() && GameCore::instance != nullptr) street = GameCore::instance->VehiclesManager.Get();
+    if (street == nullptr || !bench_support::PutStandingVehiclesOnTheStreet(*street, 4)) {
+        state.SkipWithError("the game did not start with a street");
+        return;
+    }
+    for (auto _ : state) {
+        game.RunFrame();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StartedGameFrameHeadlessWithStreetTraffic)->Unit(benchmark::kMicrosecond);
 
 // The wall time the run itself reports, for an hour of game time.
 void BM_HeadlessOfflineHour(benchmark::State& state) {

@@ -80,8 +80,8 @@ void RandomGiftManager::AdvanceGiftTimer(float deltaTime) {
     }
     // A tap boost, a popup or a tap gift on its way hold the street back: the next vehicle
     // would otherwise arrive while the player cannot tap it.
-    const bool held = Ask(gates_.tapBoostRunning, false) || Ask(gates_.popupOpen, false) || isTapBoostWaiting;
-    if (giftTimeLeft > 0 && !held) {
+    // Asked only while counting, cheapest first: the popup question looks at many windows.
+    if (giftTimeLeft > 0 && !isTapBoostWaiting && !Ask(gates_.tapBoostRunning, false) && !Ask(gates_.popupOpen, false)) {
         giftTimeLeft -= deltaTime;
     }
     if (giftTimeLeft <= 0 && giftTimerRunning && Ask(gates_.tryStartVehicle, false)) {

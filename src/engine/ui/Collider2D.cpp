@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/EngineStatic.h"
 #include "engine/SceneManager.h"
 
 namespace engine::ui {
 namespace {
+
+EngineStatic<std::vector<Collider2D*>> enabledColliders;
 
 bool BoxesMeet(const Rect& a, const Rect& b) {
     return a.XMin() <= b.XMax() && b.XMin() <= a.XMax() && a.YMin() <= b.YMax() && b.YMin() <= a.YMax();
@@ -58,11 +61,19 @@ bool Collider2D::Overlaps(const Collider2D& other) const {
     return BoxesMeet(Bounds(), other.Bounds());
 }
 
+void Collider2D::OnEnable() { enabledColliders.Get().push_back(this); }
+
+void Collider2D::OnDisable() {
+    std::erase(enabledColliders.Get(), this);
+    contacts_.clear();
+}
+
 void Collider2D::LateUpdate() {
     if (!isTrigger_) return;
     std::vector<std::weak_ptr<Component>> now;
     std::vector<Collider2D*> entered;
-    for (Collider2D* other : SceneManager::FindObjectsOfType<Collider2D>()) {
+    // Listeners run only after this walk, so nothing changes the list meanwhile.
+    for (Collider2D* other : enabledColliders.Get()) {
         if (other == this || !other->IsActiveAndEnabled() || !other->IsTrigger()) continue;
         if (&other->gameObject() == &gameObject() || !Overlaps(*other)) continue;
         now.push_back(other->WeakSelf<Component>());

@@ -44,7 +44,9 @@ public:
 
 protected:
     void LateUpdate() override;
-    void OnDisable() override { contacts_.clear(); }
+    // Active and enabled colliders are listed, so that a trigger's contacts never walk the scene.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool isTrigger_ = true;
