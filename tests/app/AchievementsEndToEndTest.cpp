@@ -73,11 +73,11 @@ TEST(AchievementsEndToEnd, TheFameButtonsListClaimsAnOpenLevelAndTheGemsRise) {
     EXPECT_EQ(again["gems"], 13) << "nothing is paid twice";
     const testing_support::PngImage image(shot);
     ASSERT_TRUE(image.Ok());
-    // The list's white title stands in the Fame tab where the home screen shows the world,
-    const int white = image.Count(30, 595, 235, 622, [](testing_support::Pixel p) { return p.r > 230 && p.g > 230 && p.b > 230; });
+    // The info panel's white description stands inside the Fame tab, under its sub-tab buttons,
+    const int white = image.Count(165, 518, 377, 540, [](testing_support::Pixel p) { return p.r > 230 && p.g > 230 && p.b > 230; });
     EXPECT_GT(white, 150);
     // and with nothing open the selection offers no claim button.
-    const int claimGreen = image.Count(400, 392, 510, 436, [](testing_support::Pixel p) {
+    const int claimGreen = image.Count(375, 466, 485, 502, [](testing_support::Pixel p) {
         return p.g > 150 && p.r < 100 && p.b < 140;
     });
     EXPECT_LT(claimGreen, 50);

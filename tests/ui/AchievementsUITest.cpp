@@ -101,7 +101,7 @@ TEST_F(AchievementsTab, AClaimPaysOnceAndLeavesTheSelectionOnTheClaimedTile) {
     ASSERT_TRUE(ui.Press("ClaimButton"));
     ui.Frames(2);
     EXPECT_EQ(core().GetPlayerData()->gems, gems + 3);
-    EXPECT_EQ(TextAt(std::string(kPanel) + "/Header/GemAmount"), std::to_string(gems + 3));
+    EXPECT_EQ(TextAt(std::string(kPanel) + "/InfoHolder/GemCounter/Amount"), std::to_string(gems + 3));
     EXPECT_EQ(tab().actId, Keys::BUYER);
     EXPECT_FALSE(Shown(Info("ClaimButton")));
     EXPECT_TRUE(Shown(Info("LevelProgress/Checkmark"))) << "a completed single level shows the checkmark";
