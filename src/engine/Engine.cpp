@@ -17,6 +17,9 @@ namespace engine {
 namespace {
 
 Engine* g_current = nullptr;
+// Every engine and every teardown step of an engine's statics takes a fresh number, so a
+// static's remembered slot is never taken for one of another engine (Engine::StaticsGeneration).
+std::uint64_t g_lastStaticsGeneration = 0;
 
 // One component's fault is logged and the frame goes on, as the engine the game was written
 // for does: a throwing Update must not stop every other object.
@@ -46,6 +49,7 @@ std::vector<std::shared_ptr<Component>> ComponentsOf(const GameObject& object) {
 Engine::Engine(ScreenSize screen)
     : activeScene_(std::make_unique<Scene>("")),
       persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      staticsGeneration_(++g_lastStaticsGeneration),
       previous_(g_current) {
     g_current = this;
     SetScreenSize(screen);
@@ -71,6 +75,7 @@ Engine::~Engine() {
     // own destruction (listeners holding state) still sees this engine as current.
     while (!statics_.empty()) {
         auto first = statics_.extract(statics_.begin());
+        staticsGeneration_ = ++g_lastStaticsGeneration;
         first.mapped().reset();
     }
     g_current = previous_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +51,8 @@ public:
     // The engine's values of the game's statics, by the static's address.
     detail::StaticSlot* FindStatic(const void* key) const;
     detail::StaticSlot& AddStatic(const void* key, std::unique_ptr<detail::StaticSlot> slot);
+    // Changes whenever a slot may have gone; never the same for two engines of the process.
+    std::uint64_t StaticsGeneration() const { return staticsGeneration_; }
 
     // One frame: main-thread tasks, application events, time, input and pointer routing,
     // Start of new components, Update, deferred steps, LateUpdate, present, end-of-frame steps,
@@ -171,6 +174,7 @@ private:
     bool registryDirty_ = false;  // something was destroyed since the last compaction
     CopyMap* copying_ = nullptr;
     std::map<const void*, std::unique_ptr<detail::StaticSlot>> statics_;
+    std::uint64_t staticsGeneration_ = 0;
     ScreenSize screen_;
     std::shared_ptr<IRandomSource> random_;
     Engine* previous_ = nullptr;

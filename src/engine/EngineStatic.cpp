@@ -10,4 +10,6 @@ StaticSlot& AddEngineStatic(const void* key, std::unique_ptr<StaticSlot> slot) {
     return Engine::Current().AddStatic(key, std::move(slot));
 }
 
+std::uint64_t CurrentStaticsGeneration() { return Engine::Current().StaticsGeneration(); }
+
 }  // namespace engine::detail

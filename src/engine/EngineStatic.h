@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -15,6 +16,10 @@ struct StaticSlot {
 // The current engine's slot for key, or nullptr; both fail loudly when no engine exists.
 StaticSlot* FindEngineStatic(const void* key);
 StaticSlot& AddEngineStatic(const void* key, std::unique_ptr<StaticSlot> slot);
+// Names the current engine's set of slots; it changes whenever a slot may have gone (a new engine,
+// even one at a dead engine's address, or an engine dropping its statics), so a slot remembered
+// under it is still alive. Fails loudly when no engine exists.
+std::uint64_t CurrentStaticsGeneration();
 }  // namespace detail
 
 // A static of the game whose value belongs to the engine: each engine starts from the declared
@@ -33,9 +38,15 @@ public:
     EngineStatic(const EngineStatic&) = delete;
     EngineStatic& operator=(const EngineStatic&) = delete;
 
+    // Statics are read every frame by many objects: the slot is remembered until the engine's
+    // generation changes instead of being looked up in the engine each time.
     T& Get() const {
-        if (detail::StaticSlot* slot = detail::FindEngineStatic(this)) return static_cast<Slot*>(slot)->value;
-        return static_cast<Slot&>(detail::AddEngineStatic(this, std::make_unique<Slot>(initial_))).value;
+        const std::uint64_t generation = detail::CurrentStaticsGeneration();
+        if (cachedSlot_ == nullptr || cachedGeneration_ != generation) {
+            cachedSlot_ = &FindOrAdd();
+            cachedGeneration_ = generation;
+        }
+        return cachedSlot_->value;
     }
     operator T&() const { return Get(); }
     // A pointer-like value (shared_ptr, optional) is reached through as the plain static was.
@@ -79,7 +90,14 @@ private:
         explicit Slot(T start) : value(std::move(start)) {}
         T value;
     };
+    Slot& FindOrAdd() const {
+        if (detail::StaticSlot* slot = detail::FindEngineStatic(this)) return static_cast<Slot&>(*slot);
+        return static_cast<Slot&>(detail::AddEngineStatic(this, std::make_unique<Slot>(initial_)));
+    }
+
     T initial_{};
+    mutable Slot* cachedSlot_ = nullptr;
+    mutable std::uint64_t cachedGeneration_ = 0;
 };
 
 // A static event whose listener list belongs to the engine (see EngineStatic): listeners added

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -60,6 +61,40 @@ TEST(EngineStatic, AnInnerEngineHasItsOwnValues) {
         Reachability::lastHost = "inner";
     }
     EXPECT_EQ(Reachability::lastHost.Get(), "outer");
+}
+
+// A value whose teardown reads a static its engine dropped a moment before (a listener saying
+// goodbye). The two sit in one object so that the read static goes first.
+struct Farewell {
+    std::string* heard = nullptr;
+    ~Farewell();
+};
+struct FarewellStatics {
+    engine::EngineStatic<std::string> host{"none"};
+    engine::EngineStatic<Farewell> farewell;
+};
+FarewellStatics farewellStatics;
+Farewell::~Farewell() {
+    if (heard != nullptr) *heard = farewellStatics.host.Get();
+}
+
+TEST(EngineStatic, ATeardownReadOfADroppedStaticSeesAFreshValue) {
+    std::string heard;
+    {
+        engine::Engine world;
+        farewellStatics.host = "backend";
+        farewellStatics.farewell->heard = &heard;
+    }
+    EXPECT_EQ(heard, "none") << "the dropped value is not read again";
+}
+
+TEST(EngineStatic, AnEngineWhereADeadOneStoodStartsFromTheDeclaredValue) {
+    std::optional<engine::Engine> world;
+    world.emplace();
+    Reachability::lastHost = "first";
+    world.reset();
+    world.emplace();
+    EXPECT_EQ(Reachability::lastHost.Get(), "none");
 }
 
 TEST(EngineDeathTest, CurrentWithoutAnEngineFailsLoudly) {
