@@ -74,13 +74,20 @@ Shown Decompose(double value) {
     return shown;
 }
 
+// Characters go in one by one rather than as pieces of text: the optimiser cannot bound the
+// lengths of text spliced into a string and warns of overlapping copies that never happen.
+std::string WithSign(std::string digits) {
+    digits.insert(digits.begin(), '-');
+    return digits;
+}
+
 std::string FormatSmall(const Shown& shown) {
     std::string text = std::to_string(shown.units);
     if (shown.negative) {
-        return "-" + text;
+        return WithSign(std::move(text));
     }
     if (text.size() > 3) {
-        text.insert(text.size() - 3, ",");
+        text.insert(text.size() - 3, 1, ',');
     }
     return text;
 }
@@ -94,10 +101,12 @@ std::string FormatMantissa(const Shown& shown, bool hideDetailed) {
             text += ".000";
         }
     } else {
-        std::string decimals = std::to_string(thousandths);
-        text += "." + std::string(3 - decimals.size(), '0') + decimals;
+        const std::string decimals = std::to_string(thousandths);
+        text += '.';
+        text.append(3 - decimals.size(), '0');
+        text += decimals;
     }
-    return shown.negative ? "-" + text : text;
+    return shown.negative ? WithSign(std::move(text)) : text;
 }
 
 std::string Format(const Shown& shown, bool hideDetailed) {
@@ -211,7 +220,7 @@ std::string LargeNumberConverter::GetValueForShortInt(int score) {
     }
     std::string& d = decoded.digits;
     if (d.size() > 3) {
-        d.insert(d.size() - 3, decoded.multiplier <= 1 ? "," : ".");
+        d.insert(d.size() - 3, 1, decoded.multiplier <= 1 ? ',' : '.');
     }
     return d;
 }

@@ -109,7 +109,13 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
-    friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
+    // A plain pointer of any constness compares as an exact match, so neither this nor the
+    // built-in pointer comparison through `operator T*` is a better candidate than the other.
+    template <typename U>
+        requires std::convertible_to<U*, const T*>
+    friend bool operator==(const Ref& a, U* b) {
+        return a.Get() == b;
+    }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
 
 private:

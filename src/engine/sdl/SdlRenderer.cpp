@@ -582,7 +582,10 @@ std::size_t SdlRenderer::LayerEnd(std::span<const ui::DrawCommand> commands, std
 bool SdlRenderer::DrawLayer(std::span<const ui::DrawCommand> commands, std::size_t first, std::size_t end, int width, int height) {
     if (layer_.texture == nullptr || layer_.width != width || layer_.height != height) {
         if (layer_.texture != nullptr) SDL_DestroyTexture(layer_.texture);
-        layer_ = {SDL_CreateTexture(renderer_, copyFormat_, SDL_TEXTUREACCESS_TARGET, width, height), width, height};
+        layer_ = Layer{};
+        layer_.texture = SDL_CreateTexture(renderer_, copyFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
+        layer_.width = width;
+        layer_.height = height;
     }
     layer_.end = 0;
     layer_.copies.clear();
