@@ -82,12 +82,12 @@ public:
     engine::Ref<SlotManager> slotManager;
     // The balancing bot; it exists only in the developer build, and stays empty in any other.
     engine::Ref<AutoPlayAI> autoPlayAi;
-    engine::ui::Camera* worldCamera = nullptr;
-    engine::ui::Camera* uiCamera = nullptr;
+    engine::Ref<engine::ui::Camera> worldCamera;
+    engine::Ref<engine::ui::Camera> uiCamera;
     engine::Ref<::VehiclesManager> VehiclesManager;
     std::weak_ptr<IFirstRunTutorial> tutorialManager;
     engine::Ref<::NvkConfiguration> NvkConfiguration;
-    GrabEventHandler* grabEventHandler = nullptr;
+    engine::Ref<GrabEventHandler> grabEventHandler;
     ICoinTapArea* tapArea = nullptr;
 
     // Owned by the game core.

@@ -89,7 +89,7 @@ public:
     engine::GameObject* addonsUnboxOverlay = nullptr;
     engine::GameObject* addonCapPopup = nullptr;
     engine::GameObject* addonDropChancePopup = nullptr;
-    UpdatePrompt* updatePrompt = nullptr;
+    engine::Ref<UpdatePrompt> updatePrompt;
 
     // The screen components on the window objects above, or null when the scene lacks them.
     PrestigeUI* Prestige() const;
