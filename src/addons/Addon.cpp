@@ -1,7 +1,11 @@
 #include "addons/Addon.h"
 
+#include "addons/AddonRarityFunctions.h"
+#include "addons/AddonsHolder.h"
 #include "addons/NullAddon.h"
 #include "core/Generator.h"
+#include "core/PlayerPrefKeys.h"
+#include "platform/PlayerPrefs.h"
 
 void Addon::SetGenerator(Generator& generator) {
     if (generator.HasAssignedAddon()) {
@@ -40,4 +44,49 @@ void Addon::DetachFromDestroyedGenerator() {
         behaviour->RemovedFromGenerator();
     }
     UnassignedFromGenerator();
+}
+
+void Addon::CopyDesignerValuesTo(Addon& copy) const {
+    copy.Id = Id;
+    copy.Name = Name;
+    copy.Description = Description;
+    copy.Icon = Icon;
+    copy.Rarity = Rarity;
+    copy.Unique = Unique;
+}
+
+std::string Addon::ModifyParsedDescription(const Generator* /*generator*/, const std::string& text) const { return text; }
+
+const AddonDisplaytextParser& Addon::Parser() const {
+    if (!parser_) {
+        parser_.emplace(*this);
+    }
+    return *parser_;
+}
+
+std::string Addon::ParsedDescription() const { return ParseVariablesInDescription(generator_, Description); }
+
+std::string Addon::GetParsedDescriptionForGenerator(const Generator* generator) const {
+    return ParseVariablesInDescription(generator, Description);
+}
+
+std::string Addon::ParseVariablesInDescription(const Generator* generator, const std::string& text) const {
+    return ModifyParsedDescription(generator, Parser().ParseVariablesInDescription(text));
+}
+
+std::string Addon::ParsedRarityName() const { return Parser().GetParsedRarity(); }
+
+int Addon::RecycleValue() const { return AddonRarityFunctions::GetRecycleValueForRarity(Rarity); }
+
+void Addon::Recycle() {
+    // The inventory may hold the last reference to this add-on.
+    const std::shared_ptr<Addon> keepAlive = shared_from_this();
+    RemoveFromGenerator();
+    const int components = platform::PlayerPrefs::GetInt(PlayerPrefKeys::ADDONS_COMPONENTS_COUNT);
+    platform::PlayerPrefs::SetInt(PlayerPrefKeys::ADDONS_COMPONENTS_COUNT, components + RecycleValue());
+    AddonsHolder::RemoveAddon(*this);
+}
+
+std::string Addon::Serialize() const {
+    return Id + ":" + std::to_string(generator_ != nullptr ? generator_->id + 1 : 0);
 }

@@ -25,6 +25,14 @@ protected:
     AddonBehaviour& operator=(const AddonBehaviour&) = default;
 };
 
+// A behaviour whose texts show a fixed figure instead of its live value (which may depend on
+// the ad boost, the miner's units or its stars).
+class IAddonBehaviourDescription {
+public:
+    virtual ~IAddonBehaviourDescription() = default;
+    virtual float DescriptionValue() const = 0;
+};
+
 // Gives each kind its Clone: a copy of the designer fields, detached from any miner.
 template <class Derived>
 class AddonBehaviourKind : public AddonBehaviour {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <string>
 
 #include "engine/EngineStatic.h"
 
@@ -8,17 +8,51 @@ namespace Lootboxes {
 
 enum class LootboxType { Normal = 0, Epic = 1, Legendary = 2 };
 
-// Still to be completed: the stock is kept in memory only; it is to be stored under
-// LOOTBOXES_AMOUNTS in the add-on subsystem's stored form.
-class LootboxesDataAccessor {
-public:
-    static void IncreaseLootboxAmount(LootboxType type, int amount);
-    static int GetLootboxAmount(LootboxType type);
+using LootboxEngineEvent = engine::StaticEvent<LootboxType>;
 
-    LootboxesDataAccessor() = delete;
+// The unopened boxes of each kind, stored under LOOTBOXES_AMOUNTS as "normal:epic:legendary".
+// Read lazily, again after each arrival of backend data; every write is stored at once.
+class LootboxesDataProvider {
+public:
+    static int NormalLootboxes();
+    static int EpicLootboxes();
+    static int LegendaryLootboxes();
+    // A negative value is stored as 0.
+    static void SetNormalLootboxes(int value);
+    static void SetEpicLootboxes(int value);
+    static void SetLegendaryLootboxes(int value);
+
+    static std::string Serialize();
+    // Missing or non-numeric parts read 0 with one error line; an empty text keeps the counts.
+    static void Deserialize(const std::string& data);
+
+    // Raised with the kind whose count was written.
+    static LootboxEngineEvent OnLootboxAmountChanged;
+
+    LootboxesDataProvider() = delete;
 
 private:
-    static engine::EngineStatic<std::array<int, 3>> amounts_;
+    static void EnsureInitialized();
+    static void Write(LootboxType type, int value);
+
+    static engine::EngineStatic<int> normalLootboxes;
+    static engine::EngineStatic<int> epicLootboxes;
+    static engine::EngineStatic<int> legendaryLootboxes;
+    static engine::EngineStatic<bool> initialized;
+    static engine::EngineStatic<bool> listenerSet;
+};
+
+// The box stock by kind, as every box source and the unbox overlay use it.
+class LootboxesDataAccessor {
+public:
+    static int GetAvailableLootboxesAmount(LootboxType type);
+    static void SetAvailableLootboxesAmount(LootboxType type, int newValue);
+    static bool CanOpenLootbox(LootboxType type) { return GetAvailableLootboxesAmount(type) > 0; }
+    static void IncreaseLootboxAmount(LootboxType type, int amount);
+    static void ReduceLootboxAmount(LootboxType type, int amount);
+    static int GetLootboxAmount(LootboxType type) { return GetAvailableLootboxesAmount(type); }
+
+    LootboxesDataAccessor() = delete;
 };
 
 }  // namespace Lootboxes

@@ -9,6 +9,7 @@ public:
 
     const Behaviours& GetBehaviours() const override;
     bool IsNullAddon() const override { return true; }
+    std::shared_ptr<Addon> CopyTemplate() const override { return std::make_shared<NullAddon>(); }
     // Only empties the miner's slot.
     void SetGenerator(Generator& generator) override;
 };

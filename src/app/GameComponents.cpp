@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "addons/AddonFactory.h"
 #include "core/BoostManager.h"
 #include "core/GameCore.h"
 #include "core/IntroLogos.h"
@@ -92,6 +93,13 @@ void RegisterServices(ComponentRegistry& registry) {
     registry.Register<BoostManager>("BoostManager");
     registry.Register<TutorialManager>("TutorialManager", ReadTutorial);
     registry.Register<AchievementManager>("AchievementManager");
+    registry.Register<AddonFactory>("AddonFactory", [](AddonFactory& factory, const Properties& p) {
+        // The whole catalogue is one value: the templates are read (and checked) together.
+        nlohmann::json data = nlohmann::json::object();
+        if (p.Has("addons")) data["addons"] = p.Data()["addons"];
+        if (p.Has("firstAddonReplacements")) data["firstAddonReplacements"] = p.Data()["firstAddonReplacements"];
+        factory.UseCatalogue(AddonCatalogue::FromJson(data));
+    });
     registry.Register<GrabEventHandler>("GrabEventHandler");
     registry.Register<PlayFabHandler>("PlayFabHandler");
     registry.Register<VyNetwork>("VyNetwork");
