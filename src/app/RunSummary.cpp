@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "addons/AddonsHolder.h"
+#include "addons/LootboxesDataAccessor.h"
 #include "core/GameCore.h"
 #include "core/Generator.h"
 #include "core/GeneratorManager.h"
@@ -24,6 +26,20 @@ namespace {
 // Frame deltas are single precision, so 36,000 steps of 1/60 s add up to 600.00002: the summary
 // shows game time to the millisecond.
 double Milliseconds(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
+
+// The owned add-ons, the unopened boxes by kind, the components, and what miner 0 makes a
+// second: the miner an add-on goes on first.
+void AddAddonSummary(nlohmann::json& summary, const GameCore& core) {
+    using Lootboxes::LootboxesDataAccessor;
+    using Lootboxes::LootboxType;
+    summary["addonsOwned"] = AddonsHolder::GetAllAddons().size();
+    summary["lootboxes"] = {{"normal", LootboxesDataAccessor::GetAvailableLootboxesAmount(LootboxType::Normal)},
+                            {"epic", LootboxesDataAccessor::GetAvailableLootboxesAmount(LootboxType::Epic)},
+                            {"legendary", LootboxesDataAccessor::GetAvailableLootboxesAmount(LootboxType::Legendary)}};
+    summary["components"] = platform::PlayerPrefs::GetInt(PlayerPrefKeys::ADDONS_COMPONENTS_COUNT);
+    const auto& miners = core.genMan->generators();
+    summary["miner0Production"] = miners.empty() ? 0.0 : miners.front()->GetProduction(false);
+}
 
 }  // namespace
 
@@ -75,6 +91,7 @@ void AddGameSummary(nlohmann::json& summary) {
     summary["achievementStars"] = achievements != nullptr ? achievements->CountStars() : 0;
     summary["giftsOpened"] = player->openedGifts;
     summary["vehiclesSpawned"] = core->VehiclesManager != nullptr ? core->VehiclesManager->VehiclesSpawned() : 0;
+    AddAddonSummary(summary, *core);
 }
 
 }  // namespace app
