@@ -16,6 +16,7 @@
 #include "rewards/AchievementManager.h"
 #include "shop/ShopUi.h"
 #include "traffic/VehiclesManager.h"
+#include "ui/AddonScreenData.h"
 #include "ui/GameUIManager.h"
 #include "ui/ScreenComponents.h"
 #include "ui/TutorialManager.h"
@@ -116,6 +117,7 @@ void RegisterServices(ComponentRegistry& registry) {
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterScreenComponents(registry);
     RegisterTrafficComponents(registry);
+    RegisterAddonScreenComponents(registry);
     RegisterServices(registry);
     RegisterSoundLayer(registry);
 #if GF_DEVELOPER

@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -167,7 +168,10 @@ void CraftAddonsPopupTabUI::SetCraftingButtons(bool enabled) {
 }
 
 void CraftAddonsPopupTabUI::SetLeaveButtons(bool enabled) {
-    if (OtherTabButton != nullptr) OtherTabButton->SetInteractable(enabled);
+    if (OtherTabButton != nullptr) {
+        OtherTabButton->SetInteractable(enabled);
+        OtherTabButton->SetAlpha(enabled ? 1.0f : 0.5f);
+    }
     if (CloseButton != nullptr) CloseButton->SetInteractable(enabled);
 }
 

@@ -15,6 +15,7 @@
 
 namespace engine::ui {
 class Button;
+class CanvasGroup;
 class Image;
 class ParticleSystem;
 class Text;
@@ -96,7 +97,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> craftButtons;
     std::vector<engine::Ref<engine::GameObject>> craft_buttons_inactive;
     std::vector<engine::ui::Sprite> craft_banner_sprites;
-    engine::Ref<engine::ui::Button> OtherTabButton;
+    // The other tabs' buttons, as one group: the player cannot leave while the machine runs.
+    engine::Ref<engine::ui::CanvasGroup> OtherTabButton;
     engine::Ref<engine::ui::Button> CloseButton;
     engine::Ref<CraftAnimationUI> CraftAnimation;
 

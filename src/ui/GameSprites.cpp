@@ -11,6 +11,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteShapes.h"
 #include "ui/AccountSprites.h"
+#include "ui/AddonSprites.h"
 #include "util/ColorHelper.h"
 
 namespace ui::sprites {
@@ -836,6 +837,7 @@ void RegisterGameSprites(engine::ui::SpriteLibrary& library) {
             library.Register(MinerId(version, icon), [=] { return PaintMiner(icon, version, 128); });
         }
     }
+    RegisterAddonSprites(library);
 }
 
 }  // namespace ui::sprites
