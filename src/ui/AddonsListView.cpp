@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/AddonsPopup.h"
@@ -78,6 +79,18 @@ void AddonItemUI::RecycleButtonPressed() {
     OnRecyclePressed.Invoke(*addon);
 }
 
+void AddonItemUI::BindButtons() {
+    const auto bind = [this](engine::GameObject* object, void (AddonItemUI::*press)()) {
+        auto* button = object != nullptr ? object->GetComponent<engine::ui::Button>() : nullptr;
+        if (button == nullptr) return;
+        button->OnClick().RemoveAllListeners();
+        button->OnClick().AddListener(*this, [this, press] { (this->*press)(); });
+    };
+    bind(buttonAssign, &AddonItemUI::AssignButtonPressed);
+    bind(buttonUnassign, &AddonItemUI::UnassignButtonPressed);
+    bind(buttonRecycle, &AddonItemUI::RecycleButtonPressed);
+}
+
 std::vector<std::shared_ptr<Addon>> AddonsListView::GetAddonsToDisplay(const AddonListViewDisplayInfo& displayInfo) {
     return AddonListViewSorter::Sort(displayInfo.OnlyShowUnassignedAddons ? AddonsHolder::GetAssignableAddons()
                                                                           : AddonsHolder::GetAllAddons());
@@ -94,7 +107,9 @@ AddonItemUI* AddonsListView::RowAt(std::size_t index) {
     if (auto* rect = row.GetComponent<engine::RectTransform>()) {
         rect->SetAnchoredPosition({0.0f, -rowHeight * static_cast<float>(index)});
     }
-    return row.GetComponent<AddonItemUI>();
+    AddonItemUI* item = row.GetComponent<AddonItemUI>();
+    if (item != nullptr) item->BindButtons();
+    return item;
 }
 
 void AddonsListView::Forward(AddonItemUI& row) {

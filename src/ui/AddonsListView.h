@@ -32,6 +32,8 @@ public:
     void RecycleButtonPressed();
 
     std::shared_ptr<Addon> ShownAddon() const { return addon_.lock(); }
+    // Each copy of the row template answers its own buttons.
+    void BindButtons();
 
     engine::Ref<engine::ui::Image> iconImage;
     engine::Ref<engine::ui::Image> backgroundColor;

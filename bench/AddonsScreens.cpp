@@ -1,0 +1,109 @@
+// One frame of the add-ons popup drawn in software offscreen, for each of its tabs, the craft
+// machine mid-animation and the recycle popup, over a player with miners, add-ons and
+// components. With GF_BENCH_SCREENSHOT_DIR set, each frame is also written there as NAME.png.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameStart.h"
+#include "addons/AddonFactory.h"
+#include "addons/AddonsHolder.h"
+#include "core/Generator.h"
+#include "core/GeneratorManager.h"
+#include "core/PlayerPrefKeys.h"
+#include "engine/sdl/SdlWindowBackend.h"
+#include "platform/PlayerPrefs.h"
+#include "ui/AddonsPopup.h"
+#include "ui/CraftAddonsPopupTabUI.h"
+#include "ui/RecyclePopup.h"
+
+namespace {
+
+using bench_support::kStep;
+
+struct AddonScreen {
+    const char* name;
+    // Opens the screen; the frames to run before the picture (the craft machine needs 2.5 s).
+    std::function<bool(AddonsPopup&)> open;
+    int settleFrames = 60;
+};
+
+// Three owned miners and one chip of each rarity, the legendary on miner 0.
+void GiveInventory(GameCore& core) {
+    for (int id = 0; id < 3; ++id) core.GetGeneratorManager()->GetGeneratorById(id)->BuyGenerator(5 + id);
+    const AddonCatalogue& catalogue = AddonFactory::Instance.Get()->Catalogue();
+    for (const char* id : {"chip_quantum", "chip_fusion", "chip_turbo", "chip_spark", "chip_coolant"}) {
+        if (const Addon* found = catalogue.FindTemplate(id)) AddonsHolder::AddAddon(found->CopyTemplate());
+    }
+    AddonsHolder::GetAllAddons().front()->SetGenerator(*core.GetGeneratorManager()->GetGeneratorById(0));
+    platform::PlayerPrefs::SetInt(PlayerPrefKeys::ADDONS_COMPONENTS_COUNT, 1600);
+}
+
+const std::vector<AddonScreen>& Screens() {
+    static const std::vector<AddonScreen> screens = {
+        {"AddonsAssign", [](AddonsPopup& p) { p.ShowWithTab(AddonPopupTab::Assign); return true; }},
+        {"AddonsAll", [](AddonsPopup& p) { p.ShowWithTab(AddonPopupTab::AddOns); return true; }},
+        {"AddonsCrafting", [](AddonsPopup& p) { p.ShowWithTab(AddonPopupTab::Crafting); return true; }},
+        {"AddonsCraftAnimation",
+         [](AddonsPopup& p) {
+             p.ShowWithTab(AddonPopupTab::Crafting);
+             auto* craft = dynamic_cast<CraftAddonsPopupTabUI*>(p.ContentCrafting.Get());
+             if (craft == nullptr) return false;
+             craft->OnCraftAddonPressed(3);
+             return true;
+         },
+         150},
+        {"RecyclePopup",
+         [](AddonsPopup& p) {
+             p.ShowWithTab(AddonPopupTab::AddOns);
+             p.OpenRecyclePopup(*AddonsHolder::GetAllAddons().back());
+             return true;
+         }},
+    };
+    return screens;
+}
+
+void AddonScreenFrame(benchmark::State& state, const AddonScreen& screen) {
+    bench_support::RenderedWorld rendered;
+    engine::Engine& world = rendered.world;
+    engine::sdl::SdlWindowBackend& window = rendered.window;
+    if (!rendered.WindowOrSkip(state)) return;
+    GameCore* core = bench_support::StartGame(world);
+    AddonsPopup* popup = AddonsPopup::Instance.Get().Get();
+    if (core == nullptr || popup == nullptr || AddonFactory::Instance.Get() == nullptr) {
+        state.SkipWithError("the game did not start or has no add-ons popup");
+        return;
+    }
+    GiveInventory(*core);
+    if (!screen.open(*popup)) {
+        state.SkipWithError("the popup lacks this screen");
+        return;
+    }
+    for (int i = 0; i < screen.settleFrames; ++i) world.RunFrame(kStep, {}, [&] { window.Present(); });
+    if (const char* dir = std::getenv("GF_BENCH_SCREENSHOT_DIR")) {
+        window.SaveScreenshot(std::filesystem::path(dir) / (std::string(screen.name) + ".png"));
+    }
+    for (auto _ : state) {
+        world.RunFrame(kStep, {}, [&] { window.Present(); });
+        core->ResetSleepModeTimer();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const AddonScreen& screen : Screens()) {
+        benchmark::RegisterBenchmark((std::string("BM_AddonScreenFrameRendered/") + screen.name).c_str(), AddonScreenFrame,
+                                     screen)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
