@@ -41,6 +41,8 @@ void GiveInventory(GameCore& core) {
     }
     AddonsHolder::GetAllAddons().front()->SetGenerator(*core.GetGeneratorManager()->GetGeneratorById(0));
     platform::PlayerPrefs::SetInt(PlayerPrefKeys::ADDONS_COMPONENTS_COUNT, 1600);
+    // A returning crafter: the first visit's hint is behind them.
+    platform::PlayerPrefs::SetInt(PlayerPrefKeys::HAS_USER_DONE_ADDON_CRAFTING_TUTORIAL, 1);
 }
 
 const std::vector<AddonScreen>& Screens() {
@@ -57,6 +59,12 @@ const std::vector<AddonScreen>& Screens() {
              return true;
          },
          150},
+        {"CraftingHint",
+         [](AddonsPopup& p) {
+             platform::PlayerPrefs::SetInt(PlayerPrefKeys::HAS_USER_DONE_ADDON_CRAFTING_TUTORIAL, 0);
+             p.ShowWithTab(AddonPopupTab::Crafting);
+             return true;
+         }},
         {"RecyclePopup",
          [](AddonsPopup& p) {
              p.ShowWithTab(AddonPopupTab::AddOns);

@@ -225,6 +225,10 @@ AddonsPopupTabUI* AddonsPopup::Tab(AddonPopupTab tab) const {
     return nullptr;
 }
 
+std::vector<AddonsPopupTabUI*> AddonsPopup::Tabs() const {
+    return {ContentAssign.Get(), ContentAddOns.Get(), ContentCrafting.Get()};
+}
+
 void AddonsPopup::ShowWithTab(AddonPopupTab tab) {
     gameObject().SetActive(true);
     SwitchTab(tab);
@@ -241,6 +245,10 @@ void AddonsPopup::SwitchTab(AddonPopupTab tabID) {
     AddonsPopupTabUI* tab = Tab(tabID);
     if (tab == nullptr) return;
     if (currentlyDisplayedTab != nullptr && currentlyDisplayedTab.Get() != tab) currentlyDisplayedTab->Hide();
+    // Before the first switch no tab is remembered: whatever the scene left showing goes too.
+    for (AddonsPopupTabUI* other : Tabs()) {
+        if (other != nullptr && other != tab && other->gameObject().ActiveSelf()) other->Hide();
+    }
     tab->Show();
     currentlyDisplayedTab = tab;
     TabID = tabID;

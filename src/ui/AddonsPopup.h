@@ -109,6 +109,8 @@ public:
     void Hide() override;
 
     AddonsPopupTabUI* Tab(AddonPopupTab tab) const;
+    // In the order Assign, AddOns, Crafting.
+    std::vector<AddonsPopupTabUI*> Tabs() const;
 
     engine::Ref<AssignAddonsPopupTabUI> ContentAssign;
     engine::Ref<AddonsPopupTabUI> ContentAddOns;

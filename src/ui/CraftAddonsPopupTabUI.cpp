@@ -239,9 +239,7 @@ void CraftAddonsTutorial::ShowHint() {
     if (AddonGlobals::HasUserDoneCraftingTutorial()) return;
     ui_refs::SetText(speechText, CraftAddonsMessage);
     ui_refs::SetActive(TutorialCharacter, true);
-    if (TutorialCharacter != nullptr) {
-        VyTween::FadeIn(*TutorialCharacter, 0.5f, 0.0f, VyTween::EaseType_linear, 0.75f, false);
-    }
+    // The backdrop carries the 0.75 dimming itself: a fade of the whole tree would dim the speech too.
     AddonGlobals::SetHasUserDoneCraftingTutorial(true);
 }
 
