@@ -435,7 +435,9 @@ void GeneratorsPopUpUIManager::UpdateBottomButtons(GeneratorUiTabState newState)
     SetActive(BuyMinersButtons, newState == GeneratorUiTabState::Miners);
     SetActive(OfflineMinersButtons, newState == GeneratorUiTabState::Offline);
     // Still to be completed: the add-on bottom buttons hear that their tab opened or closed
-    // (GeneratorAddonButtonsUI::SwitchedToAddonTab / SwitchedAwayFromAddonTab).
+    // (GeneratorAddonButtonsUI::SwitchedToAddonTab / SwitchedAwayFromAddonTab). Until then the
+    // add-on tab's footer only opens the add-ons popup.
+    SetActive(AddonMinersButtons, newState == GeneratorUiTabState::Addons);
 }
 
 void GeneratorsPopUpUIManager::SwitchBuyAmount() {

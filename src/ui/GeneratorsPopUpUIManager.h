@@ -128,6 +128,7 @@ public:
     ShopItem* permaOfflineShopItem = nullptr;
     engine::Ref<engine::GameObject> BuyMinersButtons;
     engine::Ref<engine::GameObject> OfflineMinersButtons;
+    engine::Ref<engine::GameObject> AddonMinersButtons;
     GeneratorAddonButtonsUI* AddonButtonsUI = nullptr;
 
     bool PendingCharacterReaction = false;

@@ -324,6 +324,7 @@ void ReadMinersScreen(GeneratorsPopUpUIManager& screen, const Properties& p) {
     ReadRef(p, "offlineIncomeInfoPopup", screen.offlineIncomeInfoPopup);
     BIND_OBJECT(screen, root, BuyMinersButtons);
     BIND_OBJECT(screen, root, OfflineMinersButtons);
+    BIND_OBJECT(screen, root, AddonMinersButtons);
     PrepareRows(screen, p);
     GameUIManager* hub = nullptr;
     ReadRef(p, "gameUI", hub);

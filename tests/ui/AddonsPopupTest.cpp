@@ -32,6 +32,8 @@
 #include "ui/AddonListViewSorter.h"
 #include "ui/AddonsPopup.h"
 #include "ui/CraftAddonsPopupTabUI.h"
+#include "ui/GameUIManager.h"
+#include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/RecyclePopup.h"
 
 namespace {
@@ -307,6 +309,25 @@ TEST(AddonListSort, RarityThenNameThenAssignedFirstStably) {
     for (const auto& addon : AddonListViewSorter::Sort(inventory)) order.push_back(addon->Id);
     EXPECT_EQ(order, (std::vector<std::string>{"c", "e", "b", "f", "d", "a"}));
     inventory[4]->RemoveFromGenerator();
+}
+
+}  // namespace
+
+namespace {
+
+// The way in: the Miners screen's add-on tab has a footer that opens the popup on its tabs.
+TEST_F(AddonsPopupTest, TheMinersAddonTabFooterOpensThePopup) {
+    GeneratorsPopUpUIManager& miners = *GameUIManager::Of(GameCore::instance)->genUI;
+    ASSERT_NE(miners.AddonMinersButtons, nullptr);
+    miners.Show();
+    miners.ShowTab(GeneratorUiTabState::Addons);
+    ui.Frames(2);
+    EXPECT_TRUE(miners.AddonMinersButtons->ActiveInHierarchy());
+    ASSERT_TRUE(ui.Press("CraftButton"));
+    EXPECT_TRUE(popup().IsOpen());
+    EXPECT_EQ(popup().TabID, AddonPopupTab::Crafting);
+    miners.ShowTab(GeneratorUiTabState::Miners);
+    EXPECT_FALSE(miners.AddonMinersButtons->ActiveSelf());
 }
 
 }  // namespace
