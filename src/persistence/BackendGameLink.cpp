@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/EngineStatic.h"
+#include "addons/AddonsHolder.h"
 #include "core/GameCore.h"
 #include "core/IntroLogos.h"
 #include "core/PlayerData.h"
@@ -58,8 +59,8 @@ BackendGameLink BackendGameLink::Defaults() {
         GameCore::instance->AddGems(amount);
         return true;
     };
-    // Still to be completed: AddonsHolder::RemoveAllAddons.
-    link.removeAllAddons = [] {};
+    // Each add-on leaves its miner first, so the all-miners share is back at 0 for the new state.
+    link.removeAllAddons = [] { AddonsHolder::RemoveAllAddons(); };
     // Still to be completed: GameUIManager::UpdateLeaderboardPlacement.
     link.updateLeaderboardPlacement = [] {};
     link.achievements = [] {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "addons/AddonsHolder.h"
+#include "addons/GenericAddon.h"
 #include "core/GeneratorNames.h"
 #include "core/PlayerPrefKeys.h"
 #include "engine/Engine.h"
@@ -76,7 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
         Hook{"PurchaseQueue", "PurchaseCompletePopup::AddToQueue of the shop screen", {}},
         Hook{"GemReward", "PurchaseCompletePopup::gemReward of the shop screen", {}},
         Hook{"GrantQueue", "PurchaseCompletePopup::SetGrabHandlerTitle and ShowQueue", {}},
-        Hook{"AddonRemoval", "AddonsHolder::RemoveAllAddons", {}},
+        Hook{"AddonRemoval", "AddonsHolder::RemoveAllAddons",
+             [](BackendGameLink& link) {
+                 engine::Engine world;
+                 auto addon = std::make_shared<GenericAddon>();
+                 addon->Id = "taken-over";
+                 AddonsHolder::AddAddon(addon);
+                 link.removeAllAddons();
+                 EXPECT_TRUE(AddonsHolder::GetAllAddons().empty());
+             }},
         Hook{"Achievements", "the achievement table of AchievementManager, in its order", CheckAchievements},
         Hook{"LeaderboardPlacement", "GameUIManager::UpdateLeaderboardPlacement through the screens", {}},
         Hook{"CrashReporterId", "CrashlyticsLogCreator::SetUserId",
