@@ -51,6 +51,12 @@ struct FullInventory {
         }
     }
     testing_support::ScopedPreferenceStore store;
+    bool ReadyOrSkip(benchmark::State& state) const {
+        if (core != nullptr) return true;
+        state.SkipWithError("the game did not start or the catalogue is missing");
+        return false;
+    }
+
     bench_support::StartedGame game;
     AddonCatalogue catalogue = ShippedCatalogue();
     GameCore* core = nullptr;
@@ -58,20 +64,14 @@ struct FullInventory {
 
 void BM_AddonsSaveString(benchmark::State& state) {
     FullInventory inventory;
-    if (inventory.core == nullptr) {
-        state.SkipWithError("the game did not start or the catalogue is missing");
-        return;
-    }
+    if (!inventory.ReadyOrSkip(state)) return;
     for (auto _ : state) benchmark::DoNotOptimize(AddonsHolder::Serialize());
 }
 BENCHMARK(BM_AddonsSaveString)->Unit(benchmark::kMicrosecond);
 
 void BM_AddonsLoadSaveString(benchmark::State& state) {
     FullInventory inventory;
-    if (inventory.core == nullptr) {
-        state.SkipWithError("the game did not start or the catalogue is missing");
-        return;
-    }
+    if (!inventory.ReadyOrSkip(state)) return;
     const std::string data = AddonsHolder::Serialize();
     GeneratorManager* miners = inventory.core->GetGeneratorManager();
     for (auto _ : state) AddonsHolder::InitializeFromSave(data, inventory.catalogue, miners);
@@ -81,10 +81,7 @@ BENCHMARK(BM_AddonsLoadSaveString)->Unit(benchmark::kMicrosecond);
 
 void BM_ProductionWithAddons(benchmark::State& state) {
     FullInventory inventory;
-    if (inventory.core == nullptr) {
-        state.SkipWithError("the game did not start or the catalogue is missing");
-        return;
-    }
+    if (!inventory.ReadyOrSkip(state)) return;
     const auto& miners = inventory.core->GetGeneratorManager()->generators();
     for (auto _ : state) {
         double total = 0.0;
@@ -97,10 +94,7 @@ BENCHMARK(BM_ProductionWithAddons)->Unit(benchmark::kMicrosecond);
 // The same pass with the slots empty, for comparison.
 void BM_ProductionWithoutAddons(benchmark::State& state) {
     FullInventory inventory;
-    if (inventory.core == nullptr) {
-        state.SkipWithError("the game did not start or the catalogue is missing");
-        return;
-    }
+    if (!inventory.ReadyOrSkip(state)) return;
     AddonsHolder::RemoveAllAddons();
     const auto& miners = inventory.core->GetGeneratorManager()->generators();
     for (auto _ : state) {

@@ -23,8 +23,6 @@
 
 namespace {
 
-using bench_support::kStep;
-
 struct AddonScreen {
     const char* name;
     // Opens the screen; the frames to run before the picture (the craft machine needs 2.5 s).
@@ -78,7 +76,6 @@ const std::vector<AddonScreen>& Screens() {
 void AddonScreenFrame(benchmark::State& state, const AddonScreen& screen) {
     bench_support::RenderedWorld rendered;
     engine::Engine& world = rendered.world;
-    engine::sdl::SdlWindowBackend& window = rendered.window;
     if (!rendered.WindowOrSkip(state)) return;
     GameCore* core = bench_support::StartGame(world);
     AddonsPopup* popup = AddonsPopup::Instance.Get().Get();
@@ -91,14 +88,7 @@ void AddonScreenFrame(benchmark::State& state, const AddonScreen& screen) {
         state.SkipWithError("the popup lacks this screen");
         return;
     }
-    for (int i = 0; i < screen.settleFrames; ++i) world.RunFrame(kStep, {}, [&] { window.Present(); });
-    if (const char* dir = std::getenv("GF_BENCH_SCREENSHOT_DIR")) {
-        window.SaveScreenshot(std::filesystem::path(dir) / (std::string(screen.name) + ".png"));
-    }
-    for (auto _ : state) {
-        world.RunFrame(kStep, {}, [&] { window.Present(); });
-        core->ResetSleepModeTimer();
-    }
+    rendered.SettleShootAndTime(state, *core, screen.name, screen.settleFrames);
 }
 
 }  // namespace

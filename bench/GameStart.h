@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "app/Scene1.h"
 #include "core/GameCore.h"
@@ -52,6 +54,19 @@ struct RenderedWorld {
     testing_support::ScopedAudioRecorder audio;
     engine::Engine world;
     engine::sdl::SdlWindowBackend window;
+
+    // Runs the frames that let an opened screen settle, keeps its picture as NAME.png when
+    // GF_BENCH_SCREENSHOT_DIR is set, then times one presented frame per iteration.
+    void SettleShootAndTime(benchmark::State& state, GameCore& core, const std::string& name, int settleFrames) {
+        for (int i = 0; i < settleFrames; ++i) world.RunFrame(kStep, {}, [&] { window.Present(); });
+        if (const char* dir = std::getenv("GF_BENCH_SCREENSHOT_DIR")) {
+            window.SaveScreenshot(std::filesystem::path(dir) / (name + ".png"));
+        }
+        for (auto _ : state) {
+            world.RunFrame(kStep, {}, [&] { window.Present(); });
+            core.ResetSleepModeTimer();
+        }
+    }
 };
 
 }  // namespace bench_support

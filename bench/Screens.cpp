@@ -52,8 +52,6 @@
 
 namespace {
 
-using bench_support::kStep;
-
 struct ScreenCase {
     const char* name;
     // Opens the screen on a started game; false when the scene lacks it.
@@ -292,7 +290,6 @@ const std::vector<ScreenCase>& Screens() {
 void RenderedScreenFrame(benchmark::State& state, const ScreenCase& screen) {
     bench_support::RenderedWorld rendered;
     engine::Engine& world = rendered.world;
-    engine::sdl::SdlWindowBackend& window = rendered.window;
     if (!rendered.WindowOrSkip(state)) return;
     GameCore* core = bench_support::StartGame(world);
     if (core == nullptr || !screen.open(*core)) {
@@ -300,14 +297,7 @@ void RenderedScreenFrame(benchmark::State& state, const ScreenCase& screen) {
         return;
     }
     // Opening animations settle, and the textures are made, before the timing starts.
-    for (int i = 0; i < 60; ++i) world.RunFrame(kStep, {}, [&] { window.Present(); });
-    if (const char* dir = std::getenv("GF_BENCH_SCREENSHOT_DIR")) {
-        window.SaveScreenshot(std::filesystem::path(dir) / (std::string(screen.name) + ".png"));
-    }
-    for (auto _ : state) {
-        world.RunFrame(kStep, {}, [&] { window.Present(); });
-        core->ResetSleepModeTimer();
-    }
+    rendered.SettleShootAndTime(state, *core, screen.name, 60);
 }
 
 }  // namespace

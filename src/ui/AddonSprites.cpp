@@ -7,6 +7,7 @@
 
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteShapes.h"
+#include "ui/SpritePaint.h"
 #include "util/ColorHelper.h"
 
 namespace ui::sprites {
@@ -17,10 +18,10 @@ using engine::Vector2;
 using engine::ui::PixelImage;
 using engine::ui::shapes::Painter;
 
-constexpr float Pi = std::numbers::pi_v<float>;
+using paint::Pi;
+using paint::Shade;
+using paint::Tint;
 
-Color Shade(Color c, float by) { return {c.r * (1.0f - by), c.g * (1.0f - by), c.b * (1.0f - by), c.a}; }
-Color Tint(Color c, float by) { return Color::Lerp(c, Color::White(), by); }
 
 constexpr std::array<Color, 4> kRarityColours{ColorHelper::AddonCommonColor, ColorHelper::AddonRareColor,
                                              ColorHelper::AddonEpicColor, ColorHelper::AddonLegendaryColor};

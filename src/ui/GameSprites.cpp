@@ -12,6 +12,7 @@
 #include "engine/ui/SpriteShapes.h"
 #include "ui/AccountSprites.h"
 #include "ui/AddonSprites.h"
+#include "ui/SpritePaint.h"
 #include "util/ColorHelper.h"
 
 namespace ui::sprites {
@@ -22,15 +23,15 @@ using engine::Vector2;
 using engine::ui::PixelImage;
 using engine::ui::shapes::Painter;
 
-constexpr float Pi = std::numbers::pi_v<float>;
+using paint::Pi;
+using paint::Shade;
+using paint::Tint;
 
 constexpr Color Hex(unsigned rgb) {
     return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
             static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
 }
 
-Color Shade(Color c, float by) { return {c.r * (1.0f - by), c.g * (1.0f - by), c.b * (1.0f - by), c.a}; }
-Color Tint(Color c, float by) { return Color::Lerp(c, Color::White(), by); }
 
 constexpr Color White = Hex(0xFFFFFF);
 constexpr Color Ink = Hex(0x1E1A2E);
