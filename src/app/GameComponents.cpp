@@ -16,7 +16,6 @@
 #include "rewards/AchievementManager.h"
 #include "shop/ShopUi.h"
 #include "traffic/VehiclesManager.h"
-#include "ui/AddonScreenData.h"
 #include "ui/GameUIManager.h"
 #include "ui/ScreenComponents.h"
 #include "ui/TutorialManager.h"
@@ -117,7 +116,6 @@ void RegisterServices(ComponentRegistry& registry) {
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterScreenComponents(registry);
     RegisterTrafficComponents(registry);
-    RegisterAddonScreenComponents(registry);
     RegisterServices(registry);
     RegisterSoundLayer(registry);
 #if GF_DEVELOPER

@@ -175,6 +175,8 @@ public:
 
     // Saving.
     void SaveGame(bool uploadToCloud, bool force);
+    // Components were paid and stored: the screens show them.
+    void ShowComponentsReceived(int amount);
     void ForceAutosave() { forceAutosave = true; }
     SaveGameManager* GetSaveGameManager() const { return sgm.get(); }
     void SaveAchievements(const std::map<std::string, SavedAchievement>& table);

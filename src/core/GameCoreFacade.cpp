@@ -719,3 +719,7 @@ RandomGiftGates GameCore::MakeGiftGates() {
     gates.hideMessage = [](HomeMessageType type) { MessageManager::HideMessage(type); };
     return gates;
 }
+
+void GameCore::ShowComponentsReceived(int amount) {
+    if (IGameScreens* screens = Screens()) screens->ShowComponentsReceived(amount);
+}

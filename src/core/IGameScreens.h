@@ -75,6 +75,9 @@ public:
     }
     // Any popup open: the street takes no taps and its gift countdown waits.
     virtual bool IsPopupOpen() const { return false; }
+    // Components were paid (the count is already stored): the add-ons popup's counter and the
+    // components overlay show them.
+    virtual void ShowComponentsReceived(int /*amount*/) {}
 
 protected:
     IGameScreens() = default;

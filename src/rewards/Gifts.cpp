@@ -151,6 +151,7 @@ std::string GiftComponents::Unbox() const { return CountWithUnit(ValueAt(0), " C
 void GiftComponents::GetReward(int amount) {
     const char* key = PlayerPrefKeys::ADDONS_COMPONENTS_COUNT;
     platform::PlayerPrefs::SetInt(key, SaturatingAdd(platform::PlayerPrefs::GetInt(key), amount));
+    if (GameCore* core = GameCore::instance) core->ShowComponentsReceived(amount);
 }
 
 void GiftComponents::Pay(const std::vector<int>& values) { GetReward(values[0]); }

@@ -104,6 +104,8 @@ void RegisterPopup(ComponentRegistry& registry) {
                                           [](AddonsPopup& a, const std::string& tab) { a.ShowWithTab(TabFrom(tab)); });
     registry.RegisterHandler<AddonsPopup>("AddonsPopup", "OnCloseButtonPressed", [](AddonsPopup& a) { a.OnCloseButtonPressed(); });
 
+    // A plain tab: a button in two looks over content that needs no code of its own.
+    registry.Register<AddonsPopupTabUI>("AddonsPopupTabUI", [](AddonsPopupTabUI& tab, const Properties& p) { ReadTabButtons(tab, p); });
     registry.Register<AllAddonsPopupTabUI>("AllAddonsPopupTabUI", [](AllAddonsPopupTabUI& tab, const Properties& p) {
         ReadTabButtons(tab, p);
         READ(tab, AllAddonsHeadlineText);

@@ -13,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "rewards/MessageManager.h"
 #include "shop/ShopUi.h"
+#include "ui/AddonsPopup.h"
 #include "ui/FameUI.h"
 #include "ui/GeneratorUI.h"
 #include "ui/GeneratorsPopUpUIManager.h"
@@ -24,6 +25,7 @@
 #include "ui/PlayerLevelUI.h"
 #include "ui/PrestigeUI.h"
 #include "ui/ReceiveOfflineCoinsUI.h"
+#include "ui/RecyclePopup.h"
 #include "ui/QuestUIManager.h"
 #include "ui/ResetPopups.h"
 #include "ui/SleepModePopup.h"
@@ -373,3 +375,8 @@ void GameUIManager::ShowAchievementInfoText(const std::string& achText, int leve
 }
 
 IQuestScreen* GameUIManager::QuestScreen() { return questUI; }
+
+void GameUIManager::ShowComponentsReceived(int amount) {
+    if (AddonsPopup* popup = AddonsPopup::Instance.Get().Get()) popup->UpdateComponentsAmount();
+    AddComponentsOverlay::Show(amount);
+}

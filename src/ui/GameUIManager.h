@@ -142,6 +142,7 @@ public:
                                const std::string& localGems, const std::string& localDate,
                                const std::string& cloudLevel, const std::string& cloudResets,
                                const std::string& cloudGems, const std::string& cloudDate) override;
+    void ShowComponentsReceived(int amount) override;
 
     // The top bar's counters.
     void SetCashAmount(double cash) override;

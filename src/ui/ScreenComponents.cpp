@@ -11,6 +11,7 @@
 #include "shop/ShopUi.h"
 #include "ui/AchievementsUI.h"
 #include "ui/CryptoValueHolder.h"
+#include "ui/AddonScreenData.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/HomeUIManager.h"
@@ -218,6 +219,7 @@ void ReadPopup(StandardPopup& popup, const Properties& p) {
 }
 
 void RegisterScreenComponents(engine::scene::ComponentRegistry& registry) {
+    RegisterAddonScreenComponents(registry);
     registry.Register<GameUIManager>("GameUIManager", ReadHub);
     registry.Register<HomeUIManager>("HomeUIManager", ReadHome);
     registry.RegisterHandler<HomeUIManager>("HomeUIManager", "ShowOfflinePopup", [](HomeUIManager& h) { h.ShowOfflinePopup(); });

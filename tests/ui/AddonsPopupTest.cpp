@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/TextFormat.h"
+#include "rewards/Gifts.h"
 #include "support/AudioRecorder.h"
 #include "support/EngineFrames.h"
 #include "support/LogCapture.h"
@@ -35,6 +36,7 @@
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/RecyclePopup.h"
+#include "ui/SelectAddonPopupUI.h"
 
 namespace {
 
@@ -281,6 +283,39 @@ TEST_F(AddonsPopupTest, WithNoOwnedMinerTheAssignTabShowsAnEmptyState) {
     popup().ContentAssign->OnToggleMiner(true);
     popup().ContentAssign->OnUnassignPressed();
     EXPECT_EQ(AddonsHolder::GetAssignedAddons().size(), 0u);
+}
+
+TEST_F(AddonsPopupTest, AComponentsGiftShowsItsAmountAndTheOpenPopupsCounter) {
+    popup().ShowWithTab(AddonPopupTab::AddOns);
+    ui.Frames(2);
+    GiftComponents::GetReward(10);
+    ui.Frames(30);
+    EXPECT_EQ(TextAt("Components/Amount"), "10");
+    GameObject* overlay = ResolvePath("Canvas/PopupLayer/AddComponentsOverlay");
+    EXPECT_TRUE(overlay->ActiveSelf());
+    EXPECT_EQ(ResolvePath("Canvas/PopupLayer/AddComponentsOverlay/Amount")->GetComponent<engine::ui::Text>()->GetText(),
+              "+ 10\nComponents");
+    testing_support::RunSeconds(world, 2.1);
+    EXPECT_FALSE(overlay->ActiveSelf());
+}
+
+TEST_F(AddonsPopupTest, TheSelectPopupHandsThePickedAddonToItsCallerOnce) {
+    miner(0).BuyGenerator(1);
+    Own("chip_turbo");
+    Own("chip_bulk");
+    SelectAddonPopupUI& select = *SelectAddonPopupUI::Instance.Get();
+    std::vector<std::string> picked;
+    select.Show([&](Addon& addon) { picked.push_back(addon.Id); }, miner(0));
+    ui.Frames(2);
+    EXPECT_EQ(ResolvePath("Canvas/PopupLayer/SelectAddonPopup/Holder/Headline")->GetComponent<engine::ui::Text>()->GetText(),
+              "UNASSIGNED ADD-ONS <color=white>(2)</color>");
+    ASSERT_TRUE(ui.Press("Assign"));
+    EXPECT_EQ(picked, (std::vector<std::string>{"chip_bulk"}));  // both Rare: "Bulk Buyer" sorts first
+    EXPECT_FALSE(select.IsOpen());
+    select.Show(miner(0));
+    ui.Frames(2);
+    ASSERT_TRUE(ui.Press("Assign"));
+    EXPECT_EQ(picked.size(), 1u);  // the first caller's callback went with its popup
 }
 
 // --- texts that stand alone ----------------------------------------------------------------------
