@@ -33,9 +33,11 @@ void AddAddonSummary(nlohmann::json& summary, const GameCore& core) {
     using Lootboxes::LootboxesDataAccessor;
     using Lootboxes::LootboxType;
     summary["addonsOwned"] = AddonsHolder::GetAllAddons().size();
-    summary["lootboxes"] = {{"normal", LootboxesDataAccessor::GetAvailableLootboxesAmount(LootboxType::Normal)},
-                            {"epic", LootboxesDataAccessor::GetAvailableLootboxesAmount(LootboxType::Epic)},
-                            {"legendary", LootboxesDataAccessor::GetAvailableLootboxesAmount(LootboxType::Legendary)}};
+    // Normal, Epic, Legendary: a flat list keeps the line one object deep for readers that take
+    // the last brace.
+    summary["lootboxes"] = nlohmann::json::array({LootboxesDataAccessor::GetAvailableLootboxesAmount(LootboxType::Normal),
+                                                  LootboxesDataAccessor::GetAvailableLootboxesAmount(LootboxType::Epic),
+                                                  LootboxesDataAccessor::GetAvailableLootboxesAmount(LootboxType::Legendary)});
     summary["components"] = platform::PlayerPrefs::GetInt(PlayerPrefKeys::ADDONS_COMPONENTS_COUNT);
     const auto& miners = core.genMan->generators();
     summary["miner0Production"] = miners.empty() ? 0.0 : miners.front()->GetProduction(false);

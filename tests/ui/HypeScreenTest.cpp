@@ -218,7 +218,7 @@ TEST_F(HypeScreenTest, TheInfoButtonShowsTheNextBonusAndTheOfflineNotes) {
 // Confirming: the next hype level, nothing of the run left, the hype screen closed and its
 // locks shut, the add-ons off their miners, and all of it in the store.
 TEST_F(HypeScreenTest, ConfirmingTheResetStartsTheNextRunAndSavesIt) {
-    AddonsHolder::InitializeFromSave("gold:3;blue:0;red:12");
+    AddonsHolder::InitializeFromSave("chip_spark:3;chip_turbo:0;chip_fusion:12");
     SetHypeState(0, {1, 1, 1}, 5e17, 8e17);
     player().level = 9;
     OpenHypeScreen();
@@ -241,7 +241,7 @@ TEST_F(HypeScreenTest, ConfirmingTheResetStartsTheNextRunAndSavesIt) {
         EXPECT_EQ(Object(kHype + std::string("/Item") + std::to_string(item) + "/lock/top").transform().LocalPosition().y, 0.0f);
     }
     EXPECT_EQ(platform::PlayerPrefs::GetInt("PRESTIGE_LEVEL"), 1);
-    EXPECT_EQ(platform::PlayerPrefs::GetString("ADDONS_DATA"), "gold:0;blue:0;red:0");
+    EXPECT_EQ(platform::PlayerPrefs::GetString("ADDONS_DATA"), "chip_spark:0;chip_turbo:0;chip_fusion:0");
     EXPECT_EQ(core().GetCashForCoins(1, 1), 2.5);  // the new level's 150 %
 
     // The next open shows the bonus the reset brought and the resets done.
