@@ -38,7 +38,7 @@ void AddAddonSummary(nlohmann::json& summary, const GameCore& core) {
     summary["lootboxes"] = nlohmann::json::array({LootboxesDataAccessor::GetAvailableLootboxesAmount(LootboxType::Normal),
                                                   LootboxesDataAccessor::GetAvailableLootboxesAmount(LootboxType::Epic),
                                                   LootboxesDataAccessor::GetAvailableLootboxesAmount(LootboxType::Legendary)});
-    summary["components"] = platform::PlayerPrefs::GetInt(PlayerPrefKeys::ADDONS_COMPONENTS_COUNT);
+    // The first miner's income, so a run can show an add-on on it paying.
     const auto& miners = core.genMan->generators();
     summary["miner0Production"] = miners.empty() ? 0.0 : miners.front()->GetProduction(false);
 }

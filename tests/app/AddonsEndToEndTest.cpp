@@ -75,6 +75,10 @@ protected:
         platform::SqlitePreferenceStore store(data() / "prefs.db");
         return store.GetString(key);
     }
+    int StoredInt(const std::string& key) const {
+        platform::SqlitePreferenceStore store(data() / "prefs.db");
+        return store.GetInt(key);
+    }
 
     static std::string OpenAddonTab() {
         return "5.5 press Canvas/NavLayer/Nav/GenButton\n"
@@ -90,7 +94,7 @@ TEST_F(AddonsEndToEnd, ACraftedLegendaryOnMinerZeroSurvivesAKillAndRecyclesForEi
     ASSERT_TRUE(before.is_object());
     const double baseIncome = before["miner0Production"].get<double>();
     ASSERT_GT(baseIncome, 0.0);
-    EXPECT_EQ(before["components"], 1600);
+    EXPECT_EQ(StoredInt("ADDONS_COMPONENTS_COUNT"), 1600);
 
     // Craft, wait out the machine (3.4 s), assign on the Assign tab; then the game runs on
     // until it is killed, with no quit and no save of its own after the assignment's.
@@ -126,7 +130,7 @@ TEST_F(AddonsEndToEnd, ACraftedLegendaryOnMinerZeroSurvivesAKillAndRecyclesForEi
     const nlohmann::json restarted = Play(Script("idle2.txt", "6.0 quit\n"));
     ASSERT_TRUE(restarted.is_object());
     EXPECT_EQ(restarted["addonsOwned"], 1);
-    EXPECT_EQ(restarted["components"], 0);
+    EXPECT_EQ(StoredInt("ADDONS_COMPONENTS_COUNT"), 0);
     EXPECT_GT(restarted["miner0Production"].get<double>(), baseIncome * 1.1);
     EXPECT_EQ(Stored("ADDONS_DATA"), stored);
 
@@ -138,7 +142,7 @@ TEST_F(AddonsEndToEnd, ACraftedLegendaryOnMinerZeroSurvivesAKillAndRecyclesForEi
         "9.0 quit\n");
     const nlohmann::json recycled = Play(recycle);
     ASSERT_TRUE(recycled.is_object());
-    EXPECT_EQ(recycled["components"], 800);
+    EXPECT_EQ(StoredInt("ADDONS_COMPONENTS_COUNT"), 800);
     EXPECT_EQ(recycled["addonsOwned"], 0);
     EXPECT_DOUBLE_EQ(recycled["miner0Production"].get<double>(), baseIncome);
     EXPECT_EQ(Stored("ADDONS_DATA"), "");

@@ -66,7 +66,7 @@ protected:
         store.SetInt("PLAYER_LEVEL", 6);
         store.SetString("CASH", "1000000000000000");
         store.SetString("CASH_TOTAL_SESSION", "800000000000000000");
-        store.SetString("ADDONS_DATA", "addon_gold:3;addon_blue:0");
+        store.SetString("ADDONS_DATA", "chip_quantum:3;chip_spark:0");
         store.Save();
     }
 
@@ -125,8 +125,8 @@ TEST_F(HypeResetEndToEnd, BuyingTheItemsAndConfirmingTheResetStartsTheNextRun) {
         }
         EXPECT_EQ(std::stod(store->GetString("CASH", "-1")), 0.0);
         EXPECT_EQ(store->GetInt("PLAYER_LEVEL", -1), 0);
-        // Both add-ons are still owned, neither sits on a miner.
-        EXPECT_EQ(store->GetString("ADDONS_DATA"), "addon_gold:0;addon_blue:0");
+        // Both catalogue add-ons are still owned, neither sits on a miner.
+        EXPECT_EQ(store->GetString("ADDONS_DATA"), "chip_quantum:0;chip_spark:0");
     }
 
     // The next start: the hype screen opens on the bonus of one finished level.
