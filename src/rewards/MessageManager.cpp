@@ -12,6 +12,7 @@
 #include "platform/PlayerPrefs.h"
 #include "rewards/MessageUI.h"
 #include "ui/GameUIManager.h"
+#include "ui/VehicleScreens.h"
 #include "ui/HomeUIManager.h"
 #include "ui/QuestUIManager.h"
 #include "ui/TutorialManager.h"
@@ -207,8 +208,13 @@ void MessageManager::MessagePressed(HomeMessageType type) {
             if (hub != nullptr) ui_refs::SetActive(hub->dailyRewardsPopup, true);
             break;
         case HomeMessageType::VehicleUprade:
-            // Still to be completed: the vehicle perk offer's own Show.
-            if (hub != nullptr) ui_refs::SetActive(hub->vehicleUpgradeOverlay, true);
+            if (hub != nullptr && hub->vehicleUpgradeOverlay != nullptr) {
+                if (auto* overlay = hub->vehicleUpgradeOverlay->GetComponent<VehicleUpgradeOverlay>()) {
+                    overlay->Show();
+                } else {
+                    ui_refs::SetActive(hub->vehicleUpgradeOverlay, true);
+                }
+            }
             break;
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/GameSprites.h"
 #include "ui/RewardSprites.h"
 #include "ui/StreetSprites.h"
+#include "ui/VehicleSprites.h"
 
 #include <array>
 #include <cmath>
@@ -823,6 +824,7 @@ void RegisterGameSprites(engine::ui::SpriteLibrary& library) {
     RegisterRewardSprites(library);
     RegisterAccountSprites(library);
     RegisterStreetSprites(library);
+    RegisterVehicleSprites(library);
     library.Register(FireRingId, [] { return PaintFireRing(512); });
     library.Register(GearId, [] { return PaintGear(128); });
     library.Register(UnlockFlashId, [] { return PaintUnlockFlash(256); });

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "platform/TextFormat.h"
 #include "traffic/VehiclePerks.h"
+#include "ui/VehicleScreens.h"
 #include "ui/GameUIManager.h"
 #include "ui/HomeUIManager.h"
 #include "ui/PrestigeItemUI.h"
@@ -292,7 +293,7 @@ void PrestigeUI::InfoButtonPressed() {
 
 void PrestigeUI::OnOpenVehicleUpgradePopup() {
     engine::Audio::Play(AudioIDs::click);
-    // Still to be completed: VehicleInfoPopup::Show once the vehicle screens exist; until then
-    // its window object is switched on.
-    if (GameUIManager* hub = GameUIManager::Of(Core())) ui_refs::SetActive(hub->vehicleInfoPopup, true);
+    GameUIManager* hub = GameUIManager::Of(Core());
+    if (hub == nullptr || hub->vehicleInfoPopup == nullptr) return;
+    if (auto* popup = hub->vehicleInfoPopup->GetComponent<VehicleInfoPopup>()) popup->Show();
 }

@@ -268,4 +268,5 @@ void RegisterScreenComponents(engine::scene::ComponentRegistry& registry) {
     RegisterHypeScreenComponents(registry);
     RegisterAchievementScreenComponents(registry);
     RegisterAccountScreenComponents(registry);
+    RegisterVehicleScreenComponents(registry);
 }

@@ -33,3 +33,6 @@ void RegisterAchievementScreenComponents(engine::scene::ComponentRegistry& regis
 
 // The account, save-conflict and leaderboard screens' components (AccountScreenComponents.cpp).
 void RegisterAccountScreenComponents(engine::scene::ComponentRegistry& registry);
+// The vehicle perk offer, the vehicle cards and popup, the reskill and the miner-drop icons
+// (VehicleScreenComponents.cpp).
+void RegisterVehicleScreenComponents(engine::scene::ComponentRegistry& registry);
