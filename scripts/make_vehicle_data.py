@@ -38,9 +38,9 @@ def obj(name, r, components=(), children=(), active=True):
     return o
 
 
-def button(name, r, target, method, label, color="#3CC84BFF", sprite="button", font=34):
+def button(name, r, target, method, label, color="#3CC84BFF", sprite="button", font=34, extra=()):
     return obj(name, r, [dict(image(sprite, color, imageType="Sliced"), raycastTarget=True),
-                         {"type": "Button", "onClick": {"target": target, "method": method}}],
+                         {"type": "Button", "onClick": {"target": target, "method": method}}] + list(extra),
                [obj("Label", {"stretch": [8, 8, 4, 4]}, [text(label, font, bold=True)])])
 
 
@@ -212,7 +212,8 @@ def info_popup():
                 [obj("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 3310],
                                  "pos": [0, 0]}, [], cards)]),
             button("ResetButton", rect((-180, 40), (420, 110), anchor=(0.5, 0), pivot=(0.5, 0)), path + "/holder/ResetButton",
-                   "VehicleReskillButton.OnVehicleReskillButtonPressed", "RESKILL", "#E0303AFF"),
+                   "VehicleReskillButton.OnVehicleReskillButtonPressed", "RESKILL", "#E0303AFF",
+                   extra=[{"type": "VehicleReskillButton"}]),
             button("CloseButton", rect((250, 40), (300, 110), anchor=(0.5, 0), pivot=(0.5, 0)), path,
                    "VehicleInfoPopup.OnClosePressed", "CLOSE", "#5A5F6EFF", "panel_small"),
         ]),

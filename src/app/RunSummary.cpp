@@ -94,6 +94,7 @@ void AddGameSummary(nlohmann::json& summary) {
     summary["giftsOpened"] = player->openedGifts;
     summary["vehiclesSpawned"] = core->VehiclesManager != nullptr ? core->VehiclesManager->VehiclesSpawned() : 0;
     AddAddonSummary(summary, *core);
+    summary["vehiclePerks"] = VehiclePerks::ActivePerksCount();
 }
 
 }  // namespace app

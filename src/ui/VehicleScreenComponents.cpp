@@ -145,6 +145,8 @@ void RegisterVehicleScreenComponents(engine::scene::ComponentRegistry& registry)
     registry.Register<ConfirmVehicleReskillUI>("ConfirmVehicleReskillUI", [](ConfirmVehicleReskillUI& c, const Properties& p) {
         ReadPopup(c, p);
         ReadRef(p, "GemCostText", c.GemCostText);
+        // The confirmation waits inactive until asked for, so it is known from the scene's load.
+        ConfirmVehicleReskillUI::instance = engine::Ref<ConfirmVehicleReskillUI>(&c);
     });
     registry.RegisterHandler<ConfirmVehicleReskillUI>("ConfirmVehicleReskillUI", "OnConfirmButtonPressed",
                                                       [](ConfirmVehicleReskillUI& c) { c.OnConfirmButtonPressed(); });

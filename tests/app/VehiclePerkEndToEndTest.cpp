@@ -1,0 +1,158 @@
+// The vehicle perk earned by a reset, played in the built game's offscreen window: the message
+// bar's icon opens the offer, the offer outlives a restart, the armoured tank it grants takes
+// ten taps with an extra gift on the way, and a reskill on the vehicle popup clears every perk.
+// Screenshots are kept in the build's screenshots folder.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/SqlitePreferenceStore.h"
+#include "support/PngImage.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr const char* kMessageIcon = "Canvas/HomeLayer/Home/MessageBar/Row/MsgVehicleUprade";
+constexpr const char* kOverlay = "Canvas/PopupLayer/VehicleUpgradeOverlay/holder";
+constexpr const char* kHypeTab = "Canvas/NavLayer/Nav/PrestigeButton";
+constexpr const char* kVehicleButton = "Canvas/TabLayer/HypeScreen/VehicleReward/VehicleUpgradeButton";
+constexpr const char* kReskillButton = "Canvas/PopupLayer/VehicleInfoPopup/holder/ResetButton";
+constexpr const char* kConfirmReskill = "Canvas/PopupLayer/ConfirmVehicleReskill/holder/ConfirmButton";
+// On the road near the right edge of the screen, where vehicles drive in at their start speed.
+constexpr const char* kRoadPoint = "480 330";
+constexpr const char* kOffer = "VEHICLE_PRE_APPCLOSE_CHOSEN";
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct GameRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+    nlohmann::json Summary() const { return nlohmann::json::parse(out, nullptr, false); }
+};
+
+class VehiclePerkEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
+        std::filesystem::create_directories(shots);
+        // A player after a first reset, with gems for a reskill and the street already known.
+        std::filesystem::create_directories(data());
+        platform::SqlitePreferenceStore store(data() / "prefs.db");
+        store.SetInt("FIRSTSTART", 1);
+        store.SetInt("PLAYER_LEVEL", 6);
+        store.SetInt("PRESTIGE_LEVEL", 1);
+        store.SetInt("GEMS", 200);
+        store.SetInt("PlayerHasTappedVehicle", 1);
+        store.SetInt("HasSeenVPTutorial1", 1);
+        store.SetInt("HasSeenVPTutorial2", 1);
+        store.Save();
+    }
+
+    GameRun Play(const std::string& script) const {
+        std::ofstream(dir / "play.txt") << script;
+        const std::string command = "SDL_VIDEODRIVER=offscreen " + binary.string() + " --offline --seed 5 --data-dir " +
+                                    data().string() + " --script " + (dir / "play.txt").string() + " 2>" +
+                                    (dir / "stderr.txt").string();
+        FILE* pipe = popen(command.c_str(), "r");
+        GameRun run;
+        if (pipe == nullptr) return run;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.out += buffer;
+        run.status = WEXITSTATUS(pclose(pipe));
+        run.err = ReadFile(dir / "stderr.txt");
+        return run;
+    }
+
+    std::unique_ptr<platform::SqlitePreferenceStore> Store() const {
+        return platform::SqlitePreferenceStore::OpenInDataDir(data());
+    }
+    std::filesystem::path data() const { return dir / "data"; }
+    std::string Shot(const std::string& name) const { return (shots / name).string(); }
+
+    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
+    const std::filesystem::path shots = std::filesystem::path(GF_BINARY_DIR) / "screenshots";
+    testing_support::TempDir dir;
+};
+
+TEST_F(VehiclePerkEndToEnd, TheOfferComesBackTheSameAfterARestart) {
+    const GameRun first = Play(std::string("6 press ") + kMessageIcon + "\n7 screenshot " + Shot("vehicle_perk_offer.png") +
+                               "\n7.5 press " + kOverlay + "/ContinueButton\n8 quit\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+    std::string offer;
+    {
+        const auto store = Store();
+        ASSERT_NE(store, nullptr);
+        offer = store->GetString(kOffer);
+    }
+    const nlohmann::json cards = nlohmann::json::parse(offer, nullptr, false);
+    ASSERT_TRUE(cards.is_array()) << offer;
+    EXPECT_EQ(cards.size(), 3u);
+    EXPECT_TRUE(testing_support::PngImage(Shot("vehicle_perk_offer.png")).Ok());
+
+    const GameRun second = Play(std::string("6 press ") + kMessageIcon + "\n7 quit\n");
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(Store()->GetString(kOffer), offer);
+    EXPECT_EQ(second.Summary()["vehiclePerks"], 0) << second.out;
+}
+
+TEST_F(VehiclePerkEndToEnd, TheArmouredTankAndTheReskill) {
+    {
+        platform::SqlitePreferenceStore store(data() / "prefs.db");
+        store.SetString(kOffer, R"([{"VehicleID":1,"Perk":3},{"VehicleID":3,"Perk":0},{"VehicleID":4,"Perk":1}])");
+        store.Save();
+    }
+    std::ostringstream script;
+    script << "6 press " << kMessageIcon << "\n"
+           << "7 press " << kOverlay << "/Content/Card1/SelectButton\n"
+           << "10.5 screenshot " << Shot("vehicle_perk_reveal.png") << "\n"
+           << "11 press " << kOverlay << "/ContinueButton\n";
+    for (double t = 11.5; t < 30; t += 0.08) script << t << " tap " << kRoadPoint << "\n";
+    script << "30 quit\n";
+    const GameRun pick = Play(script.str());
+    ASSERT_EQ(pick.status, 0) << pick.err;
+    const nlohmann::json summary = pick.Summary();
+    ASSERT_TRUE(summary.is_object()) << pick.out;
+    EXPECT_EQ(summary["vehiclePerks"], 1);
+    {
+        const auto store = Store();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("VEHICLE_PERK_TANK_ARMORED_VEHICLE"), 1);
+        EXPECT_EQ(store->GetString(kOffer), "");
+        EXPECT_EQ(store->GetInt("VEHICLE_TANK_SKIN"), 1);
+        // The tank took its ten taps, and dropped its extra gift at the fifth as well as its own.
+        EXPECT_FLOAT_EQ(store->GetFloat("ACHIEVEMENT_DESTROY_TANKS_PROGRESS"), 1.0f);
+        EXPECT_GE(store->GetInt("OPENED_GIFTS"), 2);
+    }
+
+    const std::string reskill = std::string("6 press ") + kHypeTab + "\n7 press " + kVehicleButton + "\n8 screenshot " +
+                                Shot("vehicle_info_popup.png") + "\n9 press " + kReskillButton + "\n10 screenshot " +
+                                Shot("vehicle_reskill_confirm.png") + "\n11 press " + kConfirmReskill + "\n13 screenshot " +
+                                Shot("vehicle_after_reskill.png") + "\n14 quit\n";
+    const GameRun after = Play(reskill);
+    ASSERT_EQ(after.status, 0) << after.err;
+    EXPECT_EQ(after.Summary()["vehiclePerks"], 0) << after.out;
+    const auto store = Store();
+    ASSERT_NE(store, nullptr);
+    for (const char* key : {"VEHICLE_PERK_POLICE_NEIGHBORHOOD_PATROLE", "VEHICLE_PERK_TANK_ARMORED_VEHICLE",
+                            "VEHICLE_PERK_ROAD_TRAIN_HEAVY_LIFTING"}) {
+        EXPECT_EQ(store->GetInt(key, -1), 0) << key;
+    }
+    EXPECT_EQ(store->GetInt("VEHICLE_RESKILL_COST"), 100);
+    EXPECT_LE(store->GetInt("GEMS"), 200 - 50);
+}
+
+}  // namespace
