@@ -75,7 +75,8 @@ def vehicle(name, kind_type, size, table, children, fields=None, fiesta=True, pe
 
 def trailer(path, index, x):
     own = path + "/Truck%d" % index
-    return obj("Truck%d" % index, rect((x, 0), (2.4, 1.5)),
+    # The trailers follow the street's slope behind the tractor.
+    return obj("Truck%d" % index, rect((x, 0.42 * x), (2.4, 1.5)),
                [image("vehicle_trailer"), {"type": "BoxCollider2D", "size": [2.4, 1.5]},
                 {"type": "VehicleColliderReporter"}],
                [obj("Load", {"stretch": True}, [image("vehicle_trailer_load")]),
@@ -148,13 +149,12 @@ def info_panel(path, name, vehicle_id, pos, active=True):
     own = path + "/" + name
     perks = []
     for i in range(4):
-        y = -300 - 80 * i
-        perks.append(obj("Perk%d" % i, rect((0, y), (940, 74), anchor=(0.5, 1), pivot=(0.5, 1)),
+        perks.append(obj("Perk%d" % i, rect((0, -260 - 82 * i), (940, 76), anchor=(0.5, 1), pivot=(0.5, 1)),
                          [image("panel_small", "#1E2240FF", imageType="Sliced")],
                          [obj("Icon", rect((44, 0), (60, 60), anchor=(0, 0.5)), [image("vehicle_perk_empty")]),
-                          obj("Name", rect((300, 0), (400, 60), anchor=(0, 0.5)), [text("", 28, bold=True, align="MiddleLeft")]),
-                          obj("Info", rect((-250, 0), (500, 66), anchor=(1, 0.5)), [text("???", 22, "#E0E4F0FF", align="MiddleLeft", wrap=True)])]))
-    loot = [obj("Loot%d" % i, rect((-150 + 75 * i, -245), (64, 64), anchor=(0.5, 1)), [image("reward_cash_0")], active=False)
+                          obj("Name", rect((250, 0), (320, 60), anchor=(0, 0.5)), [text("", 28, bold=True, align="MiddleLeft")]),
+                          obj("Info", rect((-260, 0), (500, 70), anchor=(1, 0.5)), [text("???", 21, "#E0E4F0FF", align="MiddleLeft", wrap=True)])]))
+    loot = [obj("Loot%d" % i, rect((-300 + 70 * i, -640), (60, 60), anchor=(0.5, 1)), [image("reward_cash_0")], active=False)
             for i in range(5)]
     fields = {"type": "VehicleInfoPanel", "VehicleID": vehicle_id,
               "nameText": own + "/Name", "infoText": own + "/Info", "vehicleImage": own + "/VehicleImage",
@@ -168,7 +168,7 @@ def info_panel(path, name, vehicle_id, pos, active=True):
               "characterImage": own + "/SelectCharacter/Portrait", "selectCharacterButton": own + "/SelectCharacter"}
 
     def cycle(button_name, x, step, label):
-        return obj(button_name, rect((x, -150), (70, 90), anchor=(0.5, 1)),
+        return obj(button_name, rect((x, -120), (70, 90), anchor=(0.5, 1)),
                    [{"type": "CycleVehicleSkinButton", "CycleStep": step, "VehicleInfoPanel": own,
                      "buttonImage": own + "/" + button_name + "/Image"}],
                    [obj("Image", {"stretch": True},
@@ -176,28 +176,28 @@ def info_panel(path, name, vehicle_id, pos, active=True):
                          {"type": "Button", "onClick": {"target": own + "/" + button_name, "method": "CycleVehicleSkinButton.ButtonPressed"}}],
                         [obj("Label", {"stretch": True}, [text(label, 40, bold=True)])])])
 
-    return obj(name, rect(pos, (980, 640), anchor=(0.5, 1), pivot=(0.5, 1)),
+    return obj(name, rect(pos, (980, 690), anchor=(0.5, 1), pivot=(0.5, 1)),
                [image("panel", "#2B3350FF", imageType="Sliced"), fields],
                [obj("Name", rect((-250, -20), (420, 60), anchor=(0.5, 1), pivot=(0.5, 1)), [text("", 44, bold=True, align="MiddleLeft")]),
                 obj("Info", rect((-250, -80), (420, 80), anchor=(0.5, 1), pivot=(0.5, 1)), [text("", 22, "#C9CCE0FF", align="MiddleLeft", wrap=True)]),
-                obj("VehicleImage", rect((150, -150), (300, 150), anchor=(0.5, 1)), [image("vehicle_police_0")]),
+                obj("VehicleImage", rect((150, -120), (300, 150), anchor=(0.5, 1)), [image("vehicle_police_0")]),
                 cycle("Previous", -30, -1, "<"), cycle("Next", 330, 1, ">"),
-                obj("LootLabel", rect((-370, -245), (160, 40), anchor=(0.5, 1)), [text("LOOT", 26, "#FFD23FFF", bold=True)]),
-                obj("Headline", rect((-250, -265), (420, 40), anchor=(0.5, 1)), [text("", 28, "#FFD23FFF", bold=True, align="MiddleLeft", rich=True)]),
-                obj("CharacterUnlock", rect((200, -600), (520, 50), anchor=(0.5, 1)), [text("", 24, align="MiddleRight", rich=True)]),
-                obj("SelectCharacter", rect((330, -585), (240, 70), anchor=(0.5, 1)),
+                obj("Headline", rect((-250, -225), (420, 40), anchor=(0.5, 1)), [text("", 28, "#FFD23FFF", bold=True, align="MiddleLeft", rich=True)]),
+                obj("LootLabel", rect((-400, -640), (120, 40), anchor=(0.5, 1)), [text("LOOT", 26, "#FFD23FFF", bold=True)]),
+                obj("CharacterUnlock", rect((230, -640), (500, 50), anchor=(0.5, 1)), [text("", 24, align="MiddleRight", rich=True)]),
+                obj("SelectCharacter", rect((330, -640), (240, 70), anchor=(0.5, 1)),
                     [dict(image("button", "#3CC84BFF", imageType="Sliced"), raycastTarget=True),
                      {"type": "Button", "onClick": {"target": own, "method": "VehicleInfoPanel.OnSelectCharacterSkinPressed"}}],
                     [obj("Portrait", rect((-80, 0), (60, 60)), [image("vehicle_character_police_m")]),
                      obj("Label", rect((30, 0), (150, 60)), [text("DRIVER", 28, bold=True)])], active=False)]
-               + loot[:0] + loot + perks, active=active)
+               + loot + perks, active=active)
 
 
 def info_popup():
     path = POPUPS + "/VehicleInfoPopup"
     content = path + "/holder/ScrollView/Content"
     order = [("Police", 0), ("Motorbike", 2), ("Icecream", 3), ("Roadtrain", 4), ("Tank", 1)]
-    cards = [info_panel(content, "Panel" + n, vid, (0, -10 - 660 * i)) for i, (n, vid) in enumerate(order)]
+    cards = [info_panel(content, "Panel" + n, vid, (0, -10 - 710 * i)) for i, (n, vid) in enumerate(order)]
     fields = {"type": "VehicleInfoPopup", "fader": path + "/fader", "holder": path + "/holder",
               "ScrollRect": path + "/holder/ScrollView", "ResetUpgradesButton": path + "/holder/ResetButton"}
     for n, _ in order:
@@ -209,7 +209,7 @@ def info_popup():
             obj("ScrollView", {"stretch": [20, 20, 130, 170]},
                 [{"type": "Mask"}, {"type": "ScrollRect", "content": content, "horizontal": False, "vertical": True,
                                     "movementType": "Elastic"}],
-                [obj("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 3310],
+                [obj("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 3560],
                                  "pos": [0, 0]}, [], cards)]),
             button("ResetButton", rect((-180, 40), (420, 110), anchor=(0.5, 0), pivot=(0.5, 0)), path + "/holder/ResetButton",
                    "VehicleReskillButton.OnVehicleReskillButtonPressed", "RESKILL", "#E0303AFF",
@@ -254,9 +254,9 @@ def overlay():
                 obj("holder", {"stretch": [0, 0, 0, 0]}, [], [
                     obj("Title", rect((0, -140), (1000, 90), anchor=(0.5, 1), pivot=(0.5, 1)), [text("CHOOSE A VEHICLE PERK", 56, "#FFD23FFF", bold=True)]),
                     obj("Content", rect((0, 0), (1060, 1100)), [], [offer_card(path, "Card%d" % (i + 1), -350 + 350 * i) for i in range(3)]),
-                    obj("PickedImage", rect((0, 520), (420, 210)), [image("vehicle_police_1")]),
-                    obj("PickedName", rect((0, 380), (900, 80)), [text("", 52, bold=True)]),
-                    info_panel(path + "/holder", "RevealCard", 0, (0, -300), active=False),
+                    obj("PickedImage", rect((0, 430), (420, 210)), [image("vehicle_police_1")]),
+                    obj("PickedName", rect((0, 250), (900, 80)), [text("", 52, bold=True)]),
+                    info_panel(path + "/holder", "RevealCard", 0, (0, -820), active=False),
                     button("ContinueButton", rect((0, 80), (360, 110), anchor=(0.5, 0), pivot=(0.5, 0)), path,
                            "VehicleUpgradeOverlay.OnContinuePressed", "CONTINUE", "#5A5F6EFF", "panel_small"),
                 ])], active=False)

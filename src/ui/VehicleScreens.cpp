@@ -244,7 +244,14 @@ void VehicleInfoPopup::Show() {
 }
 
 void VehicleInfoPopup::ScrollToVehicle(VehicleID vehicle) {
-    if (ScrollRect != nullptr) ScrollRect->SetVerticalNormalizedPosition(ScrollPosition(vehicle));
+    pendingScroll_ = ScrollPosition(vehicle);
+    if (ScrollRect != nullptr) ScrollRect->SetVerticalNormalizedPosition(*pendingScroll_);
+}
+
+void VehicleInfoPopup::LateUpdate() {
+    if (pendingScroll_ && ScrollRect != nullptr) ScrollRect->SetVerticalNormalizedPosition(*pendingScroll_);
+    pendingScroll_.reset();
+    StandardPopup::LateUpdate();
 }
 
 void VehicleInfoPopup::PreviewDescription(VehicleID vehicle, int perk) {
@@ -277,7 +284,11 @@ void SelectVehicleUpgradePanel::InitState(VehicleID vehicle, int perk) {
 void SelectVehicleUpgradePanel::RefreshSkillPreviews() {
     const std::vector<bool> perks = VehiclePerks::GetVehiclePerksActive(vehicleId);
     for (std::size_t i = 0; i < SkillPreviews.size(); ++i) {
-        ui_refs::SetActive(SkillPreviews[i], i < perks.size() && perks[i]);
+        engine::GameObject* preview = SkillPreviews[i];
+        ui_refs::SetActive(preview, i < perks.size() && perks[i]);
+        if (preview == nullptr || vehicleUpgradeData == nullptr) continue;
+        // One card shows any vehicle: its previews take that vehicle's perk icons.
+        SetImage(preview->GetComponent<engine::ui::Image>(), vehicleUpgradeData->GetUpgradeIcon(vehicleId, static_cast<int>(i)));
     }
 }
 
@@ -319,6 +330,8 @@ void VehicleUpgradeOverlay::OnEnable() {
     if (fader != nullptr && holder != nullptr) PopupAnimations::Show(*fader, *holder, 0.0f);
     StartCoroutine(FirstTip());
     if (vehicleInfoPanel != nullptr) vehicleInfoPanel->gameObject().SetActive(false);
+    // The picked look and its name belong to the pick; until then the cards speak.
+    if (vehicleImage != nullptr) ui_refs::SetActive(&vehicleImage->gameObject(), false);
     ui_refs::SetText(vehicleNameText, "");
     const std::vector<VehicleWithPerk> offer = VehiclePerkOffer::CurrentOffer();
     const std::array<SelectVehicleUpgradePanel*, 3> cards = Cards();
@@ -349,6 +362,7 @@ void VehicleUpgradeOverlay::UpgradeSelected(SelectVehicleUpgradePanel& card) {
     if (vehicleInfoPanel != nullptr && vehicleInfoPanel->vehicleUpgradeData != nullptr) {
         SetImage(vehicleImage, vehicleInfoPanel->vehicleUpgradeData->GetVehicleAnimSprite(vehicle, perk));
     }
+    if (vehicleImage != nullptr) ui_refs::SetActive(&vehicleImage->gameObject(), true);
     if (contentAnimation != nullptr) {
         if (auto* animator = contentAnimation->GetComponent<engine::ui::Animator>()) {
             animator->Play("VehicleUpgradeHideAnim", -1, 0.0f);

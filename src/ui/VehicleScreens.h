@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/Coroutine.h"
@@ -80,6 +81,14 @@ public:
     void PreviewDescription(VehicleID vehicle, int perk);
     void OnClosePressed();
     VehicleInfoPanel* PanelOf(VehicleID vehicle) const;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    // A popup opened this frame has its list laid out only at the frame's end: the scroll is
+    // applied again then.
+    std::optional<float> pendingScroll_;
 };
 
 // One offered perk.

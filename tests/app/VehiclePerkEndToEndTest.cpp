@@ -89,9 +89,10 @@ protected:
 };
 
 TEST_F(VehiclePerkEndToEnd, TheOfferComesBackTheSameAfterARestart) {
-    const GameRun first = Play(std::string("6 press ") + kMessageIcon + "\n7 screenshot " + Shot("vehicle_perk_offer.png") +
-                               "\n7.5 press " + kOverlay + "/ContinueButton\n8 quit\n");
+    const GameRun first = Play(std::string("8 press ") + kMessageIcon + "\n9.5 screenshot " + Shot("vehicle_perk_offer.png") +
+                               "\n10 press " + kOverlay + "/ContinueButton\n10.5 quit\n");
     ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err.find("cannot press"), std::string::npos) << first.err;
     std::string offer;
     {
         const auto store = Store();
@@ -103,7 +104,7 @@ TEST_F(VehiclePerkEndToEnd, TheOfferComesBackTheSameAfterARestart) {
     EXPECT_EQ(cards.size(), 3u);
     EXPECT_TRUE(testing_support::PngImage(Shot("vehicle_perk_offer.png")).Ok());
 
-    const GameRun second = Play(std::string("6 press ") + kMessageIcon + "\n7 quit\n");
+    const GameRun second = Play(std::string("8 press ") + kMessageIcon + "\n9 quit\n");
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(Store()->GetString(kOffer), offer);
     EXPECT_EQ(second.Summary()["vehiclePerks"], 0) << second.out;
@@ -116,20 +117,23 @@ TEST_F(VehiclePerkEndToEnd, TheArmouredTankAndTheReskill) {
         store.Save();
     }
     std::ostringstream script;
-    script << "6 press " << kMessageIcon << "\n"
-           << "7 press " << kOverlay << "/Content/Card1/SelectButton\n"
-           << "10.5 screenshot " << Shot("vehicle_perk_reveal.png") << "\n"
-           << "11 press " << kOverlay << "/ContinueButton\n";
-    for (double t = 11.5; t < 30; t += 0.08) script << t << " tap " << kRoadPoint << "\n";
-    script << "30 quit\n";
+    script << "8 press " << kMessageIcon << "\n"
+           << "9 press " << kOverlay << "/Content/Card1/SelectButton\n"
+           << "12.5 screenshot " << Shot("vehicle_perk_reveal.png") << "\n"
+           << "13 press " << kOverlay << "/ContinueButton\n";
+    for (double t = 13.5; t < 32; t += 0.08) script << t << " tap " << kRoadPoint << "\n";
+    script << "32 quit\n";
     const GameRun pick = Play(script.str());
     ASSERT_EQ(pick.status, 0) << pick.err;
+    EXPECT_EQ(pick.err.find("cannot press"), std::string::npos) << pick.err;
     const nlohmann::json summary = pick.Summary();
     ASSERT_TRUE(summary.is_object()) << pick.out;
     EXPECT_EQ(summary["vehiclePerks"], 1);
+    int gems = 0;
     {
         const auto store = Store();
         ASSERT_NE(store, nullptr);
+        gems = store->GetInt("GEMS");
         EXPECT_EQ(store->GetInt("VEHICLE_PERK_TANK_ARMORED_VEHICLE"), 1);
         EXPECT_EQ(store->GetString(kOffer), "");
         EXPECT_EQ(store->GetInt("VEHICLE_TANK_SKIN"), 1);
@@ -144,6 +148,7 @@ TEST_F(VehiclePerkEndToEnd, TheArmouredTankAndTheReskill) {
                                 Shot("vehicle_after_reskill.png") + "\n14 quit\n";
     const GameRun after = Play(reskill);
     ASSERT_EQ(after.status, 0) << after.err;
+    EXPECT_EQ(after.err.find("cannot press"), std::string::npos) << after.err;
     EXPECT_EQ(after.Summary()["vehiclePerks"], 0) << after.out;
     const auto store = Store();
     ASSERT_NE(store, nullptr);
@@ -152,7 +157,7 @@ TEST_F(VehiclePerkEndToEnd, TheArmouredTankAndTheReskill) {
         EXPECT_EQ(store->GetInt(key, -1), 0) << key;
     }
     EXPECT_EQ(store->GetInt("VEHICLE_RESKILL_COST"), 100);
-    EXPECT_LE(store->GetInt("GEMS"), 200 - 50);
+    EXPECT_EQ(store->GetInt("GEMS"), gems - 50);
 }
 
 }  // namespace
