@@ -67,8 +67,10 @@ TEST(StreetEndToEnd, TappingEveryPassingVehicleForTenMinutesOpensAGiftAboutEvery
     // the finger. The first arrives once the logos are gone.
     EXPECT_GE(gifts, static_cast<int>(seconds / 10));
     EXPECT_LE(gifts, static_cast<int>(seconds / 6));
-    EXPECT_GE(vehicles, gifts);
-    EXPECT_LE(vehicles, gifts + 1);
+    // The special kinds break one gift a vehicle: a road train's trailers open one each, a tank
+    // or an ice-cream truck the finger does not finish declines its gift, escorts come along.
+    EXPECT_GE(vehicles, gifts / 3);
+    EXPECT_LE(vehicles, 2 * gifts + 1);
 
     const auto store = platform::SqlitePreferenceStore::OpenInDataDir(dir / "data");
     ASSERT_NE(store, nullptr);
