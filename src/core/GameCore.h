@@ -177,6 +177,8 @@ public:
     void SaveGame(bool uploadToCloud, bool force);
     // Components were paid and stored: the screens show them.
     void ShowComponentsReceived(int amount);
+    // Whether SaveGame writes the player now (not before the start or the tutorial's end).
+    bool CanSaveNow() const;
     void ForceAutosave() { forceAutosave = true; }
     SaveGameManager* GetSaveGameManager() const { return sgm.get(); }
     void SaveAchievements(const std::map<std::string, SavedAchievement>& table);

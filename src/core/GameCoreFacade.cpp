@@ -238,6 +238,8 @@ void GameCore::AddToAchievement(const char* id, double amount) {
 // ---------------------------------------------------------------------------------------------
 // Saving
 
+bool GameCore::CanSaveNow() const { return gameStarted && TutorialCompleted() && playerData && !reloadScene; }
+
 void GameCore::SaveGame(bool uploadToCloud, bool force) {
     if (!gameStarted || !TutorialCompleted() || !playerData) {
         return;

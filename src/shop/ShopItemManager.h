@@ -1,7 +1,9 @@
 #pragma once
 
-// Still to be completed: the shop catalogue and its grants; for now the item kinds that the
-// economy reads through the permanent-boost table, and the daily booster deal.
+#include <string>
+
+// The shop's catalogue of gem-price items and their grants; store products are granted by
+// GlobalStoreHelper::RewardItem.
 class ShopItemManager {
 public:
     enum class ItemType {
@@ -21,7 +23,32 @@ public:
     };
 
     static constexpr int DailyDealCount = 4;
+    static constexpr int PremiumCharacterCount = 9;
+    static constexpr int MaxCryptoBoostWithGems = 5;
 
+    // Grants a gem-price item. The price is taken first and nothing is granted when the gems do
+    // not cover it; false then. A store product's type only refreshes its counters here.
+    bool GetItem(ItemType itemType, int boostLevel, int priceInGems);
+    // Buys the daily deal of TYPE for PRICE gems: the deal's boost at level 3. False, with
+    // nothing taken, when the gems do not cover it.
+    bool StartDailyDealPurchase(ItemType itemType, int priceInGems);
     // Draws today's booster deal, 1 to 4 and never the one before, and stores it.
     void CreateDailyDeal();
+
+    static std::string GetStoreID(ItemType type);
+    static ItemType GetItemTypeFromStoreID(const std::string& storeID);
+    static const char* TypeName(ItemType type);
+    static std::string GetPurchaseName(ItemType) { return "not setup yet"; }
+    static std::string GetSucessfulPurchaseText(ItemType) { return {}; }
+    // The stored key of premium character ID, empty outside 0..8.
+    static std::string PremiumCharacterKey(int id);
+    static bool OwnsPremiumCharacter(int id);
+
+    // The premium character of the gem row being bought.
+    int characterID = 0;
+
+private:
+    bool BuyBoost(ItemType itemType, int boostLevel, int priceInGems);
+    bool BuyCryptoBoost(int priceInGems);
+    bool BuyCharacter(int priceInGems);
 };
