@@ -16,9 +16,11 @@
 #include "engine/sdl/SdlWindowBackend.h"
 #include "engine/Time.h"
 #include "norvane/ServiceFiles.h"
+#include "engine/scene/SceneData.h"
 #include "persistence/BackendGameLink.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/DeviceInfo.h"
+#include "platform/LocalStore.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -139,6 +141,9 @@ int Application::Run(std::ostream& out) {
     Norvane::ServiceFiles::UseDataDirectory(options_.dataDir);
     const ScopedAnalyticsSink analytics(options_.dataDir / platform::JsonLinesAnalyticsSink::DefaultFileName);
     backend_ = EmbeddedBackend::Connect(options_);
+    // No real app store on a desktop: the local one answers as its settings file says.
+    platform::IPurchaseService::Install(std::make_shared<platform::LocalStore>(
+        engine::scene::AssetsDirectory() / "store" / "catalogue.json", options_.dataDir));
     // The update popup's store button ends the run as a closed window does.
     BackendGameLink::Current().quitApplication = [] {
         platform::Log::Info("Quit asked for");
@@ -202,6 +207,7 @@ int Application::Run(std::ostream& out) {
     if (window && !options_.screenshot.empty()) window->SaveScreenshot(options_.screenshot);
     world_->DeliverApplicationQuit();
     platform::PlayerPrefs::Save();
+    platform::IPurchaseService::Install(nullptr);
 
     stats.gameSeconds = engine::Time::GameTime();
     stats.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -14,6 +14,8 @@
 #include "persistence/PlayFabHandler.h"
 #include "persistence/VyNetwork.h"
 #include "rewards/AchievementManager.h"
+#include "shop/GlobalShopHandler.h"
+#include "shop/GlobalStoreHelper.h"
 #include "shop/ShopUi.h"
 #include "traffic/VehiclesManager.h"
 #include "ui/GameUIManager.h"
@@ -57,6 +59,8 @@ void ReadCore(GameCore& core, const Properties& p) {
     core.autoSaveAfterSeconds = p.Float("autoSaveAfterSeconds").value_or(core.autoSaveAfterSeconds);
     core.minDelayBetweenSaves = p.Float("minDelayBetweenSaves").value_or(core.minDelayBetweenSaves);
 }
+
+void ReadStoreHelper(GlobalStoreHelper& helper, const Properties& p) { ReadObject(p, "loader", helper.loader); }
 
 void ReadTutorial(TutorialManager& tutorial, const Properties& p) {
     tutorial.playerCanGetGifts = p.Bool("playerCanGetGifts").value_or(tutorial.playerCanGetGifts);
@@ -104,6 +108,8 @@ void RegisterServices(ComponentRegistry& registry) {
     registry.Register<PlayFabHandler>("PlayFabHandler");
     registry.Register<VyNetwork>("VyNetwork");
     registry.Register<ShopUi>("ShopUi");
+    registry.Register<GlobalStoreHelper>("GlobalStoreHelper", ReadStoreHelper);
+    registry.Register<GlobalShopHandler>("GlobalShopHandler");
     registry.Register<IntroLogos>("IntroLogos", [](IntroLogos& logos, const Properties& p) {
         ReadObject(p, "fader", logos.fader);
         ReadObject(p, "logoHarrowlux", logos.logoHarrowlux);

@@ -12,6 +12,8 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "norvane/NvkConfiguration.h"
 #include "persistence/GrabEventHandler.h"
+#include "shop/GlobalShopHandler.h"
+#include "shop/GlobalStoreHelper.h"
 #include "persistence/PlayFabHandler.h"
 #include "persistence/VyNetwork.h"
 #include "persistence/VyTime.h"
@@ -46,6 +48,9 @@ void BuildPersistentServices() {
     if (engine::SceneManager::FindObjectOfType<VyNetwork>() == nullptr) {
         engine::GameObject::Create("VyNetwork").AddComponent<VyNetwork>();
     }
+    if (GlobalShopHandler::instance == nullptr) {
+        engine::GameObject::Create("GlobalShopHandler").AddComponent<GlobalShopHandler>();
+    }
 }
 
 void BuildIntroLogos() {
@@ -67,6 +72,7 @@ void BuildGameCore() {
     core.grabEventHandler = &object.AddComponent<GrabEventHandler>();
     core.worldCamera = &worldCamera;
     object.AddComponent<BoostManager>();
+    object.AddComponent<GlobalStoreHelper>();
 }
 
 // The login splash is drawn by the scene; the backend handler, which outlives a reload, takes the

@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "platform/Log.h"
 #include "rewards/AchievementManager.h"
+#include "shop/GlobalStoreHelper.h"
 #include "ui/TutorialManager.h"
 
 namespace {
@@ -84,12 +85,16 @@ BackendGameLink BackendGameLink::Defaults() {
     };
     // Still to be completed: CrashlyticsLogCreator::SetUserId.
     link.setCrashReporterUserId = [] { CrashlyticsLogCreator::SetUserId(); };
-    // Still to be completed: GlobalStoreHelper::RewardItem and ignoreGemsInPacks, and the shop's
-    // PurchaseCompletePopup (AddToQueue, gemReward, SetGrabHandlerTitle, ShowQueue).
-    // No shop grants products yet: such grants stay on the backend until one does.
-    link.canRewardItem = [](const std::string&) { return false; };
-    link.rewardItem = [](const std::string& key) { platform::Log::Warning("Grant of " + key + " is not available yet"); };
-    link.setIgnoreGemsInPacks = [](bool) {};
+    // A product is only taken off the backend when it can be paid and saved now; otherwise it
+    // stays there for a later check.
+    link.canRewardItem = [](const std::string& key) {
+        GameCore* core = GameCore::instance.Get();
+        return GlobalStoreHelper::IsCatalogueKey(key) && core != nullptr && core->CanSaveNow();
+    };
+    link.rewardItem = [](const std::string& key) { GlobalStoreHelper::RewardItem(key); };
+    link.setIgnoreGemsInPacks = [](bool ignore) { GlobalStoreHelper::ignoreGemsInPacks = ignore; };
+    // Still to be completed: the shop's PurchaseCompletePopup (AddToQueue, gemReward,
+    // SetGrabHandlerTitle, ShowQueue).
     link.addToPurchaseQueue = [](const std::string&) {};
     link.setPurchaseGemReward = [](double) {};
     link.showGrantQueue = [] {};

@@ -9,7 +9,9 @@
 
 #include "addons/AddonsHolder.h"
 #include "addons/GenericAddon.h"
+#include "core/GameCore.h"
 #include "core/GeneratorNames.h"
+#include "core/PlayerData.h"
 #include "core/PlayerPrefKeys.h"
 #include "engine/Engine.h"
 #include "norvane/FirebaseInitializer.h"
@@ -44,9 +46,8 @@ TEST_P(BackendGameLinkDefaultsTest, ReachesTheGame) {
     GetParam().check(link);
 }
 
-// Products wait on the backend while the wiring cannot pay them (see the grant tests); once it
-// can, the product-grant case needs its check.
-TEST(BackendGameLinkDefaults, CannotPayProductsWhileThereIsNoShop) {
+// Products wait on the backend while no running game can pay and save them.
+TEST(BackendGameLinkDefaults, CannotPayProductsWithoutARunningGame) {
     EXPECT_FALSE(BackendGameLink::Defaults().canRewardItem("RemoveAds"));
 }
 
@@ -71,10 +72,27 @@ void CheckAchievements(BackendGameLink& link) {
     EXPECT_EQ(running[GeneratorNames::Count].progress, 77);
 }
 
+// A catalogue product is paid through the shop's grant; a perma bundle in a server grant pays
+// no gems of its own, because the grant pays its gem total itself.
+void ChecksProductGrant(BackendGameLink& link) {
+    testing_support::EconomyWorld world;
+    EXPECT_FALSE(link.canRewardItem("RemoveAds"));
+    world.core.gameStarted = true;
+    EXPECT_TRUE(link.canRewardItem("RemoveAds"));
+    EXPECT_FALSE(link.canRewardItem("Gems9"));
+    link.rewardItem("RemoveAds");
+    EXPECT_EQ(world.player().permaRemoveAds, 1);
+    link.setIgnoreGemsInPacks(true);
+    link.rewardItem("PermaBundle1");
+    link.setIgnoreGemsInPacks(false);
+    EXPECT_EQ(world.player().gems, 10);
+    EXPECT_EQ(world.player().permaBoostOfflineLevel, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GameWiring, BackendGameLinkDefaultsTest,
     ::testing::Values(
-        Hook{"ProductGrant", "GlobalStoreHelper::RewardItem and ignoreGemsInPacks of the shop", {}},
+        Hook{"ProductGrant", "GlobalStoreHelper::RewardItem and ignoreGemsInPacks of the shop", ChecksProductGrant},
         Hook{"PurchaseQueue", "PurchaseCompletePopup::AddToQueue of the shop screen", {}},
         Hook{"GemReward", "PurchaseCompletePopup::gemReward of the shop screen", {}},
         Hook{"GrantQueue", "PurchaseCompletePopup::SetGrabHandlerTitle and ShowQueue", {}},
