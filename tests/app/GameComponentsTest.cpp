@@ -112,6 +112,8 @@ TEST(GameComponents, EverySceneFileUnderAssetsLoadsInTheGameWithoutErrors) {
         if (entry.path().extension() != ".json") continue;
         // The deployment file configures the services, it is no scene data.
         if (entry.path().filename() == Norvane::NvkDeployment::FileName) continue;
+        // The store's product catalogue is read by the local store, not by a scene.
+        if (entry.path().parent_path().filename() == "store") continue;
         EXPECT_EQ(reached.count(fs::weakly_canonical(entry.path())), 1u) << entry.path() << " is loaded by no scene";
     }
 
