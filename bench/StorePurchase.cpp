@@ -24,19 +24,17 @@ void BM_StorePurchaseGrantedAndFinished(benchmark::State& state) {
         std::ofstream catalogue(dir / "catalogue.json");
         catalogue << R"({"products": [{"key": "Gems1", "price": "$0.99"}]})";
     }
-    platform::PlayerPrefs::Install(platform::SqlitePreferenceStore::OpenInDataDir(dir.Path()));
     {
+        const platform::PlayerPrefs::Scope prefs(platform::SqlitePreferenceStore::OpenInDataDir(dir.Path()));
         bench_support::StartedGame game;
         auto store = std::make_shared<platform::LocalStore>(dir / "catalogue.json", dir.Path());
-        platform::IPurchaseService::Install(store);
+        const platform::IPurchaseService::Scope installed(store);
         for (auto _ : state) {
             GlobalStoreHelper::PurchaseItem("Gems1");
             GlobalStoreHelper::ProcessStoreAnswers();
         }
         state.counters["gems"] = game.Core().GetGems();
-        platform::IPurchaseService::Install(nullptr);
     }
-    platform::PlayerPrefs::Install(nullptr);
     platform::Log::SetQuiet(false);
 }
 BENCHMARK(BM_StorePurchaseGrantedAndFinished)->Unit(benchmark::kMicrosecond)->Iterations(300);

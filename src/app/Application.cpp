@@ -13,6 +13,7 @@
 #include "engine/audio/SdlAudio.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Random.h"
+#include "engine/SceneManager.h"
 #include "engine/sdl/SdlWindowBackend.h"
 #include "engine/Time.h"
 #include "norvane/ServiceFiles.h"
@@ -21,6 +22,7 @@
 #include "platform/AnalyticsSink.h"
 #include "platform/DeviceInfo.h"
 #include "platform/LocalStore.h"
+#include "shop/StoreConfirmDialog.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -142,8 +144,9 @@ int Application::Run(std::ostream& out) {
     const ScopedAnalyticsSink analytics(options_.dataDir / platform::JsonLinesAnalyticsSink::DefaultFileName);
     backend_ = EmbeddedBackend::Connect(options_);
     // No real app store on a desktop: the local one answers as its settings file says.
-    platform::IPurchaseService::Install(std::make_shared<platform::LocalStore>(
-        engine::scene::AssetsDirectory() / "store" / "catalogue.json", options_.dataDir));
+    auto localStore = std::make_shared<platform::LocalStore>(engine::scene::AssetsDirectory() / "store" / "catalogue.json",
+                                                             options_.dataDir);
+    const platform::IPurchaseService::Scope store(localStore);
     // The update popup's store button ends the run as a closed window does.
     BackendGameLink::Current().quitApplication = [] {
         platform::Log::Info("Quit asked for");
@@ -157,6 +160,19 @@ int Application::Run(std::ostream& out) {
             platform::Log::Warning("No game window could be opened; running headless");
             window.reset();
         }
+    }
+    // In the window the player answers the store's question in the game's own dialog; a
+    // headless run has nobody to ask.
+    if (window) {
+        localStore->SetConfirmer([weak = std::weak_ptr<platform::LocalStore>(localStore)](
+                                     const std::string& id, const std::string& key, const std::string& price) {
+            if (auto* dialog = engine::SceneManager::FindObjectOfType<StoreConfirmDialog>(true)) {
+                dialog->Ask(id, key, price);
+            } else if (const auto asked = weak.lock()) {
+                platform::Log::Warning("No purchase dialog in the scene; the store answers without asking");
+                asked->AnswerConfirmation(id, true);
+            }
+        });
     }
 
 #if GF_DEVELOPER
@@ -207,7 +223,6 @@ int Application::Run(std::ostream& out) {
     if (window && !options_.screenshot.empty()) window->SaveScreenshot(options_.screenshot);
     world_->DeliverApplicationQuit();
     platform::PlayerPrefs::Save();
-    platform::IPurchaseService::Install(nullptr);
 
     stats.gameSeconds = engine::Time::GameTime();
     stats.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

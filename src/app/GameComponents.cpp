@@ -16,7 +16,7 @@
 #include "rewards/AchievementManager.h"
 #include "shop/GlobalShopHandler.h"
 #include "shop/GlobalStoreHelper.h"
-#include "shop/ShopUi.h"
+#include "shop/ShopComponents.h"
 #include "traffic/VehiclesManager.h"
 #include "ui/GameUIManager.h"
 #include "ui/ScreenComponents.h"
@@ -107,7 +107,6 @@ void RegisterServices(ComponentRegistry& registry) {
     registry.Register<GrabEventHandler>("GrabEventHandler");
     registry.Register<PlayFabHandler>("PlayFabHandler");
     registry.Register<VyNetwork>("VyNetwork");
-    registry.Register<ShopUi>("ShopUi");
     registry.Register<GlobalStoreHelper>("GlobalStoreHelper", ReadStoreHelper);
     registry.Register<GlobalShopHandler>("GlobalShopHandler");
     registry.Register<IntroLogos>("IntroLogos", [](IntroLogos& logos, const Properties& p) {
@@ -123,6 +122,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterScreenComponents(registry);
     RegisterTrafficComponents(registry);
     RegisterServices(registry);
+    RegisterShopComponents(registry);
     RegisterSoundLayer(registry);
 #if GF_DEVELOPER
     RegisterDeveloperComponents(registry);

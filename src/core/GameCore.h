@@ -158,7 +158,8 @@ public:
     double GetCash() const;
     bool RemoveCash(double costs);
     double GetGems() const;
-    void AddGems(int amount);
+    // SAVE false: the caller saves once after all of its grants.
+    void AddGems(int amount, bool save = true);
     // Refuses (and logs) a removal beyond the balance, like RemoveCash; true when removed.
     bool RemoveGems(int costs);
 

@@ -142,7 +142,7 @@ bool GameCore::RemoveCash(double costs) {
 
 double GameCore::GetGems() const { return playerData ? static_cast<double>(playerData->gems) : 0.0; }
 
-void GameCore::AddGems(int amount) {
+void GameCore::AddGems(int amount, bool save) {
     if (!playerData) {
         return;
     }
@@ -153,7 +153,7 @@ void GameCore::AddGems(int amount) {
     if (ShopUi::instance != nullptr) {
         ShopUi::instance->RefreshGemAmount();
     }
-    SaveGame(true, false);
+    if (save) SaveGame(true, false);
 }
 
 bool GameCore::RemoveGems(int costs) {

@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "rewards/AchievementManager.h"
 #include "shop/GlobalStoreHelper.h"
+#include "shop/PurchaseCompletePopup.h"
 #include "ui/TutorialManager.h"
 
 namespace {
@@ -93,11 +94,19 @@ BackendGameLink BackendGameLink::Defaults() {
     };
     link.rewardItem = [](const std::string& key) { GlobalStoreHelper::RewardItem(key); };
     link.setIgnoreGemsInPacks = [](bool ignore) { GlobalStoreHelper::ignoreGemsInPacks = ignore; };
-    // Still to be completed: the shop's PurchaseCompletePopup (AddToQueue, gemReward,
-    // SetGrabHandlerTitle, ShowQueue).
-    link.addToPurchaseQueue = [](const std::string&) {};
-    link.setPurchaseGemReward = [](double) {};
-    link.showGrantQueue = [] {};
+    // The grant's confirmation queue; a scene without the popup shows nothing.
+    link.addToPurchaseQueue = [](const std::string& key) {
+        if (PurchaseCompletePopup* popup = PurchaseCompletePopup::Find()) popup->AddToQueue(key);
+    };
+    link.setPurchaseGemReward = [](double gems) {
+        if (PurchaseCompletePopup* popup = PurchaseCompletePopup::Find()) popup->gemReward = gems;
+    };
+    link.showGrantQueue = [] {
+        PurchaseCompletePopup* popup = PurchaseCompletePopup::Find();
+        if (popup == nullptr) return;
+        popup->SetGrabHandlerTitle();
+        popup->ShowQueue();
+    };
     link.quitApplication = [] { platform::Log::Info("Quit asked for"); };
     return link;
 }

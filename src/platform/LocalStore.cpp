@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "platform/Log.h"
 
@@ -169,8 +170,24 @@ std::string LocalStore::Purchase(const std::string& key) {
         Queue({id, key, PurchaseOutcome::Failed, "unknown product"});
         return id;
     }
+    if (confirmer_) {
+        awaitingConfirmation_[id] = key;
+        Record({{"ask", "confirm"}, {"transaction", id}, {"key", key}});
+        confirmer_(id, key, prices_[key]);
+        return id;
+    }
     Answer(id, key, behaviour_.answer);
     return id;
+}
+
+bool LocalStore::AnswerConfirmation(const std::string& transactionId, bool confirmed) {
+    const auto it = awaitingConfirmation_.find(transactionId);
+    if (it == awaitingConfirmation_.end()) return false;
+    const std::string key = it->second;
+    awaitingConfirmation_.erase(it);
+    Record({{"confirmed", confirmed}, {"transaction", transactionId}});
+    Answer(transactionId, key, confirmed ? behaviour_.answer : Answer::Cancel);
+    return true;
 }
 
 // Taken by value: the key may live in the map this erases from.
@@ -256,7 +273,9 @@ std::shared_ptr<IPurchaseService>& InstalledService() {
 }
 }  // namespace
 
-void IPurchaseService::Install(std::shared_ptr<IPurchaseService> service) { InstalledService() = std::move(service); }
+IPurchaseService::Scope::Scope(std::shared_ptr<IPurchaseService> service)
+    : previous_(std::exchange(InstalledService(), std::move(service))) {}
+IPurchaseService::Scope::~Scope() { InstalledService() = std::move(previous_); }
 IPurchaseService* IPurchaseService::Current() { return InstalledService().get(); }
 
 }  // namespace platform

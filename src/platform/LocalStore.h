@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -41,7 +42,16 @@ public:
 
     LocalStore(const std::filesystem::path& catalogueFile, std::filesystem::path dataDir);
 
+    // Asks the player to confirm a purchase (the window's dialog), with its transaction id, key
+    // and price text; the answer comes through AnswerConfirmation. Without one a request is
+    // answered at once, as in a headless run.
+    using Confirmer = std::function<void(const std::string& id, const std::string& key, const std::string& price)>;
+
     void SetBehaviour(StoreBehaviour behaviour) { behaviour_ = std::move(behaviour); }
+    void SetConfirmer(Confirmer confirmer) { confirmer_ = std::move(confirmer); }
+    // The player confirmed (the settings' answer follows) or declined (a cancel). False for a
+    // transaction that waits for no confirmation.
+    bool AnswerConfirmation(const std::string& transactionId, bool confirmed);
     // Settles a pending transaction, as the store would on its own some time later.
     bool Resolve(const std::string& transactionId, StoreBehaviour::Answer answer);
 
@@ -70,6 +80,9 @@ private:
     std::map<std::string, std::string> prices_;
     std::map<std::string, std::string> unfinished_;  // succeeded or pending, not yet finished
     std::set<std::string> pending_;
+    // Asked of the player and not answered yet; nothing is owed for them, so they are not kept.
+    std::map<std::string, std::string> awaitingConfirmation_;
+    Confirmer confirmer_;
     std::deque<PurchaseResult> due_;
     long long nextId_ = 1;
 };

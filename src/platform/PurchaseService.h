@@ -37,9 +37,20 @@ public:
     virtual void Finish(const std::string& transactionId) = 0;
     virtual std::optional<std::string> PriceText(const std::string& key) const = 0;
 
-    // The game's store, installed by the application; none in a plain test run.
-    static void Install(std::shared_ptr<IPurchaseService> service);
+    // The game's store while a Scope holds it (the application's run, a test); none otherwise.
     static IPurchaseService* Current();
+
+    // Installs a store for its lifetime and puts the previous one back at its end.
+    class Scope {
+    public:
+        explicit Scope(std::shared_ptr<IPurchaseService> service);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        std::shared_ptr<IPurchaseService> previous_;
+    };
 };
 
 }  // namespace platform

@@ -16,6 +16,8 @@
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementManager.h"
 #include "shop/BundleItemData.h"
+#include "shop/PurchaseCompletePopup.h"
+#include "shop/ShopUi.h"
 
 namespace {
 
@@ -97,7 +99,8 @@ struct Grant {
         const int whole = static_cast<int>(amount);
         if (whole <= 0) return;
         if (player != nullptr) {
-            GameCore::instance->AddGems(whole);
+            // RewardItem saves once after the whole grant.
+            GameCore::instance->AddGems(whole, false);
         } else {
             PlayerPrefs::SetInt(Keys::GEMS, PlayerPrefs::GetInt(Keys::GEMS) + whole);
         }
@@ -223,6 +226,7 @@ void GlobalStoreHelper::Awake() {
 }
 
 void GlobalStoreHelper::Start() {
+    afterPurchase_ = PurchaseCompletePopup::OnCloseButtonTriggered.Listen([] { AfterPurchaseHandling(); });
     SetLoader(state_->loaderShown);
     DeliverUnfinished();
 }
@@ -345,6 +349,10 @@ bool GlobalStoreHelper::IsCatalogueKey(const std::string& key) {
     };
     const bool gemPack = std::any_of(kGemAmounts.begin(), kGemAmounts.end(), [&key](const GemPack& p) { return key == p.key; });
     return gemPack || in(kDailyGemKeys) || in(kCryptoKeys) || in(kAutoTapperKeys) || in(kOtherKeys);
+}
+
+void GlobalStoreHelper::AfterPurchaseHandling() {
+    if (ShopUi* shop = ShopUi::instance.Get(); shop != nullptr && shop->IsOpen()) shop->RefreshItems();
 }
 
 bool GlobalStoreHelper::LoaderShown() { return state_->loaderShown; }

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/EngineStatic.h"
+#include "engine/Event.h"
 #include "engine/Ref.h"
 #include "platform/PurchaseService.h"
 
@@ -58,6 +59,8 @@ public:
     // Asks the store for the transactions left unfinished by an earlier run.
     static void DeliverUnfinished();
     static bool LoaderShown();
+    // After the last purchase confirmation closes: the open shop's rows follow what was bought.
+    static void AfterPurchaseHandling();
 
     static constexpr const char* PermaOfflineLevels = "PermaOfflineLevels";
     static constexpr const char* LedgerKey = "STORE_GRANTED_TRANSACTIONS";
@@ -81,6 +84,7 @@ private:
         platform::IPurchaseService* listenedTo = nullptr;
         bool loaderShown = false;
     };
+    engine::Subscription afterPurchase_;
     static engine::EngineStatic<State> state_;
 
     static void Listen();

@@ -15,6 +15,10 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/RewardManager.h"
+#include "shop/GlobalStoreHelper.h"
+#include "shop/PurchaseCompletePopup.h"
+#include "shop/ShopItem.h"
+#include "shop/ShopUi.h"
 #include "util/AudioIDs.h"
 
 namespace {
@@ -183,6 +187,29 @@ bool ShopItemManager::BuyCharacter(int priceInGems) {
         if (id > 0) FirebaseEventCreator::LogEvent("purchase", FirebaseEventCreator::Parameter{"type", "premium_character_" + std::to_string(id)});
     }
     return true;
+}
+
+void ShopItemManager::StartPurchase(ShopItem& item) {
+    selectedShopItem = &item;
+    if (item.isPurchaseItem && !item.OffersOwnedCharacter()) {
+        GlobalStoreHelper::PurchaseItem(item.storeID);
+        return;
+    }
+    if (item.itemType == ItemType::PermaCoinBoostWithGems) engine::Audio::Play(AudioIDs::newCoinUnlock);
+    GetItem(item.itemType, item.boostLevel, item.priceInGems);
+    item.RefreshAfterPurchase();
+    if (ShopUi::instance != nullptr) ShopUi::instance->RefreshGemAmount();
+    if (GameCore* core = GameCore::instance.Get()) core->SaveGame(true, true);
+}
+
+void ShopItemManager::ProductPurchased() {
+    ShopItem* item = selectedShopItem.Get();
+    if (item == nullptr) return;
+    if (PurchaseCompletePopup* popup = PurchaseCompletePopup::Find()) {
+        popup->SetItem(*item);
+        popup->Show();
+    }
+    GetItem(item->itemType, 0, 0);
 }
 
 bool ShopItemManager::StartDailyDealPurchase(ItemType itemType, int priceInGems) {

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "engine/Ref.h"
+
+class ShopItem;
+
 // The shop's catalogue of gem-price items and their grants; store products are granted by
 // GlobalStoreHelper::RewardItem.
 class ShopItemManager {
@@ -32,6 +36,12 @@ public:
     // Buys the daily deal of TYPE for PRICE gems: the deal's boost at level 3. False, with
     // nothing taken, when the gems do not cover it.
     bool StartDailyDealPurchase(ItemType itemType, int priceInGems);
+    // Buys one shop row: a store row asks the store for its product, a gem row (whose price the
+    // row has checked) is granted at once and saved.
+    void StartPurchase(ShopItem& item);
+    // The shop's follow-up of a product taken from a row: the purchase-complete popup for the
+    // selected row, then the row's own refresh. Nothing without a selected row.
+    void ProductPurchased();
     // Draws today's booster deal, 1 to 4 and never the one before, and stores it.
     void CreateDailyDeal();
 
@@ -46,6 +56,8 @@ public:
 
     // The premium character of the gem row being bought.
     int characterID = 0;
+    // The row whose purchase runs; kept until another row is bought.
+    engine::Ref<ShopItem> selectedShopItem;
 
 private:
     bool BuyBoost(ItemType itemType, int boostLevel, int priceInGems);

@@ -11,6 +11,7 @@
 
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteShapes.h"
+#include "shop/ShopSprites.h"
 #include "ui/AccountSprites.h"
 #include "ui/AddonSprites.h"
 #include "ui/SpritePaint.h"
@@ -825,6 +826,7 @@ void RegisterGameSprites(engine::ui::SpriteLibrary& library) {
     RegisterAccountSprites(library);
     RegisterStreetSprites(library);
     RegisterVehicleSprites(library);
+    shop::sprites::RegisterShopSprites(library);
     library.Register(FireRingId, [] { return PaintFireRing(512); });
     library.Register(GearId, [] { return PaintGear(128); });
     library.Register(UnlockFlashId, [] { return PaintUnlockFlash(256); });

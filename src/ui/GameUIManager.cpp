@@ -14,6 +14,7 @@
 #include "rewards/MessageManager.h"
 #include "shop/ShopUi.h"
 #include "ui/AddonsPopup.h"
+#include "shop/UpsellPopups.h"
 #include "ui/FameUI.h"
 #include "ui/GeneratorUI.h"
 #include "ui/GeneratorsPopUpUIManager.h"
@@ -98,7 +99,7 @@ void GameUIManager::InitUI(PlayerData* playerData) {
 
 void GameUIManager::SetGemAmount(int amount) {
     if (topUI != nullptr) topUI->SetGemAmount(amount);
-    // Still to be completed: the shop's gem counter.
+    if (shopUI != nullptr) shopUI->RefreshGemAmount();
 }
 
 void GameUIManager::RefreshCoinValue(double coinValue) {
@@ -212,7 +213,11 @@ void GameUIManager::CloseAllPopups() {
     } else {
         HideTabStandIn(presUI, TabType::Hype);
     }
-    HideTabStandIn(nullptr, TabType::Shop);
+    if (shopUI != nullptr && shopUI->IsOpen()) {
+        shopUI->Hide();
+    } else {
+        HideTabStandIn(nullptr, TabType::Shop);
+    }
     if (FameUI* fame = Fame()) {
         fame->Hide(true);
     } else {
@@ -256,8 +261,11 @@ void GameUIManager::ShowResetProgressPopup() {
     }
 }
 
-void GameUIManager::ShowNotEnoughGemsPopup(bool /*isAlreadyInShop*/, bool /*eventIsOpen*/, bool /*recieveOfflineCashIsOpen*/) {
-    // Still to be completed: the shop's not-enough-gems popup with its three flags.
+void GameUIManager::ShowNotEnoughGemsPopup(bool isAlreadyInShop, bool eventIsOpen, bool recieveOfflineCashIsOpen) {
+    if (NotEnoughGemsPopup* popup = ComponentOn<NotEnoughGemsPopup>(notEnoughGemsPopup)) {
+        popup->Show(isAlreadyInShop, eventIsOpen, recieveOfflineCashIsOpen);
+        return;
+    }
     engine::Audio::Play(AudioIDs::notEnoughGems);
     ui_refs::SetActive(notEnoughGemsPopup, true);
 }
@@ -269,8 +277,11 @@ void GameUIManager::ShowFreeGemsReachedPopupWithDelay() {
 
 engine::Coroutine GameUIManager::FreeGemsReachedStep() {
     co_await engine::WaitForSeconds(1.5f);
-    // Still to be completed: FreeGemsReachedPopup::ShowAsSoonAsPossible once the shop popups exist.
-    ui_refs::SetActive(freeGemsReachedPopup, true);
+    if (FreeGemsReachedPopup* popup = ComponentOn<FreeGemsReachedPopup>(freeGemsReachedPopup)) {
+        popup->ShowAsSoonAsPossible();
+    } else {
+        ui_refs::SetActive(freeGemsReachedPopup, true);
+    }
 }
 
 void GameUIManager::ShowSleepModePopup() {

@@ -30,6 +30,7 @@
 #include "rewards/AchievementManager.h"
 #include "ui/GameUIManager.h"
 #include "shop/GlobalStoreHelper.h"
+#include "shop/PurchaseCompletePopup.h"
 #include "ui/GeneratorUI.h"
 #include "ui/HomeUIManager.h"
 #include "ui/OfflineIncomeInfoPopup.h"
@@ -534,8 +535,7 @@ engine::Coroutine GeneratorsPopUpUIManager::PurchaseConfirmationStep() {
     for (int frame = 0; frame < 4; ++frame) {
         co_await engine::WaitForFrame();
     }
-    // Still to be completed: the shop's purchase-complete popup, filled with the shop row
-    // (PurchaseCompletePopup::SetItem, then Show).
+    PurchaseCompletePopup::ShowFor(GlobalStoreHelper::PermaOfflineLevels);
     PermaOfflinePurchased();
 }
 

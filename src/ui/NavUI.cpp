@@ -148,8 +148,9 @@ bool NavUI::TryCloseOpenTab(const std::string& popupName) {
     if (popupName == "SHOP" || popupName == "CASINO") {
         if (!IsOpen(hub->shopUI)) return false;
         if (!tabsCanBeClosed) return true;
-        // Still to be completed: ShopUi::Hide, and after "SHOP" the starter or supercharge offer
-        // (GameUIManager::ActivateStarterBundle / ActivateSuperchargeBundle) once the shop exists.
+        hub->shopUI->Hide();
+        // Still to be completed: after "SHOP" the starter or supercharge offer
+        // (GameUIManager::ActivateStarterBundle / ActivateSuperchargeBundle).
     } else if (popupName == "GEN") {
         if (!IsOpen(hub->genUI)) return false;
         if (!tabsCanBeClosed) return true;
@@ -192,8 +193,16 @@ void NavUI::OpenTab(const std::string& popupName) {
         // Until the fame screen holds the achievements, its button opens them directly.
         hub->ShowAchievements();
     }
-    // Still to be completed: "SHOP", "BUNDLES", "GEMS", "CASINO" (ShopUi::Show / ShowScrolled)
-    // once the shop exists.
+    if (hub->shopUI == nullptr) return;
+    if (popupName == "SHOP") {
+        hub->shopUI->Show();
+    } else if (popupName == "BUNDLES") {
+        hub->shopUI->ShowScrolled(ShopScrollPosition::Bundle);
+    } else if (popupName == "GEMS") {
+        hub->shopUI->ShowScrolled(ShopScrollPosition::Gems);
+    } else if (popupName == "CASINO") {
+        hub->shopUI->ShowScrolled(ShopScrollPosition::Casino);
+    }
 }
 
 void NavUI::OnNavButtonClicked(const std::string& popupName) {

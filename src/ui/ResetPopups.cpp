@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "platform/TextFormat.h"
 #include "shop/GlobalStoreHelper.h"
+#include "shop/PurchaseCompletePopup.h"
 #include "ui/GameUIManager.h"
 #include "ui/PrestigeUI.h"
 #include "util/AudioIDs.h"
@@ -108,8 +109,7 @@ void ResetProgress1Popup::ProductPurchased() {
 
 engine::Coroutine ResetProgress1Popup::PurchaseConfirmationStep() {
     for (int frame = 0; frame < 4; ++frame) co_await engine::WaitForFrame();
-    // Still to be completed: the shop's purchase-complete popup with the product's row
-    // (PurchaseCompletePopup::SetItem with permaOfflineShopItem, then Show).
+    PurchaseCompletePopup::ShowFor(GlobalStoreHelper::PermaOfflineLevels);
     ui_refs::SetActive(buyButton, false);
     gameObject().SetActive(false);
     if (resetProgress2Popup != nullptr) resetProgress2Popup->Show();

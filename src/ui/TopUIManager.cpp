@@ -14,6 +14,7 @@
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementManager.h"
 #include "shop/PermaBoostValues.h"
+#include "shop/ShopUi.h"
 #include "ui/CryptoValueHolder.h"
 #include "ui/GameUIManager.h"
 #include "util/AudioIDs.h"
@@ -167,7 +168,8 @@ engine::Coroutine TopUIManager::ShowNewIncomeLater(double newIncome) {
 
 void TopUIManager::MoreGemsButtonPressed() {
     engine::Audio::Play(AudioIDs::click);
-    if (GameUIManager* hub = GameUIManager::Of(GameCore::instance)) hub->CloseAllPopups();
-    // Still to be completed: the Shop tab at its gems section (ShopUi::ShowScrolled) once the
-    // shop screen exists.
+    GameUIManager* hub = GameUIManager::Of(GameCore::instance);
+    if (hub == nullptr) return;
+    hub->CloseAllPopups();
+    if (hub->shopUI != nullptr) hub->shopUI->ShowScrolled(ShopScrollPosition::Gems);
 }

@@ -133,7 +133,7 @@ private:
 
 TEST(StorePurchase, ATransactionRedeliveredAfterAKillBeforeItsFinishGrantsNothingMore) {
     PurchaseWorld w;
-    platform::IPurchaseService::Install(std::make_shared<KilledBeforeFinish>(w.store.store));
+    const platform::IPurchaseService::Scope killed(std::make_shared<KilledBeforeFinish>(w.store.store));
     GlobalStoreHelper::PurchaseItem("Gems4");
     GlobalStoreHelper::ProcessStoreAnswers();
     EXPECT_EQ(w.Gems(), 1010);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/LocalStore.h"
@@ -19,13 +20,13 @@ public:
             {"key": "Gems4", "price": "$9.99"}, {"key": "RemoveAds", "price": "$4.99"}]})";
         Reopen();
     }
-    ~StoreFixture() { platform::IPurchaseService::Install(nullptr); }
     StoreFixture(const StoreFixture&) = delete;
     StoreFixture& operator=(const StoreFixture&) = delete;
 
     platform::LocalStore& Reopen() {
         store = std::make_shared<platform::LocalStore>(dir / "catalogue.json", dir.Path());
-        platform::IPurchaseService::Install(store);
+        scope.reset();
+        scope.emplace(store);
         return *store;
     }
     void Answer(platform::StoreBehaviour::Answer answer, std::string reason = "declined") {
@@ -41,6 +42,7 @@ public:
 
     TempDir dir;
     std::shared_ptr<platform::LocalStore> store;
+    std::optional<platform::IPurchaseService::Scope> scope;
 };
 
 }  // namespace testing_support
