@@ -1,6 +1,6 @@
 // One frame of the started game drawn and presented by the SDL2 renderer in software (offscreen, as on a
 // machine without a GPU), for each screen a player can have in front of them: the home screen,
-// the Crypto, Hype and Fame tabs, every popup and overlay of the scene, and the home screen's world. The Miners tab has
+// the Crypto, Hype, Fame and Shop tabs, every popup and overlay of the scene, and the home screen's world. The Miners tab has
 // its own benchmark.
 // With GF_BENCH_SCREENSHOT_DIR set, each screen's frame is also written there as NAME.png, so
 // that a change to drawing can be compared picture by picture.
@@ -21,6 +21,7 @@
 #include "core/PlayerPrefKeys.h"
 #include "core/SlotManager.h"
 #include "core/TapSpeedPopup.h"
+#include "engine/SceneManager.h"
 #include "engine/sdl/SdlWindowBackend.h"
 #include "engine/scene/SceneData.h"
 #include "norvane/ConsentPopup.h"
@@ -31,6 +32,10 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/MessageManager.h"
+#include "shop/PurchaseCompletePopup.h"
+#include "shop/ShopUi.h"
+#include "shop/StoreConfirmDialog.h"
+#include "shop/UpsellPopups.h"
 #include "support/AudioRecorder.h"
 #include "support/ScopedPreferenceStore.h"
 #include "ui/CloudBackupPopup.h"
@@ -82,6 +87,18 @@ bool ShowVideo(float videoSeconds) {
 }
 
 BoostUIHandler* Boosts() { return BoostManager::instance != nullptr ? BoostManager::instance->uiHandler : nullptr; }
+
+template <typename T>
+T* ComponentOf(engine::GameObject* object) {
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+bool ShowShop(GameCore& core, ShopScrollPosition section) {
+    ShopUi* shop = GameUIManager::Of(&core)->shopUI;
+    if (shop == nullptr) return false;
+    shop->ShowCategory(section);
+    return true;
+}
 
 const std::vector<ScreenCase>& Screens() {
     static const std::vector<ScreenCase> screens = {
@@ -172,6 +189,38 @@ const std::vector<ScreenCase>& Screens() {
              if (fame == nullptr) return false;
              fame->Show();
              fame->ShowLeaderboardsTab();
+             return true;
+         }},
+        // The Shop tab at three of its sections: the gem packs, the permanent upgrades with their
+        // rich text, and the characters.
+        {"ShopGems", [](GameCore& core) { return ShowShop(core, ShopScrollPosition::Gems); }},
+        {"ShopPermanents", [](GameCore& core) { return ShowShop(core, ShopScrollPosition::Permanents); }},
+        {"ShopCharacters", [](GameCore& core) { return ShowShop(core, ShopScrollPosition::Characters); }},
+        {"PurchaseCompletePopup",
+         [](GameCore&) {
+             PurchaseCompletePopup* popup = PurchaseCompletePopup::Find();
+             if (popup == nullptr) return false;
+             popup->AddToQueue("Gems4");
+             popup->ShowQueue();
+             return true;
+         }},
+        {"NotEnoughGemsPopup",
+         [](GameCore& core) {
+             GameUIManager::Of(&core)->ShowNotEnoughGemsPopup(true, false, false);
+             return GameUIManager::Of(&core)->notEnoughGemsPopup != nullptr;
+         }},
+        {"FreeGemsReachedPopup",
+         [](GameCore& core) {
+             auto* popup = ComponentOf<FreeGemsReachedPopup>(GameUIManager::Of(&core)->freeGemsReachedPopup);
+             if (popup == nullptr) return false;
+             popup->ShowAsSoonAsPossible();
+             return true;
+         }},
+        {"StoreConfirmDialog",
+         [](GameCore&) {
+             auto* dialog = engine::SceneManager::FindObjectOfType<StoreConfirmDialog>(true);
+             if (dialog == nullptr) return false;
+             dialog->Ask("local-1", "Gems4", "$9.99");
              return true;
          }},
         {"ResetInfoPopup",

@@ -328,10 +328,14 @@ void GlobalStoreHelper::RewardItem(const std::string& key) {
     platform::Log::Info("RewardItem: " + key);
     PlayerPrefs::SetInt(Keys::HasMadePurchase, 1);
     GrantByKey(key);
-    if (GameCore* core = GameCore::instance.Get()) {
+    // One save carries the whole grant (and the ledger entry beside it); the store's own commit
+    // only when the game cannot save yet.
+    GameCore* core = GameCore::instance.Get();
+    if (core != nullptr && core->CanSaveNow()) {
         core->SaveGame(true, true);
+    } else {
+        PlayerPrefs::Save();
     }
-    PlayerPrefs::Save();
     platform::Log::Info("save game");
 }
 

@@ -14,12 +14,15 @@
 #include "core/PlayerData.h"
 #include "core/PlayerPrefKeys.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "norvane/FirebaseInitializer.h"
 #include "persistence/BackendGameLink.h"
 #include "persistence/SaveGameManager.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/AchievementKeys.h"
+#include "shop/PurchaseCompletePopup.h"
 #include "support/EconomyWorld.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
@@ -89,13 +92,51 @@ void ChecksProductGrant(BackendGameLink& link) {
     EXPECT_EQ(world.player().permaBoostOfflineLevel, 1);
 }
 
+// The purchase confirmation of a scene: one popup with a set for "RemoveAds" and for gems.
+struct ConfirmationScene {
+    ConfirmationScene() {
+        engine::GameObject& object = engine::GameObject::Create("PurchaseCompletePopup");
+        object.SetActive(false);
+        popup = &object.AddComponent<PurchaseCompletePopup>();
+        popup->titleText = &engine::GameObject::Create("title", &object).AddComponent<engine::ui::Text>();
+        popup->shopItemSets = {{"RemoveAds", "NO ADS", {}}, {"OnlyGems", "GEMS", {}}};
+    }
+    engine::Engine world;
+    PurchaseCompletePopup* popup = nullptr;
+};
+
+void ChecksPurchaseQueue(BackendGameLink& link) {
+    ConfirmationScene scene;
+    link.addToPurchaseQueue("RemoveAds");
+    link.addToPurchaseQueue("NotInTheScene");
+    ASSERT_EQ(scene.popup->rewardQueue.size(), 1u);
+    EXPECT_EQ(scene.popup->rewardQueue.front().itemName, "NO ADS");
+}
+
+void ChecksGemReward(BackendGameLink& link) {
+    ConfirmationScene scene;
+    link.setPurchaseGemReward(120);
+    EXPECT_EQ(scene.popup->gemReward, 120);
+}
+
+// The queue shows under "ITEM UNLOCKED", its gem entry with the grant's total.
+void ChecksGrantQueue(BackendGameLink& link) {
+    ConfirmationScene scene;
+    link.addToPurchaseQueue("OnlyGems");
+    link.setPurchaseGemReward(120);
+    link.showGrantQueue();
+    EXPECT_TRUE(scene.popup->IsOpen());
+    EXPECT_EQ(scene.popup->titleText->GetText(), "ITEM UNLOCKED");
+    EXPECT_EQ(scene.popup->itemText, "120 GEMS");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GameWiring, BackendGameLinkDefaultsTest,
     ::testing::Values(
         Hook{"ProductGrant", "GlobalStoreHelper::RewardItem and ignoreGemsInPacks of the shop", ChecksProductGrant},
-        Hook{"PurchaseQueue", "PurchaseCompletePopup::AddToQueue of the shop screen", {}},
-        Hook{"GemReward", "PurchaseCompletePopup::gemReward of the shop screen", {}},
-        Hook{"GrantQueue", "PurchaseCompletePopup::SetGrabHandlerTitle and ShowQueue", {}},
+        Hook{"PurchaseQueue", "PurchaseCompletePopup::AddToQueue of the shop screen", ChecksPurchaseQueue},
+        Hook{"GemReward", "PurchaseCompletePopup::gemReward of the shop screen", ChecksGemReward},
+        Hook{"GrantQueue", "PurchaseCompletePopup::SetGrabHandlerTitle and ShowQueue", ChecksGrantQueue},
         Hook{"AddonRemoval", "AddonsHolder::RemoveAllAddons",
              [](BackendGameLink& link) {
                  engine::Engine world;

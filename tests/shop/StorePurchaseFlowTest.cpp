@@ -163,3 +163,20 @@ TEST(StorePurchase, AGrantWaitsWhileTheGameCannotSaveYet) {
 }
 
 }  // namespace
+
+namespace {
+
+// The grant, its gems and the ledger entry go to the store in one commit, made before the store
+// is told to finish the transaction.
+TEST(StorePurchase, AGrantIsSavedOnceBeforeTheTransactionIsFinished) {
+    for (const char* key : {"Gems4", "RemoveAds"}) {
+        SCOPED_TRACE(key);
+        PurchaseWorld w;
+        const int before = w.world.store->SaveCount();
+        w.Buy(key);
+        EXPECT_EQ(w.world.store->SaveCount() - before, 1);
+        EXPECT_TRUE(w.store.store->Unfinished().empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The built game's shop over the local store, played headless with scripted presses: a gem pack
+// bought from its row, and an operator's grant from a separate backend arriving in the game.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/SqlitePreferenceStore.h"
+#include "support/SeparateBackend.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFile;
+using testing_support::SeparateBackend;
+using testing_support::Spawn;
+using testing_support::Wait;
+using testing_support::kBinaryDir;
+
+const std::string kList = "Canvas/TabLayer/ShopScreen/ScrollView/contentHolder";
+
+// One headless run over DATA; its summary line, or null.
+nlohmann::json Play(const fs::path& data, const std::vector<std::string>& more, const std::string& seconds) {
+    fs::create_directories(data);
+    std::vector<std::string> args{(kBinaryDir / "glimmerfold").string(), "--headless", "--seed", "3", "--data-dir", data.string(),
+                                  "--seconds", seconds};
+    args.insert(args.end(), more.begin(), more.end());
+    fs::remove(data / "run.out");
+    EXPECT_EQ(Wait(Spawn(args, data / "run.out")), 0) << ReadFile(data / "run.out");
+    const std::string out = ReadFile(data / "run.out");
+    const std::size_t line = out.rfind("{\"achievementStars\"");
+    return line == std::string::npos ? nlohmann::json() : nlohmann::json::parse(out.substr(line), nullptr, false);
+}
+
+int StoredInt(const fs::path& data, const std::string& key) {
+    return platform::SqlitePreferenceStore(data / platform::SqlitePreferenceStore::DefaultFileName).GetInt(key);
+}
+
+TEST(ShopEndToEnd, Gems4BoughtFromItsRowIsPaidOnSuccessOnly) {
+    struct Case {
+        const char* answer;
+        int gems;
+    };
+    for (const Case& c : {Case{"succeed", 1010}, Case{"cancel", 10}, Case{"fail", 10}}) {
+        SCOPED_TRACE(c.answer);
+        testing_support::TempDir dir;
+        const fs::path data = dir / "data";
+        fs::create_directories(data);
+        std::ofstream(data / "store-settings.json") << "{\"answer\": \"" << c.answer << "\"}";
+        std::ofstream(dir / "play.txt") << "6.0 press Canvas/NavLayer/Nav/ShopButton\n"
+                                        << "7.0 press " << kList << "/Gems4/buyWithMoneyButton\n"
+                                        << "8.0 press Canvas/PopupLayer/PurchaseCompletePopup/holder/okButton\n";
+        const nlohmann::json summary = Play(data, {"--offline", "--script", (dir / "play.txt").string()}, "9");
+        ASSERT_TRUE(summary.is_object()) << ReadFile(data / "run.out");
+        EXPECT_EQ(summary["gems"], c.gems);
+        EXPECT_EQ(StoredInt(data, "GEMS"), c.gems);
+        const std::string record = ReadFile(data / "store.jsonl");
+        EXPECT_NE(record.find("\"key\":\"Gems4\""), std::string::npos) << record;
+        EXPECT_EQ(record.find("\"request\":\"finish\"") != std::string::npos, c.gems > 10) << record;
+        const std::string log = ReadFile(data / "log.txt");
+        EXPECT_EQ(log.find("RewardItem: Gems4") != std::string::npos, c.gems > 10) << log;
+    }
+}
+
+// The operator grants gems and "RemoveAds" on the backend: the next start pays both once, and the
+// grant leaves the backend only after it was paid and saved.
+TEST(ShopEndToEnd, AnOperatorsGrantOfRemoveAdsArrivesAndRemovesTheAds) {
+    testing_support::TempDir dir;
+    SeparateBackend service(dir.Path());
+    ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
+    const fs::path data = dir / "phone";
+    ASSERT_TRUE(Play(data, {"--backend", service.Url()}, "8").is_object());
+    const std::vector<std::string> players = service.Players(dir.Path());
+    ASSERT_EQ(players.size(), 1u);
+    const std::string granted =
+        service.Admin({"grant", players[0], R"({"gems":50,"purchaseList":["RemoveAds"]})"}, dir.Path());
+    ASSERT_NE(granted.find("granted"), std::string::npos) << granted;
+    const int gemsBefore = StoredInt(data, "GEMS");
+
+    const nlohmann::json summary = Play(data, {"--backend", service.Url()}, "10");
+    ASSERT_TRUE(summary.is_object());
+    EXPECT_EQ(StoredInt(data, "PERMA_REMOVE_ADS"), 1);
+    EXPECT_EQ(StoredInt(data, "GEMS"), gemsBefore + 50);
+    EXPECT_NE(ReadFile(data / "log.txt").find("RewardItem: RemoveAds"), std::string::npos);
+    EXPECT_EQ(service.Admin({"get", players[0]}, dir.Path()).find("purchaseList"), std::string::npos) << "grant left on the backend";
+
+    // A second start finds nothing more to pay.
+    ASSERT_TRUE(Play(data, {"--backend", service.Url()}, "8").is_object());
+    EXPECT_EQ(StoredInt(data, "GEMS"), gemsBefore + 50);
+}
+
+}  // namespace

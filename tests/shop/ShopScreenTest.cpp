@@ -1,0 +1,306 @@
+// The Shop tab and its popups over the shipped scene, with the local store behind the store rows:
+// what a player sees after opening, buying, running short and closing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/Scene1.h"
+#include "core/GameCore.h"
+#include "core/IntroLogos.h"
+#include "core/PlayerData.h"
+#include "core/PlayerPrefKeys.h"
+#include "engine/Engine.h"
+#include "engine/scene/SceneData.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiObject.h"
+#include "persistence/SaveGameManager.h"
+#include "platform/PlayerPrefs.h"
+#include "rewards/RandomGiftManager.h"
+#include "shop/GlobalStoreHelper.h"
+#include "shop/PurchaseCompletePopup.h"
+#include "shop/ShopItem.h"
+#include "shop/ShopUi.h"
+#include "shop/StoreConfirmDialog.h"
+#include "shop/UpsellPopups.h"
+#include "support/AudioRecorder.h"
+#include "support/EngineFrames.h"
+#include "support/LogCapture.h"
+#include "support/ScopedPreferenceStore.h"
+#include "support/StoreFixture.h"
+#include "support/UiDriver.h"
+#include "ui/GameUIManager.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::scene::ResolvePath;
+using Answer = platform::StoreBehaviour::Answer;
+
+const std::string kShop = "Canvas/TabLayer/ShopScreen";
+const std::string kList = kShop + "/ScrollView/contentHolder";
+const std::string kPopups = "Canvas/PopupLayer";
+
+class ShopScreenTest : public ::testing::Test {
+protected:
+    ShopScreenTest() {
+        IntroLogos::wasShown = true;
+        world.RegisterScene("scene1", app::BuildScene1);
+        world.LoadScene("scene1");
+        testing_support::RunSeconds(world, 1.0);
+    }
+
+    GameCore& core() { return *GameCore::instance; }
+    GameUIManager& hub() { return *GameUIManager::Of(&core()); }
+    ShopUi& shop() { return *ShopUi::instance; }
+    int Gems() { return static_cast<int>(core().GetPlayerData()->gems); }
+    void SetGems(int gems) { core().GetPlayerData()->gems = gems; }
+    GameObject& Object(const std::string& path) {
+        GameObject* found = ResolvePath(path);
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    }
+    bool Active(const std::string& path) { return Object(path).ActiveInHierarchy(); }
+    std::string TextAt(const std::string& path) { return Object(path).GetComponent<engine::ui::Text>()->GetText(); }
+    // How far the section's top edge sits below the list's visible top, in canvas units.
+    float SectionOffset(const std::string& section) {
+        const engine::Rect view = engine::ui::WorldBounds(engine::ui::RectOf(Object(kShop + "/ScrollView")));
+        const engine::Rect at = engine::ui::WorldBounds(engine::ui::RectOf(Object(kList + "/" + section)));
+        return view.YMax() - at.YMax();
+    }
+    void OpenShop() {
+        ASSERT_TRUE(ui.PressPath("Canvas/NavLayer/Nav/ShopButton"));
+        ui.Frames(2);
+    }
+    // Presses a row's buy button, lets the store answer and the shop's four-frame wait pass.
+    void BuyRow(const std::string& row, const char* button = "buyWithMoneyButton") {
+        ASSERT_TRUE(ui.PressPath(kList + "/" + row + "/" + button)) << row;
+        ui.Frames(8);
+    }
+
+    testing_support::ScopedPreferenceStore store;
+    testing_support::LogCapture log;
+    testing_support::ScopedAudioRecorder audio;
+    testing_support::StoreFixture localStore;
+    engine::Engine world;
+    testing_support::UiDriver ui{world};
+};
+
+TEST_F(ShopScreenTest, TheFirstOpeningScrollsToGemsAndAgainOnlyWhenABundleAppeared) {
+    OpenShop();
+    EXPECT_TRUE(shop().IsOpen());
+    EXPECT_NEAR(SectionOffset("Gems"), 0.0f, 2.0f);
+    ASSERT_TRUE(ui.PressPath(kShop + "/NavBar/BoostsButton"));
+    ui.Frames(2);
+    EXPECT_NEAR(SectionOffset("Boosts"), 0.0f, 2.0f);
+
+    // Closed with its own button with no bundle on offer, then a bundle appears: it is shown.
+    ASSERT_TRUE(ui.PressPath(kShop + "/CloseButton"));
+    ui.Frames(1);
+    EXPECT_FALSE(shop().IsOpen());
+    Object(kList + "/PermaBundle1Row").SetActive(true);
+    OpenShop();
+    EXPECT_NEAR(SectionOffset("Bundle"), 0.0f, 2.0f);
+    EXPECT_TRUE(Active(kShop + "/NavBar/BundlesButton"));
+    EXPECT_FALSE(Active(kShop + "/NavBar/CasinoButton"));
+
+    // Closed while the bundle is on offer: the next opening keeps the place.
+    ASSERT_TRUE(ui.PressPath(kShop + "/NavBar/PermanentButton"));
+    ui.Frames(2);
+    ui.Back();
+    ui.Frames(1);
+    EXPECT_FALSE(shop().IsOpen());
+    OpenShop();
+    EXPECT_NEAR(SectionOffset("Permanents"), 0.0f, 2.0f);
+}
+
+TEST_F(ShopScreenTest, TheGemCounterAndTheNotEnoughGemsPopupLeadToTheGemPacks) {
+    ASSERT_TRUE(ui.PressPath("Canvas/HomeLayer/TopBar/GemCounter"));
+    ui.Frames(2);
+    EXPECT_TRUE(shop().IsOpen());
+    EXPECT_NEAR(SectionOffset("Gems"), 0.0f, 2.0f);
+    EXPECT_EQ(TextAt(kShop + "/GemCounter/gemAmountText"), std::to_string(Gems()));
+
+    // One gem short of the boost: nothing is taken and the popup offers the gem packs.
+    SetGems(19);
+    ASSERT_TRUE(ui.PressPath(kShop + "/NavBar/BoostsButton"));
+    ui.Frames(2);
+    BuyRow("InstantCashBoost", "buyWithGemsButton");
+    EXPECT_EQ(Gems(), 19);
+    ASSERT_TRUE(Active(kPopups + "/NotEnoughGemsPopup"));
+    ASSERT_TRUE(ui.PressPath(kPopups + "/NotEnoughGemsPopup/holder/shopButton"));
+    ui.Frames(2);
+    EXPECT_FALSE(Active(kPopups + "/NotEnoughGemsPopup"));
+    EXPECT_TRUE(shop().IsOpen());
+    EXPECT_NEAR(SectionOffset("Gems"), 0.0f, 2.0f);
+
+    SetGems(20);
+    ASSERT_TRUE(ui.PressPath(kShop + "/NavBar/BoostsButton"));
+    ui.Frames(2);
+    BuyRow("InstantCashBoost", "buyWithGemsButton");
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_FALSE(Active(kPopups + "/NotEnoughGemsPopup"));
+
+    hub().CloseAllPopups();
+    EXPECT_FALSE(shop().IsOpen());
+}
+
+TEST_F(ShopScreenTest, AGemPackIsGrantedOnSuccessOnlyAndEveryAnswerHidesTheLoader) {
+    struct Case {
+        Answer answer;
+        int gemsAdded;
+        bool confirmed;
+    };
+    for (const Case& c : {Case{Answer::Succeed, 1000, true}, Case{Answer::Cancel, 0, false}, Case{Answer::Fail, 0, false},
+                          Case{Answer::Pending, 0, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        localStore.Answer(c.answer);
+        if (!shop().IsOpen()) OpenShop();
+        const int before = Gems();
+        ASSERT_TRUE(ui.PressPath(kList + "/Gems4/buyWithMoneyButton"));
+        EXPECT_TRUE(GlobalStoreHelper::LoaderShown());
+        ui.Frames(8);
+        EXPECT_FALSE(GlobalStoreHelper::LoaderShown());
+        EXPECT_FALSE(Active(kPopups + "/StoreLoader"));
+        EXPECT_EQ(Gems(), before + c.gemsAdded);
+        ASSERT_EQ(Active(kPopups + "/PurchaseCompletePopup"), c.confirmed);
+        if (!c.confirmed) continue;
+        EXPECT_EQ(TextAt(kPopups + "/PurchaseCompletePopup/holder/titleText"), "PURCHASE COMPLETE");
+        EXPECT_EQ(TextAt(kPopups + "/PurchaseCompletePopup/holder/itemNameText"), "1000 GEMS");
+        EXPECT_EQ(TextAt(kShop + "/GemCounter/gemAmountText"), std::to_string(Gems()));
+        ASSERT_TRUE(ui.PressPath(kPopups + "/PurchaseCompletePopup/holder/okButton"));
+        ui.Frames(1);
+    }
+}
+
+// The request keeps the callbacks of the screen that started it: a pending purchase settled after
+// the shop closed and another screen registered confirms the shop's row, not the other screen.
+TEST_F(ShopScreenTest, APendingPurchaseSettledAfterTheShopClosedStillConfirmsTheShopsRow) {
+    OpenShop();
+    localStore.Answer(Answer::Pending);
+    const int before = Gems();
+    BuyRow("Gems4");
+    ASSERT_EQ(localStore.store->Unfinished().size(), 1u);
+    EXPECT_EQ(Gems(), before);
+    hub().CloseAllPopups();
+    GlobalStoreHelper::Init([](const std::string&) { ADD_FAILURE() << "a later screen heard the shop's purchase"; });
+
+    ASSERT_TRUE(localStore.store->Resolve(localStore.store->Unfinished().begin()->first, Answer::Succeed));
+    ui.Frames(8);
+    EXPECT_EQ(Gems(), before + 1000);
+    EXPECT_TRUE(localStore.store->Unfinished().empty());
+    ASSERT_TRUE(Active(kPopups + "/PurchaseCompletePopup"));
+    EXPECT_EQ(TextAt(kPopups + "/PurchaseCompletePopup/holder/itemNameText"), "1000 GEMS");
+}
+
+TEST_F(ShopScreenTest, AnOwnedCharacterIsSelectedForFreeAndTheDailyDealReplacesItsBoost) {
+    platform::PlayerPrefs::SetInt("PREMIUM_CHAR_3_UNLOCKED", 1);
+    SetGems(0);
+    OpenShop();
+    ASSERT_TRUE(ui.PressPath(kShop + "/NavBar/BoostsButton"));
+    ui.Frames(2);
+    shop().RefreshItems();
+    EXPECT_EQ(TextAt(kList + "/Character3/buyWithMoneyButton/price"), "SELECT");
+    EXPECT_FALSE(Active(kList + "/Character3/buyWithGemsButton"));
+    BuyRow("Character3");
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_FALSE(Active(kPopups + "/NotEnoughGemsPopup"));
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(PlayerPrefKeys::SelectedCharacterID), 23 + 3);
+
+    shop().ShowDailyBoosterDeal(2);
+    EXPECT_FALSE(Active(kList + "/TapBoostBoost"));
+    EXPECT_TRUE(Active(kList + "/TapBoostDeal"));
+    SetGems(100);
+    ASSERT_TRUE(ui.PressPath(kList + "/TapBoostDeal/buyButton"));
+    ui.Frames(1);
+    EXPECT_EQ(Gems(), 85);
+    EXPECT_FALSE(Active(kList + "/TapBoostDeal"));
+    EXPECT_TRUE(Active(kList + "/TapBoostBoost"));
+    EXPECT_EQ(SaveGameManager::LoadDailyDeal(), 0);
+}
+
+TEST_F(ShopScreenTest, ThePurchaseConfirmationQueueShowsEachEntryAndAnnouncesTheEndOnce) {
+    PurchaseCompletePopup& popup = *PurchaseCompletePopup::Find();
+    int ends = 0;
+    const engine::Subscription heard = PurchaseCompletePopup::OnCloseButtonTriggered.Listen([&ends] { ++ends; });
+    popup.AddToQueue("RemoveAds");
+    popup.AddToQueue("NoSuchKey");
+    popup.AddToQueue(PurchaseCompletePopup::OnlyGems);
+    popup.AddToQueue(PurchaseCompletePopup::OnlyGems);
+    popup.gemReward = 120;
+    popup.SetGrabHandlerTitle();
+    popup.ShowQueue();
+    ui.Frames(1);
+    const std::string name = kPopups + "/PurchaseCompletePopup/holder/itemNameText";
+    const std::string title = kPopups + "/PurchaseCompletePopup/holder/titleText";
+    EXPECT_EQ(TextAt(name), "NO ADS");
+    EXPECT_EQ(TextAt(title), "ITEM UNLOCKED");
+    popup.OnCloseButtonPressed();
+    EXPECT_TRUE(popup.IsOpen());
+    EXPECT_EQ(TextAt(name), "120 GEMS");
+    popup.OnCloseButtonPressed();
+    EXPECT_EQ(TextAt(name), "0 GEMS");
+    EXPECT_EQ(TextAt(title), "ITEM UNLOCKED");
+    EXPECT_EQ(ends, 0);
+    popup.OnCloseButtonPressed();
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(TextAt(title), "PURCHASE COMPLETE");
+    // An empty queue shows nothing.
+    popup.ShowQueue();
+    EXPECT_FALSE(popup.IsOpen());
+}
+
+TEST_F(ShopScreenTest, TheFreeGemsPopupWaitsForTheFiestaAndIgnoresPressesInItsFirstHalfSecond) {
+    auto& popup = *ResolvePath(kPopups + "/FreeGemsReachedPopup")->GetComponent<FreeGemsReachedPopup>();
+    core().GetRandomGiftManager()->giftsLeftInFiesta = 3;
+    popup.ShowAsSoonAsPossible();
+    ui.Frames(5);
+    EXPECT_FALSE(popup.IsOpen());
+    core().GetRandomGiftManager()->giftsLeftInFiesta = 0;
+    ui.Frames(2);
+    ASSERT_TRUE(popup.IsOpen());
+    EXPECT_EQ(TextAt(kPopups + "/FreeGemsReachedPopup/holder/gemAmountText"), "25/25");
+    EXPECT_EQ(TextAt(kPopups + "/FreeGemsReachedPopup/holder/buyButton/Label"), "INCREASE TO 50");
+
+    popup.OnOpenShop();
+    popup.OnOpenShop();
+    popup.Hide();
+    EXPECT_TRUE(popup.IsOpen());
+    EXPECT_TRUE(localStore.store->Unfinished().empty());
+    EXPECT_FALSE(GlobalStoreHelper::LoaderShown());
+
+    testing_support::RunSeconds(world, 0.6);
+    ASSERT_TRUE(ui.PressPath(kPopups + "/FreeGemsReachedPopup/holder/buyButton"));
+    ui.Frames(8);
+    EXPECT_EQ(core().GetPlayerData()->maxFreeGems, 1);
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_TRUE(Active(kPopups + "/PurchaseCompletePopup"));
+    EXPECT_EQ(TextAt(kPopups + "/PurchaseCompletePopup/holder/itemNameText"), "DAILY GEMS DOUBLER");
+}
+
+TEST_F(ShopScreenTest, TheWindowsDialogAsksBeforeTheStoreAnswers) {
+    localStore.store->SetConfirmer([](const std::string& id, const std::string& key, const std::string& price) {
+        ResolvePath(kPopups + "/StoreConfirmDialog")->GetComponent<StoreConfirmDialog>()->Ask(id, key, price);
+    });
+    OpenShop();
+    const int before = Gems();
+    ASSERT_TRUE(ui.PressPath(kList + "/Gems4/buyWithMoneyButton"));
+    ui.Frames(2);
+    ASSERT_TRUE(Active(kPopups + "/StoreConfirmDialog"));
+    EXPECT_EQ(TextAt(kPopups + "/StoreConfirmDialog/holder/productText"), "Gems4");
+    EXPECT_EQ(TextAt(kPopups + "/StoreConfirmDialog/holder/priceText"), "$9.99");
+    ASSERT_TRUE(ui.PressPath(kPopups + "/StoreConfirmDialog/holder/cancelButton"));
+    ui.Frames(8);
+    EXPECT_EQ(Gems(), before);
+    EXPECT_FALSE(GlobalStoreHelper::LoaderShown());
+
+    ASSERT_TRUE(ui.PressPath(kList + "/Gems4/buyWithMoneyButton"));
+    ui.Frames(2);
+    ASSERT_TRUE(ui.PressPath(kPopups + "/StoreConfirmDialog/holder/confirmButton"));
+    ui.Frames(8);
+    EXPECT_EQ(Gems(), before + 1000);
+    EXPECT_TRUE(Active(kPopups + "/PurchaseCompletePopup"));
+}
+
+}  // namespace
