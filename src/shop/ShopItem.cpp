@@ -22,9 +22,13 @@ namespace {
 
 using ItemType = ShopItemManager::ItemType;
 
+constexpr float kDisabledAlpha = 0.45f;
+
+// A button that cannot be pressed also looks faded, so the player sees why nothing happens.
 void SetButtonInteractable(engine::GameObject* button, bool enabled) {
     if (button == nullptr) return;
     if (auto* press = button->GetComponent<engine::ui::Button>()) press->SetInteractable(enabled);
+    if (auto* image = button->GetComponent<engine::ui::Image>()) image->SetAlpha(enabled ? 1.0f : kDisabledAlpha);
 }
 
 void ShowNotEnoughGems() {

@@ -1,4 +1,5 @@
-// The built game's shop over the local store, played headless with scripted presses: a gem pack
+// The built game's shop over the local store and the embedded backend (store rows need the
+// device online), played headless with scripted presses: a gem pack
 // bought from its row, and an operator's grant from a separate backend arriving in the game.
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST(ShopEndToEnd, Gems4BoughtFromItsRowIsPaidOnSuccessOnly) {
         std::ofstream(dir / "play.txt") << "6.0 press Canvas/NavLayer/Nav/ShopButton\n"
                                         << "7.0 press " << kList << "/Gems4/buyWithMoneyButton\n"
                                         << "8.0 press Canvas/PopupLayer/PurchaseCompletePopup/holder/okButton\n";
-        const nlohmann::json summary = Play(data, {"--offline", "--script", (dir / "play.txt").string()}, "9");
+        const nlohmann::json summary = Play(data, {"--script", (dir / "play.txt").string()}, "9");
         ASSERT_TRUE(summary.is_object()) << ReadFile(data / "run.out");
         EXPECT_EQ(summary["gems"], c.gems);
         EXPECT_EQ(StoredInt(data, "GEMS"), c.gems);
