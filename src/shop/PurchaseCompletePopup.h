@@ -25,7 +25,7 @@ struct ShopSet {
 
 // The confirmation of every purchase and unlock. A queue shows several items one after the
 // other (a server grant): closing one shows the next, and only the last close announces the end.
-class PurchaseCompletePopup : public StandardPopup {
+class PurchaseCompletePopup : public engine::ComponentOf<PurchaseCompletePopup, StandardPopup> {
 public:
     inline static engine::StaticEvent<> OnCloseButtonTriggered;
     static constexpr const char* defaultTitleText = "PURCHASE COMPLETE";

@@ -61,6 +61,9 @@ void ReadPopupBase(StandardPopup& popup, const Properties& p) {
 }
 
 void ReadShop(ShopUi& s, const Properties& p) {
+    // Registered as the scene loads: the tab starts inactive, and the game core's gem counter
+    // and daily deal reach it before its first opening.
+    ShopUi::instance = &s;
     ReadRef(p, "gemAmountText", s.gemAmountText);
     ReadRef(p, "homeUI", s.homeUI);
     ReadObject(p, "activeState", s.activeState);

@@ -88,10 +88,9 @@ void ShopItem::RefreshItem() {
 }
 
 void ShopItem::Apply(const ShopRowLook& look) {
-    if (look.hidden) {
-        ui_refs::SetActive(&gameObject(), false);
-        return;
-    }
+    // An owned-level twin appears with the first level bought and goes at the last.
+    ui_refs::SetActive(&gameObject(), !look.hidden);
+    if (look.hidden) return;
     if (look.title) ui_refs::SetText(headline.Get(), *look.title);
     if (look.text) ui_refs::SetText(itemText.Get(), *look.text);
     const ShopUi* shop = ShopUi::instance.Get();

@@ -11,7 +11,7 @@ class Text;
 
 // The local store's question in the game window: buy this product for this price, or cancel.
 // A real store draws its own; the desktop stand-in asks through the game's popup.
-class StoreConfirmDialog : public StandardPopup {
+class StoreConfirmDialog : public engine::ComponentOf<StoreConfirmDialog, StandardPopup> {
 public:
     StoreConfirmDialog() = default;
     StoreConfirmDialog(const StoreConfirmDialog&) = default;

@@ -15,7 +15,7 @@ class Text;
 
 // Tells the player that the gems do not cover a price and offers the shop's gem packs; going
 // there closes the screen that asked.
-class NotEnoughGemsPopup : public StandardPopup {
+class NotEnoughGemsPopup : public engine::ComponentOf<NotEnoughGemsPopup, StandardPopup> {
 public:
     NotEnoughGemsPopup() = default;
     NotEnoughGemsPopup(const NotEnoughGemsPopup&) = default;
@@ -30,7 +30,7 @@ public:
 
 // The day's free-gem limit is reached: offers the product that raises it. It waits for the end
 // of a gift fiesta and an empty street, and cannot be used for its first half second.
-class FreeGemsReachedPopup : public StandardPopup {
+class FreeGemsReachedPopup : public engine::ComponentOf<FreeGemsReachedPopup, StandardPopup> {
 public:
     static constexpr int Levels = 5;
 

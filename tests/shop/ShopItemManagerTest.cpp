@@ -7,6 +7,7 @@
 #include "core/GameCore.h"
 #include "core/PlayerData.h"
 #include "core/PlayerPrefKeys.h"
+#include "engine/Engine.h"
 #include "engine/Random.h"
 #include "norvane/FirebaseEventCreator.h"
 #include "persistence/SaveGameManager.h"
@@ -118,6 +119,8 @@ TEST(ShopItemManager, ADealBoughtTodayIsNotDrawnAgainTomorrow) {
     for (int drawn : {1, 2, 3}) {
         SCOPED_TRACE(drawn);
         testing_support::ScopedPreferenceStore store;
+        // The random source belongs to an engine.
+        engine::Engine world;
         auto random = std::make_shared<testing_support::ScriptedRandom>();
         random->PushInts({drawn});
         engine::Random::Install(random);
@@ -128,7 +131,6 @@ TEST(ShopItemManager, ADealBoughtTodayIsNotDrawnAgainTomorrow) {
 
         EXPECT_NE(SaveGameManager::LoadDailyDeal(), 3);
         EXPECT_GE(SaveGameManager::LoadDailyDeal(), 1);
-        engine::Random::Install(nullptr);
     }
 }
 

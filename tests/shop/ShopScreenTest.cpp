@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
 #include "persistence/SaveGameManager.h"
+#include "persistence/VyNetwork.h"
+#include "norvane/UserConsentState.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/RandomGiftManager.h"
 #include "shop/GlobalStoreHelper.h"
@@ -45,9 +47,14 @@ class ShopScreenTest : public ::testing::Test {
 protected:
     ShopScreenTest() {
         IntroLogos::wasShown = true;
+        // Answered before: the consent question would cover the shop once the device is online.
+        UserConsentState::Save(UserConsentStates::NotNeeded);
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");
         testing_support::RunSeconds(world, 1.0);
+        // The store rows sell only while the device is online.
+        VyNetwork::SetReachabilitySource([] { return true; });
+        VyNetwork::CheckReachabilityClassic();
     }
 
     GameCore& core() { return *GameCore::instance; }
@@ -158,7 +165,6 @@ TEST_F(ShopScreenTest, AGemPackIsGrantedOnSuccessOnlyAndEveryAnswerHidesTheLoade
         if (!shop().IsOpen()) OpenShop();
         const int before = Gems();
         ASSERT_TRUE(ui.PressPath(kList + "/Gems4/buyWithMoneyButton"));
-        EXPECT_TRUE(GlobalStoreHelper::LoaderShown());
         ui.Frames(8);
         EXPECT_FALSE(GlobalStoreHelper::LoaderShown());
         EXPECT_FALSE(Active(kPopups + "/StoreLoader"));
@@ -175,6 +181,15 @@ TEST_F(ShopScreenTest, AGemPackIsGrantedOnSuccessOnlyAndEveryAnswerHidesTheLoade
 
 // The request keeps the callbacks of the screen that started it: a pending purchase settled after
 // the shop closed and another screen registered confirms the shop's row, not the other screen.
+// The loader covers the game from the request until the store answers, however long that takes.
+TEST_F(ShopScreenTest, TheLoaderStaysWhileTheStoreHasNotAnswered) {
+    localStore.Answer(Answer::Never);
+    OpenShop();
+    BuyRow("Gems1");
+    EXPECT_TRUE(GlobalStoreHelper::LoaderShown());
+    EXPECT_TRUE(Active(kPopups + "/StoreLoader"));
+}
+
 TEST_F(ShopScreenTest, APendingPurchaseSettledAfterTheShopClosedStillConfirmsTheShopsRow) {
     OpenShop();
     localStore.Answer(Answer::Pending);
@@ -193,11 +208,30 @@ TEST_F(ShopScreenTest, APendingPurchaseSettledAfterTheShopClosedStillConfirmsThe
     EXPECT_EQ(TextAt(kPopups + "/PurchaseCompletePopup/holder/itemNameText"), "1000 GEMS");
 }
 
+// A permanent upgrade bought from its row: the row offers the next tier under the next key, and
+// its owned-level twin appears with what the player now has.
+TEST_F(ShopScreenTest, BuyingTheAutoTapperShowsItsOwnedTwinAndOffersTheNextTier) {
+    OpenShop();
+    ASSERT_TRUE(ui.PressPath(kShop + "/NavBar/PermanentButton"));
+    ui.Frames(2);
+    EXPECT_FALSE(Active(kList + "/AutoTapperOwned"));
+    EXPECT_EQ(TextAt(kList + "/AutoTapper/headline"), "AUTO TAPPER");
+    BuyRow("AutoTapper");
+    EXPECT_EQ(core().GetPlayerData()->permaBoostAutoMiner, 1);
+    ASSERT_TRUE(ui.PressPath(kPopups + "/PurchaseCompletePopup/holder/okButton"));
+    ui.Frames(2);
+    EXPECT_EQ(TextAt(kList + "/AutoTapper/headline"), "MEGA AUTO TAPPER");
+    EXPECT_EQ(Object(kList + "/AutoTapper").GetComponent<ShopItem>()->storeID, "AutoTapper2");
+    ASSERT_TRUE(Active(kList + "/AutoTapperOwned"));
+    EXPECT_EQ(TextAt(kList + "/AutoTapperOwned/headline"), "AUTO TAPPER");
+    EXPECT_TRUE(Active(kList + "/AutoTapperOwned/purchasedImage"));
+}
+
 TEST_F(ShopScreenTest, AnOwnedCharacterIsSelectedForFreeAndTheDailyDealReplacesItsBoost) {
     platform::PlayerPrefs::SetInt("PREMIUM_CHAR_3_UNLOCKED", 1);
     SetGems(0);
     OpenShop();
-    ASSERT_TRUE(ui.PressPath(kShop + "/NavBar/BoostsButton"));
+    shop().shopScroller->ScrollTo(ShopScrollPosition::Characters);
     ui.Frames(2);
     shop().RefreshItems();
     EXPECT_EQ(TextAt(kList + "/Character3/buyWithMoneyButton/price"), "SELECT");
@@ -208,6 +242,8 @@ TEST_F(ShopScreenTest, AnOwnedCharacterIsSelectedForFreeAndTheDailyDealReplacesI
     EXPECT_EQ(platform::PlayerPrefs::GetInt(PlayerPrefKeys::SelectedCharacterID), 23 + 3);
 
     shop().ShowDailyBoosterDeal(2);
+    shop().shopScroller->ScrollTo(ShopScrollPosition::Boosts);
+    ui.Frames(2);
     EXPECT_FALSE(Active(kList + "/TapBoostBoost"));
     EXPECT_TRUE(Active(kList + "/TapBoostDeal"));
     SetGems(100);

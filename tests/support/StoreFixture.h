@@ -17,7 +17,8 @@ class StoreFixture {
 public:
     StoreFixture() {
         std::ofstream(dir / "catalogue.json") << R"({"products": [{"key": "Gems1", "price": "$0.99"},
-            {"key": "Gems4", "price": "$9.99"}, {"key": "RemoveAds", "price": "$4.99"}]})";
+            {"key": "Gems4", "price": "$9.99"}, {"key": "RemoveAds", "price": "$4.99"},
+            {"key": "AutoTapper1", "price": "$1.99"}, {"key": "DailyGemsDoubler", "price": "$2.99"}]})";
         Reopen();
     }
     StoreFixture(const StoreFixture&) = delete;
