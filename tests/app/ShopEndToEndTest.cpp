@@ -35,7 +35,8 @@ nlohmann::json Play(const fs::path& data, const std::vector<std::string>& more, 
     EXPECT_EQ(Wait(Spawn(args, data / "run.out")), 0) << ReadFile(data / "run.out");
     const std::string out = ReadFile(data / "run.out");
     const std::size_t line = out.rfind("{\"achievementStars\"");
-    return line == std::string::npos ? nlohmann::json() : nlohmann::json::parse(out.substr(line), nullptr, false);
+    if (line == std::string::npos) return nullptr;
+    return nlohmann::json::parse(out.substr(line, out.find('\n', line) - line), nullptr, false);
 }
 
 int StoredInt(const fs::path& data, const std::string& key) {
@@ -53,18 +54,20 @@ TEST(ShopEndToEnd, Gems4BoughtFromItsRowIsPaidOnSuccessOnly) {
         const fs::path data = dir / "data";
         fs::create_directories(data);
         std::ofstream(data / "store-settings.json") << "{\"answer\": \"" << c.answer << "\"}";
+        // Only a success has a confirmation to close.
+        const bool succeeds = c.gems > 10;
         std::ofstream(dir / "play.txt") << "6.0 press Canvas/NavLayer/Nav/ShopButton\n"
                                         << "7.0 press " << kList << "/Gems4/buyWithMoneyButton\n"
-                                        << "8.0 press Canvas/PopupLayer/PurchaseCompletePopup/holder/okButton\n";
+                                        << (succeeds ? "8.0 press Canvas/PopupLayer/PurchaseCompletePopup/holder/okButton\n" : "");
         const nlohmann::json summary = Play(data, {"--script", (dir / "play.txt").string()}, "9");
         ASSERT_TRUE(summary.is_object()) << ReadFile(data / "run.out");
         EXPECT_EQ(summary["gems"], c.gems);
         EXPECT_EQ(StoredInt(data, "GEMS"), c.gems);
         const std::string record = ReadFile(data / "store.jsonl");
         EXPECT_NE(record.find("\"key\":\"Gems4\""), std::string::npos) << record;
-        EXPECT_EQ(record.find("\"request\":\"finish\"") != std::string::npos, c.gems > 10) << record;
+        EXPECT_EQ(record.find("\"request\":\"finish\"") != std::string::npos, succeeds) << record;
         const std::string log = ReadFile(data / "log.txt");
-        EXPECT_EQ(log.find("RewardItem: Gems4") != std::string::npos, c.gems > 10) << log;
+        EXPECT_EQ(log.find("RewardItem: Gems4") != std::string::npos, succeeds) << log;
     }
 }
 

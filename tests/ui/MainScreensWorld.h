@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "shop/ShopComponents.h"
 #include "support/AudioRecorder.h"
 #include "support/EconomyWorld.h"
 #include "support/UiDriver.h"
@@ -25,7 +26,7 @@
 
 namespace screens_test {
 
-// The game's scene data (hub, home, navigation, the Miners and Crypto tabs, the boost displays)
+// The game's scene data (hub, home, navigation, the Miners, Crypto and Shop tabs, the boost displays)
 // over the economy without a scene: a registered game core with a first-start record and the
 // miners, a boost manager on an object named "GameCore" as the scene has it, silent audio and
 // a 540 x 960 screen. The engine is declared first, so the statics start from their load values
@@ -36,6 +37,7 @@ public:
         TutorialManager::tutorialCompleted = true;
         engine::scene::RegisterEngineComponents(registry);
         RegisterScreenComponents(registry);
+        RegisterShopComponents(registry);
         engine::GameObject& coreObject = engine::GameObject::Create("GameCore");
         boosts = coreObject.AddComponent<BoostManager>();
         BoostManager::instance = boosts;
