@@ -28,9 +28,9 @@ def row(name, headline, body, icon, comp, buy_caption="", store=True, active=Tru
     return obj(name, None, [image("panel_small", ROW_BG, False, imageType="Sliced"),
                             {"type": "LayoutElement", "preferredHeight": height}, fields], active=active, children=[
         obj("icon", at([0, 0.5], [26, 0], [170, 170], pivot=[0, 0.5]), [image(icon, None, False)]),
-        label("headline", headline, at([0, 1], [216, -18], [500, 60], pivot=[0, 1]), 38, bold=True, align="MiddleLeft",
+        label("headline", headline, at([0, 1], [216, -18], [480, 60], pivot=[0, 1]), 38, bold=True, align="MiddleLeft",
               bestFit=True, minFontSize=22),
-        label("itemText", body, at([0, 1], [216, -82], [500, 130], pivot=[0, 1]), 28, "#D0D6E8FF", align="UpperLeft",
+        label("itemText", body, at([0, 1], [216, -82], [460, 130], pivot=[0, 1]), 28, "#D0D6E8FF", align="UpperLeft",
               wrap=True, richText=True, bestFit=True, minFontSize=18),
         obj("buyWithMoneyButton", at([1, 0.5], [-24, 0], [270, 110], pivot=[1, 0.5]),
             [image("button", GREEN, imageType="Sliced"), button(path, "ShopItem.OnBuyButtonPressed")], children=[
@@ -76,7 +76,7 @@ def deal_tile(name, headline, body, icon, item_type, price):
         obj("badge", at([0, 1], [6, -6], [90, 90], pivot=[0, 1]), [image("shop_deal", None, False)]),
         label("headline", "DAILY DEAL: " + headline, at([0, 1], [216, -18], [500, 60], pivot=[0, 1]), 36, GOLD, bold=True,
               align="MiddleLeft", bestFit=True, minFontSize=20),
-        label("itemText", body, at([0, 1], [216, -82], [500, 130], pivot=[0, 1]), 28, "#D0D6E8FF", align="UpperLeft", wrap=True,
+        label("itemText", body, at([0, 1], [216, -82], [460, 130], pivot=[0, 1]), 28, "#D0D6E8FF", align="UpperLeft", wrap=True,
               bestFit=True, minFontSize=18),
         obj("buyButton", at([1, 0.5], [-24, 0], [270, 110], pivot=[1, 0.5]),
             [image("button", PURPLE, imageType="Sliced"), button(path, "DailyBoostDealItem.OnBuyButtonPressed")], children=[
@@ -89,8 +89,8 @@ def plain_row(name, headline, body, icon, active=True, price=None):
     """A row of a section whose sale belongs to another screen: shown, not sold here."""
     children = [
         obj("icon", at([0, 0.5], [26, 0], [170, 170], pivot=[0, 0.5]), [image(icon, None, False)]),
-        label("headline", headline, at([0, 1], [216, -18], [500, 60], pivot=[0, 1]), 38, bold=True, align="MiddleLeft"),
-        label("itemText", body, at([0, 1], [216, -82], [500, 130], pivot=[0, 1]), 28, "#D0D6E8FF", align="UpperLeft", wrap=True),
+        label("headline", headline, at([0, 1], [216, -18], [480, 60], pivot=[0, 1]), 38, bold=True, align="MiddleLeft"),
+        label("itemText", body, at([0, 1], [216, -82], [460, 130], pivot=[0, 1]), 28, "#D0D6E8FF", align="UpperLeft", wrap=True),
     ]
     if price is not None:
         children.append(obj("buyButton", at([1, 0.5], [-24, 0], [270, 110], pivot=[1, 0.5]),
