@@ -21,6 +21,7 @@
 #include "persistence/VyNetwork.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/TextFormat.h"
+#include "shop/AdPlacement.h"
 #include "shop/GlobalAdHelper.h"
 #include "ui/GameUIManager.h"
 #include "util/AudioIDs.h"
@@ -172,29 +173,11 @@ void ReceiveOfflineCoinsUI::DoubleWithAd() {
     GlobalAdHelper::ShowVideoAd();
 }
 
-void ReceiveOfflineCoinsUI::TrackDailyEngagement() {
-    if (PlayerPrefs::GetInt(Keys::DAILY_ENGAGEMENT_DOUBLE_OFFLINE_TRACKED) != 0) {
-        return;
-    }
-    if (PlayerPrefs::GetInt(Keys::DAILY_ENGAGEMENT_ADBOOST_TRACKED) == 0 &&
-        PlayerPrefs::GetInt(Keys::DAILY_ENGAGEMENT_DOUBLE_WHEEL_TRACKED) == 0 &&
-        PlayerPrefs::GetInt(Keys::DAILY_ENGAGEMENT_MESSAGE_TRACKED) == 0) {
-        TrackAttribution(AnalyticsHandlerAdjust::VIDEO_AD_DAILY_ENGAGEMENT_ANY_PLACEMENT);
-        FirebaseEventCreator::LogEvent("ads_watched_daily_engagement", FirebaseEventCreator::Parameter{"type", "any_placement"});
-    }
-    PlayerPrefs::SetInt(Keys::DAILY_ENGAGEMENT_DOUBLE_OFFLINE_TRACKED, 1);
-    TrackAttribution(AnalyticsHandlerAdjust::VIDEO_AD_DAILY_ENGAGEMENT_DOUBLE_OFFLINE);
-    FirebaseEventCreator::LogEvent("ads_watched_daily_engagement", FirebaseEventCreator::Parameter{"type", "double_offline"});
-}
-
 void ReceiveOfflineCoinsUI::AdFinished() {
     if (!IsOpen()) {
         return;
     }
-    TrackAttribution(AnalyticsHandlerAdjust::VIDEO_AD_DOUBLE_OFFLINE);
-    FirebaseEventCreator::LogEvent("ads_watched", FirebaseEventCreator::Parameter{"type", "double_offline"});
-    PlayerPrefs::SetInt(Keys::VIDEOS_WATCHED, PlayerPrefs::GetInt(Keys::VIDEOS_WATCHED) + 1);
-    TrackDailyEngagement();
+    AdPlacementBookkeeping::VideoPaidOut(AdPlacement::DoubleOffline);
     if (GameCore* core = GameCore::instance) {
         core->GetOfflineCashDoubleWithAd(secondsGone > kAchievementSeconds);
     }

@@ -68,5 +68,4 @@ protected:
 private:
     bool OwnsAdRemoval() const;
     void CheckBundles();
-    void TrackDailyEngagement();
 };
