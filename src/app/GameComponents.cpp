@@ -14,6 +14,7 @@
 #include "persistence/PlayFabHandler.h"
 #include "persistence/VyNetwork.h"
 #include "rewards/AchievementManager.h"
+#include "shop/CasinoAndAdComponents.h"
 #include "shop/GlobalShopHandler.h"
 #include "shop/GlobalStoreHelper.h"
 #include "shop/ShopComponents.h"
@@ -128,6 +129,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterDeveloperComponents(registry);
 #endif
     Norvane::RegisterNorvaneComponents(registry);
+    RegisterCasinoAndAdComponents(registry);
 }
 
 }  // namespace app
