@@ -1,4 +1,5 @@
 #include "ui/GameSprites.h"
+#include "ui/CasinoSprites.h"
 #include "ui/RewardSprites.h"
 #include "ui/StreetSprites.h"
 #include "ui/VehicleSprites.h"
@@ -827,6 +828,7 @@ void RegisterGameSprites(engine::ui::SpriteLibrary& library) {
     RegisterStreetSprites(library);
     RegisterVehicleSprites(library);
     shop::sprites::RegisterShopSprites(library);
+    RegisterCasinoSprites(library);
     library.Register(FireRingId, [] { return PaintFireRing(512); });
     library.Register(GearId, [] { return PaintGear(128); });
     library.Register(UnlockFlashId, [] { return PaintUnlockFlash(256); });

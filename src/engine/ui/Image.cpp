@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <numbers>
 
 #include "engine/ui/SpriteLibrary.h"
@@ -22,7 +24,41 @@ void Image::SetNativeSize() {
 
 TextureSource Image::Texture() const {
     if (sprite_.Empty()) return {};
+    if (tintEnabled_) return {TextureSource::Kind::Sprite, TintedSpriteId(sprite_.id, tintColor_), 0, false};
     return {TextureSource::Kind::Sprite, sprite_.id, 0, false};
+}
+
+std::string Image::TintedSpriteId(const std::string& id, Color color) {
+    char suffix[24];
+    const auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    std::snprintf(suffix, sizeof suffix, "@tint%02X%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    return id + suffix;
+}
+
+void Image::SetTintEffect(bool enabled, Color color) {
+    tintEnabled_ = enabled;
+    tintColor_ = color;
+    PrepareTint();
+}
+
+// The tinted picture is a library entry of its own, made once from the original's pixels.
+void Image::PrepareTint() {
+    if (!tintEnabled_ || sprite_.Empty()) return;
+    const std::string tinted = TintedSpriteId(sprite_.id, tintColor_);
+    SpriteLibrary& library = SpriteLibrary::Shared();
+    if (library.Contains(tinted) || !library.Contains(sprite_.id)) return;
+    library.Register(tinted, [base = sprite_.id, color = tintColor_] {
+        const PixelImage* source = SpriteLibrary::Shared().Pixels(base);
+        if (source == nullptr) return PixelImage();
+        PixelImage out = *source;
+        const auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        const std::uint32_t rgb = (byte(color.r) << 24) | (byte(color.g) << 16) | (byte(color.b) << 8);
+        for (std::uint32_t& pixel : out.pixels) {
+            const std::uint32_t alpha = static_cast<std::uint32_t>(std::lround(static_cast<float>(pixel & 0xFFu) * std::clamp(color.a, 0.0f, 1.0f)));
+            pixel = rgb | alpha;
+        }
+        return out;
+    });
 }
 
 void Image::Populate(DrawList& out, const DrawContext& context) const {

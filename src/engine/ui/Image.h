@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/ui/Graphic.h"
@@ -24,6 +25,7 @@ public:
     void SetSprite(Sprite sprite) {
         sprite_ = std::move(sprite);
         slicedSize_.reset();
+        PrepareTint();
     }
     void SetSprite(std::string id) { SetSprite(Sprite{std::move(id)}); }
 
@@ -39,6 +41,14 @@ public:
     // Clamped to 0..1.
     void SetFillAmount(float amount);
 
+    // The tint effect: while enabled the picture's own colours give way to the effect colour
+    // (its shape and transparency stay), so an icon reads as a flat silhouette of that colour.
+    void SetTintEffect(bool enabled, Color color);
+    bool TintEffectEnabled() const { return tintEnabled_; }
+    Color TintEffectColor() const { return tintColor_; }
+    // The library id of a sprite under a tint effect of this colour.
+    static std::string TintedSpriteId(const std::string& id, Color color);
+
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();
 
@@ -46,6 +56,7 @@ public:
 
 private:
     TextureSource Texture() const;
+    void PrepareTint();
     void PopulateLinear(DrawList& out, const DrawContext& context) const;
     void PopulateRadial(DrawList& out, const DrawContext& context) const;
     void PopulateSliced(DrawList& out, const DrawContext& context) const;
@@ -56,6 +67,8 @@ private:
     FillOrigin fillOrigin_ = 0;
     bool clockwise_ = true;
     float fillAmount_ = 1.0f;
+    bool tintEnabled_ = false;
+    Color tintColor_;
     // The sliced picture's pixel size, looked up once per sprite rather than every frame.
     mutable std::optional<std::pair<int, int>> slicedSize_;
 };

@@ -6,6 +6,8 @@
 #include "engine/Random.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RichText.h"
@@ -331,3 +333,31 @@ TEST_F(ColliderTest, PointQueryTakesTheNearestThenTheLaterCollider) {
 }
 
 }  // namespace
+
+// A tinted image draws a picture of its own: the sprite's shape and transparency in the effect
+// colour; switching the effect off draws the original again.
+TEST_F(VisualsTest, TheTintEffectDrawsTheSpritesShapeInTheEffectColour) {
+    auto& library = engine::ui::SpriteLibrary::Shared();
+    library.Register("tint_test", [] {
+        engine::ui::PixelImage image(2, 1);
+        image.Set(0, 0, 0x10203040u);
+        image.Set(1, 0, 0xFFFFFF00u);
+        return image;
+    });
+    auto& image = *Box("Icon", {0, 0}, {10, 10}).GetComponent<engine::ui::Image>();
+    image.SetSprite("tint_test");
+    image.SetTintEffect(true, {1.0f, 0.0f, 0.0f, 0.5f});
+    engine::ui::DrawList list;
+    engine::ui::BuildDrawList(list);
+    ASSERT_EQ(list.Size(), 1u);
+    const std::string tinted = list.Commands()[0].texture.key;
+    EXPECT_EQ(tinted, engine::ui::Image::TintedSpriteId("tint_test", {1.0f, 0.0f, 0.0f, 0.5f}));
+    const engine::ui::PixelImage* pixels = library.Pixels(tinted);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->At(0, 0), 0xFF000020u);
+    EXPECT_EQ(pixels->At(1, 0), 0xFF000000u);
+
+    image.SetTintEffect(false, {1.0f, 0.0f, 0.0f, 0.5f});
+    engine::ui::BuildDrawList(list);
+    EXPECT_EQ(list.Commands()[0].texture.key, "tint_test");
+}
