@@ -1,10 +1,16 @@
 #include "shop/CasinoAndAdComponents.h"
 
+#include <array>
+#include <optional>
+#include <utility>
+
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shop/AdBoostPopup.h"
+#include "shop/BundleItem.h"
+#include "shop/LimitedOfferManager.h"
 #include "shop/GlobalAdHelper.h"
 #include "shop/SlotMachine.h"
 #include "ui/RewardUI.h"
@@ -112,9 +118,71 @@ void RegisterCasino(ComponentRegistry& registry) {
     registry.Register<PendingSpinPayout>("PendingSpinPayout");
 }
 
+template <std::size_t N>
+void ReadRows(const Properties& p, const std::array<const char*, N>& keys, std::array<engine::Ref<BundleItem>, N>& rows) {
+    for (std::size_t i = 0; i < N; ++i) ReadRef(p, keys[i], rows[i]);
+}
+
+void RegisterBundles(ComponentRegistry& registry) {
+    registry.Register<BundleItem>("BundleItem", [](BundleItem& row, const Properties& p) {
+        ReadRef(p, "timerText", row.timerText);
+        ReadRef(p, "buyWithMoneyButton", row.buyWithMoneyButton);
+        row.storeID = p.String("storeID").value_or(row.storeID);
+        row.bundleIcon = p.String("bundleIcon").value_or(row.bundleIcon);
+        row.bundleHeadline = p.String("bundleHeadline").value_or(row.bundleHeadline);
+        ReadRefs(p, "bundleItems", row.bundleItems);
+        ReadRef(p, "gemRewardText", row.gemRewardText);
+    });
+    registry.RegisterHandler<BundleItem>("BundleItem", "BuyBundleButtonPressed", [](BundleItem& b) { b.BuyBundleButtonPressed(); });
+    registry.Register<PermaBundleItem>("PermaBundleItem", [](PermaBundleItem& line, const Properties& p) {
+        if (const std::optional<int> type = p.Enum("bundleType", {"RemoveAds", "AutoTapper", "DailyGemsMult",
+                                                                  "PermaOfflineLevel", "CryptoDoubler", "GemReward"})) {
+            line.bundleType = static_cast<BundleItemData::BundleItemType>(*type);
+        }
+        ReadRef(p, "bundle", line.bundle);
+        line.defaultColor = p.ColorOf("defaultColor").value_or(line.defaultColor);
+        line.boughtColor = p.ColorOf("boughtColor").value_or(line.boughtColor);
+        ReadRefs(p, "bundleIcons", line.bundleIcons);
+        if (p.Has("bundleIconCheckmarks")) {
+            line.bundleIconCheckmarks.clear();
+            for (engine::GameObject* mark : p.Objects("bundleIconCheckmarks")) line.bundleIconCheckmarks.emplace_back(mark);
+        }
+    });
+    constexpr std::array<const char*, 4> popupRows = {"starterBundleItem", "superchargeBundleItem", "expertBundleItem",
+                                                      "jackpotBundleItem"};
+    registry.Register<LimitedOfferPopup>("LimitedOfferPopup", [popupRows](LimitedOfferPopup& popup, const Properties& p) {
+        ReadObject(p, "fader", popup.fader);
+        ReadObject(p, "holder", popup.holder);
+        ReadRows(p, popupRows, popup.rows);
+    });
+    registry.RegisterHandler<LimitedOfferPopup>("LimitedOfferPopup", "OnCloseButtonPressed",
+                                                [](LimitedOfferPopup& popup) { popup.OnCloseButtonPressed(); });
+    registry.Register<LimitedOfferTimer>("LimitedOfferTimer", [](LimitedOfferTimer& timer, const Properties& p) {
+        ReadObject(p, "Visual", timer.Visual);
+        ReadRef(p, "timerText", timer.timerText);
+    });
+    registry.Register<LimitedOfferManager>("LimitedOfferManager", [](LimitedOfferManager& offers, const Properties& p) {
+        for (auto [key, field] : {std::pair{"maxTimerStarterBundle", &offers.maxTimerStarterBundle},
+                                  std::pair{"maxTimerSuperchargeBundle", &offers.maxTimerSuperchargeBundle},
+                                  std::pair{"maxTimerExpertBundle", &offers.maxTimerExpertBundle},
+                                  std::pair{"maxTimerJackpotBundle", &offers.maxTimerJackpotBundle},
+                                  std::pair{"cooldownSuperchargeBundle", &offers.cooldownSuperchargeBundle},
+                                  std::pair{"cooldownExpertBundle", &offers.cooldownExpertBundle},
+                                  std::pair{"cooldownJackpotBundle", &offers.cooldownJackpotBundle}}) {
+            *field = p.Int(key).value_or(*field);
+        }
+        ReadRef(p, "limitedOfferPopup", offers.limitedOfferPopup);
+        ReadRef(p, "limitedOfferTimer", offers.limitedOfferTimer);
+        ReadRef(p, "purchaseCompletePopup", offers.purchaseCompletePopup);
+        ReadRows(p, std::array<const char*, 4>{"shopStarterBundle", "shopSuperchargeBundle", "shopExpertBundle", "shopJackpotBundle"},
+                 offers.shopRows);
+    });
+}
+
 }  // namespace
 
 void RegisterCasinoAndAdComponents(ComponentRegistry& registry) {
     RegisterAds(registry);
     RegisterCasino(registry);
+    RegisterBundles(registry);
 }

@@ -44,7 +44,7 @@ engine::Coroutine OfferConsentLater() {
 }  // namespace
 
 GlobalAdHelper* GlobalAdHelper::Instance() {
-    if (GlobalAdHelper* registered = instance_->Get()) return registered;
+    if (GlobalAdHelper* registered = instance_.Get().Get()) return registered;
     GlobalAdHelper* found = engine::SceneManager::FindObjectOfType<GlobalAdHelper>(true);
     if (found != nullptr) instance_ = engine::Ref<GlobalAdHelper>(found);
     return found;
@@ -75,7 +75,7 @@ bool GlobalAdHelper::ShowVideoAd() {
 }
 
 void GlobalAdHelper::Awake() {
-    if (instance_->Get() == nullptr) instance_ = engine::Ref<GlobalAdHelper>(this);
+    if (instance_.Get().Get() == nullptr) instance_ = engine::Ref<GlobalAdHelper>(this);
 }
 
 void GlobalAdHelper::Start() { Subscribe(); }

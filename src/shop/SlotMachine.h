@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "engine/Event.h"
 #include "engine/Ref.h"
 #include "shop/SlotMachineModel.h"
 

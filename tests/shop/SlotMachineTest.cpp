@@ -172,7 +172,11 @@ TEST_F(Casino, AFreeSpinOnTheGemOutcomeWinsTheLuckyTrophyAfterTheReelStops) {
         double progress;
     };
     for (const Case c : {Case{false, -1.0}, Case{true, 1.0}}) {
-        if (c.free) SaveGameManager::EnableFreeSpin();
+        if (c.free) {
+            SaveGameManager::EnableFreeSpin();
+        } else {
+            SaveGameManager::DisableFreeSpin();
+        }
         economy.player().gems = 100;
         NextRoll(99);
         machine->ShowStandardSpin();
@@ -206,9 +210,9 @@ TEST_F(Casino, PremiumLabelsCountTheSpinsInHandAndADoublePressRollsOnce) {
     PlayerPrefs::SetInt(PlayerPrefKeys::Has_Unused_Premium_Spin, 2);
     casino->RefreshTab();
     EXPECT_EQ(casino->premiumSpinButtonText->GetText(), "ENTER (2)");
+    NextRoll(10);
     machine->ShowPremiumSpin();
     EXPECT_EQ(machine->premiumButtonPriceText->GetText(), "SPIN (2)");
-    NextRoll(10);
     machine->PremiumSpinButtonPressed();
     machine->PremiumSpinButtonPressed();
     Frames(6);
@@ -223,8 +227,8 @@ TEST_F(Casino, PremiumLabelsCountTheSpinsInHandAndADoublePressRollsOnce) {
 
 TEST_F(Casino, TwoQuickPressesWithOneSpinInHandLeaveNone) {
     PlayerPrefs::SetInt(PlayerPrefKeys::Has_Unused_Premium_Spin, 1);
-    machine->ShowPremiumSpin();
     NextRoll(10);
+    machine->ShowPremiumSpin();
     machine->PremiumSpinButtonPressed();
     Frames(1);
     machine->PremiumSpinButtonPressed();
@@ -237,8 +241,8 @@ TEST_F(Casino, TwoQuickPressesWithOneSpinInHandLeaveNone) {
 // ended mid-spin pays it at its next start, once.
 TEST_F(Casino, APremiumRewardNotClaimedIsPaidAtTheCloseOrAtTheNextStartOnce) {
     PlayerPrefs::SetInt(PlayerPrefKeys::Has_Unused_Premium_Spin, 2);
-    machine->ShowPremiumSpin();
     NextRoll(97);
+    machine->ShowPremiumSpin();
     machine->PremiumSpinButtonPressed();
     Frames(8);
     EXPECT_EQ(SlotMachineModel::PendingPremium(), 4);
@@ -247,8 +251,8 @@ TEST_F(Casino, APremiumRewardNotClaimedIsPaidAtTheCloseOrAtTheNextStartOnce) {
     EXPECT_EQ(Gems(), before + 250);
     EXPECT_FALSE(SlotMachineModel::PendingPremium());
 
-    machine->ShowPremiumSpin();
     NextRoll(99);
+    machine->ShowPremiumSpin();
     machine->PremiumSpinButtonPressed();
     Frames(8);
     ASSERT_EQ(SlotMachineModel::PendingPremium(), 5);
