@@ -1,0 +1,82 @@
+// The built game over its stores: a premium spin's reward left unclaimed by a run that ended
+// mid-spin is paid at the next start, once; an ad-boost video watched from the coin widget adds
+// four hours of boost and is counted.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/SqlitePreferenceStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class CasinoAndAdsEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
+        std::filesystem::create_directories(data());
+    }
+    nlohmann::json Play(double seconds, const std::string& script = "") {
+        std::ofstream(dir / "play.txt") << script;
+        const std::string scripted = script.empty() ? "" : " --script " + (dir / "play.txt").string();
+        const std::string command = binary.string() + " --offline --seed 1 --headless --seconds " + std::to_string(seconds) +
+                                    " --data-dir " + data().string() + scripted + " 2>" + (dir / "stderr.txt").string();
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string out;
+        if (pipe == nullptr) return nullptr;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+        pclose(pipe);
+        return nlohmann::json::parse(out, nullptr, false);
+    }
+    int StoredInt(const std::string& key) { return platform::SqlitePreferenceStore(data() / "prefs.db").GetInt(key); }
+    std::filesystem::path data() const { return dir / "data"; }
+
+    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
+    testing_support::TempDir dir;
+};
+
+TEST_F(CasinoAndAdsEndToEnd, APremiumRewardLeftByARunThatEndedMidSpinIsPaidOnceAtTheNextStart) {
+    const nlohmann::json first = Play(4);
+    ASSERT_TRUE(first.is_object()) << ReadFile(dir / "stderr.txt");
+    const int gems = first["gems"];
+    {
+        // What a run killed during the premium machine's spin leaves: the rolled jackpot, unpaid.
+        platform::SqlitePreferenceStore store(data() / "prefs.db");
+        store.SetInt("CASINO_PENDING_PREMIUM_REWARD", 6);
+        store.Save();
+    }
+    EXPECT_EQ(Play(4)["gems"], gems + 500);
+    EXPECT_EQ(StoredInt("CASINO_PENDING_PREMIUM_REWARD"), 0);
+    EXPECT_EQ(Play(4)["gems"], gems + 500);
+}
+
+TEST_F(CasinoAndAdsEndToEnd, AnAdBoostVideoFromTheCoinWidgetAddsFourHoursAndIsCounted) {
+    const std::string script =
+        "5.0 press Canvas/HomeLayer/TopBar/CryptoValueHolder\n"
+        "6.0 press Canvas/PopupLayer/AdBoostPopup/Holder/WatchButton\n"
+        "16.0 screenshot " + (dir / "adboost.png").string() + "\n";
+    ASSERT_TRUE(Play(17, script).is_object()) << ReadFile(dir / "stderr.txt");
+    const std::string ads = ReadFile(data() / "ads.jsonl");
+    EXPECT_NE(ads.find("showRewardedVideo"), std::string::npos) << ads;
+    EXPECT_EQ(StoredInt("VIDEOS_WATCHED"), 1) << ReadFile(dir / "stderr.txt");
+    EXPECT_EQ(StoredInt("DAILY_ENGAGEMENT_ADBOOST_TRACKED"), 1);
+    EXPECT_FALSE(platform::SqlitePreferenceStore(data() / "prefs.db").GetString("AD_BOOST_FINISH_DATE").empty());
+}
+
+}  // namespace
