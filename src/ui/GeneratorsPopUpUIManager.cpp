@@ -29,6 +29,7 @@
 #include "rewards/QuestManager.h"
 #include "rewards/AchievementManager.h"
 #include "ui/GameUIManager.h"
+#include "shop/LimitedOfferManager.h"
 #include "shop/GlobalStoreHelper.h"
 #include "shop/PurchaseCompletePopup.h"
 #include "ui/GeneratorUI.h"
@@ -259,8 +260,12 @@ void GeneratorsPopUpUIManager::Hide(bool skipSafe, bool closingOnlyThis) {
     const bool othersOpen = hub != nullptr && hub->IsPopupOpen();
     if (wasActive && closingOnlyThis && !othersOpen && genMan != nullptr && genMan->showStarterPack &&
         !PendingCharacterReaction) {
-        // Still to be completed: the starter offer (GameUIManager::ActivateStarterBundle), and
-        // then the supercharge offer (PrestigeUI::showSuperchargePack, prestige level above 0).
+        if (LimitedOfferManager* offers = LimitedOfferManager::Instance()) {
+            offers->ActivateStarterBundle();
+            if (core->prestigeValues.showSuperchargePack && core->playerData && core->playerData->prestigeLevel > 0) {
+                offers->ActivateSuperchargeBundle();
+            }
+        }
     }
     TabUIState::ClosedTab(TabType::Miners);
 }

@@ -69,14 +69,42 @@ TEST_F(CasinoAndAdsEndToEnd, APremiumRewardLeftByARunThatEndedMidSpinIsPaidOnceA
 TEST_F(CasinoAndAdsEndToEnd, AnAdBoostVideoFromTheCoinWidgetAddsFourHoursAndIsCounted) {
     const std::string script =
         "5.0 press Canvas/HomeLayer/TopBar/CryptoValueHolder\n"
-        "6.0 press Canvas/PopupLayer/AdBoostPopup/Holder/WatchButton\n"
-        "16.0 screenshot " + (dir / "adboost.png").string() + "\n";
+        "6.0 press Canvas/PopupLayer/AdBoostPopup/Holder/WatchButton\n";
     ASSERT_TRUE(Play(17, script).is_object()) << ReadFile(dir / "stderr.txt");
     const std::string ads = ReadFile(data() / "ads.jsonl");
     EXPECT_NE(ads.find("showRewardedVideo"), std::string::npos) << ads;
     EXPECT_EQ(StoredInt("VIDEOS_WATCHED"), 1) << ReadFile(dir / "stderr.txt");
     EXPECT_EQ(StoredInt("DAILY_ENGAGEMENT_ADBOOST_TRACKED"), 1);
     EXPECT_FALSE(platform::SqlitePreferenceStore(data() / "prefs.db").GetString("AD_BOOST_FINISH_DATE").empty());
+}
+
+// The starter offer pops up when the miners tab closes once its miner is within reach, counts down
+// from 48 hours on the home screen, and bought through the store stand-in gives the auto tapper and
+// 75 gems; after a restart it is gone.
+TEST_F(CasinoAndAdsEndToEnd, TheStarterOfferPopsUpAfterTheMinersTabAndIsGoneOnceBought) {
+    const nlohmann::json first = Play(4);
+    ASSERT_TRUE(first.is_object()) << ReadFile(dir / "stderr.txt");
+    const int gems = first["gems"];
+    {
+        platform::SqlitePreferenceStore store(data() / "prefs.db");
+        store.SetString("CASH", "1000000");
+        store.Save();
+    }
+    const std::string popup = "Canvas/PopupLayer/LimitedOfferPopup";
+    const std::string script = "5.0 press Canvas/NavLayer/Nav/GenButton\n"
+                               "6.0 press Canvas/NavLayer/Nav/GenButton\n"
+                               "8.0 press " + popup + "/Holder/StarterBundle/BuyButton\n";
+    const nlohmann::json bought = Play(10, script);
+    ASSERT_TRUE(bought.is_object()) << ReadFile(dir / "stderr.txt");
+    EXPECT_EQ(StoredInt("HAS_SEEN_STARTER_BUNDLE"), 1);
+    EXPECT_EQ(StoredInt("HAS_PURCHASED_STARTER_BUNDLE"), 1);
+    EXPECT_EQ(StoredInt("PERMA_BOOST_AUTO_MINER"), 1);
+    EXPECT_EQ(bought["gems"], gems + 75);
+    EXPECT_NE(ReadFile(data() / "store.jsonl").find("StarterBundle"), std::string::npos);
+
+    const nlohmann::json restarted = Play(4);
+    EXPECT_EQ(restarted["gems"], gems + 75);
+    EXPECT_EQ(StoredInt("PERMA_BOOST_AUTO_MINER"), 1);
 }
 
 }  // namespace
