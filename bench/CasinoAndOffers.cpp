@@ -129,23 +129,7 @@ const std::vector<ScreenCase>& Screens() {
 }
 
 void RenderedScreenFrame(benchmark::State& state, const ScreenCase& screen) {
-    bench_support::RenderedWorld rendered;
-    engine::Engine& world = rendered.world;
-    engine::sdl::SdlWindowBackend& window = rendered.window;
-    if (!rendered.WindowOrSkip(state)) return;
-    GameCore* core = bench_support::StartGame(world);
-    if (core == nullptr || !screen.open(*core, world)) {
-        state.SkipWithError("the game did not start or has no such screen");
-        return;
-    }
-    for (int i = 0; i < screen.settleFrames; ++i) world.RunFrame(kStep, {}, [&] { window.Present(); });
-    if (const char* dir = std::getenv("GF_BENCH_SCREENSHOT_DIR")) {
-        window.SaveScreenshot(std::filesystem::path(dir) / (std::string(screen.name) + ".png"));
-    }
-    for (auto _ : state) {
-        world.RunFrame(kStep, {}, [&] { window.Present(); });
-        core->ResetSleepModeTimer();
-    }
+    bench_support::RenderedScreenFrame(state, screen.name, screen.open, screen.settleFrames);
 }
 
 }  // namespace

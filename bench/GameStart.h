@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/Scene1.h"
@@ -68,5 +69,29 @@ struct RenderedWorld {
         }
     }
 };
+
+// One software-rendered frame of a screen on the started game, timed: open gets the started core
+// and shows the screen (false when the scene lacks it); settleFrames drawn frames pass before the
+// timing (and before the picture written to GF_BENCH_SCREENSHOT_DIR as NAME.png, when it is set).
+inline void RenderedScreenFrame(benchmark::State& state, const std::string& name,
+                                const std::function<bool(GameCore&, engine::Engine&)>& open, int settleFrames = 60) {
+    RenderedWorld rendered;
+    engine::Engine& world = rendered.world;
+    engine::sdl::SdlWindowBackend& window = rendered.window;
+    if (!rendered.WindowOrSkip(state)) return;
+    GameCore* core = StartGame(world);
+    if (core == nullptr || !open(*core, world)) {
+        state.SkipWithError("the game did not start or has no such screen");
+        return;
+    }
+    for (int i = 0; i < settleFrames; ++i) world.RunFrame(kStep, {}, [&] { window.Present(); });
+    if (const char* dir = std::getenv("GF_BENCH_SCREENSHOT_DIR")) {
+        window.SaveScreenshot(std::filesystem::path(dir) / (name + ".png"));
+    }
+    for (auto _ : state) {
+        world.RunFrame(kStep, {}, [&] { window.Present(); });
+        core->ResetSleepModeTimer();
+    }
+}
 
 }  // namespace bench_support

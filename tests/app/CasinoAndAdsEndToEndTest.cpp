@@ -5,55 +5,31 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/SqlitePreferenceStore.h"
+#include "support/HeadlessGame.h"
 #include "support/TempDir.h"
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadWholeFile;
 
 class CasinoAndAdsEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
-        std::filesystem::create_directories(data());
-    }
-    nlohmann::json Play(double seconds, const std::string& script = "") {
-        std::ofstream(dir / "play.txt") << script;
-        const std::string scripted = script.empty() ? "" : " --script " + (dir / "play.txt").string();
-        const std::string command = binary.string() + " --offline --seed 1 --headless --seconds " + std::to_string(seconds) +
-                                    " --data-dir " + data().string() + scripted + " 2>" + (dir / "stderr.txt").string();
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string out;
-        if (pipe == nullptr) return nullptr;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-        pclose(pipe);
-        return nlohmann::json::parse(out, nullptr, false);
-    }
+    void SetUp() override { ASSERT_TRUE(game.Built()) << "glimmerfold is not built in " << GF_BINARY_DIR; }
+    nlohmann::json Play(double seconds, const std::string& script = "") { return game.Play(seconds, script); }
     int StoredInt(const std::string& key) { return platform::SqlitePreferenceStore(data() / "prefs.db").GetInt(key); }
-    std::filesystem::path data() const { return dir / "data"; }
+    std::filesystem::path data() const { return game.Data(); }
 
-    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
     testing_support::TempDir dir;
+    testing_support::HeadlessGame game{dir.Path()};
 };
 
 TEST_F(CasinoAndAdsEndToEnd, APremiumRewardLeftByARunThatEndedMidSpinIsPaidOnceAtTheNextStart) {
     const nlohmann::json first = Play(4);
-    ASSERT_TRUE(first.is_object()) << ReadFile(dir / "stderr.txt");
+    ASSERT_TRUE(first.is_object()) << game.Stderr();
     const int gems = first["gems"];
     {
         // What a run killed during the premium machine's spin leaves: the rolled jackpot, unpaid.
@@ -70,10 +46,10 @@ TEST_F(CasinoAndAdsEndToEnd, AnAdBoostVideoFromTheCoinWidgetAddsFourHoursAndIsCo
     const std::string script =
         "5.0 press Canvas/HomeLayer/TopBar/CryptoValueHolder\n"
         "6.0 press Canvas/PopupLayer/AdBoostPopup/Holder/WatchButton\n";
-    ASSERT_TRUE(Play(17, script).is_object()) << ReadFile(dir / "stderr.txt");
-    const std::string ads = ReadFile(data() / "ads.jsonl");
+    ASSERT_TRUE(Play(17, script).is_object()) << game.Stderr();
+    const std::string ads = ReadWholeFile(data() / "ads.jsonl");
     EXPECT_NE(ads.find("showRewardedVideo"), std::string::npos) << ads;
-    EXPECT_EQ(StoredInt("VIDEOS_WATCHED"), 1) << ReadFile(dir / "stderr.txt");
+    EXPECT_EQ(StoredInt("VIDEOS_WATCHED"), 1) << game.Stderr();
     EXPECT_EQ(StoredInt("DAILY_ENGAGEMENT_ADBOOST_TRACKED"), 1);
     EXPECT_FALSE(platform::SqlitePreferenceStore(data() / "prefs.db").GetString("AD_BOOST_FINISH_DATE").empty());
 }
@@ -83,7 +59,7 @@ TEST_F(CasinoAndAdsEndToEnd, AnAdBoostVideoFromTheCoinWidgetAddsFourHoursAndIsCo
 // 75 gems; after a restart it is gone.
 TEST_F(CasinoAndAdsEndToEnd, TheStarterOfferPopsUpAfterTheMinersTabAndIsGoneOnceBought) {
     const nlohmann::json first = Play(4);
-    ASSERT_TRUE(first.is_object()) << ReadFile(dir / "stderr.txt");
+    ASSERT_TRUE(first.is_object()) << game.Stderr();
     const int gems = first["gems"];
     {
         platform::SqlitePreferenceStore store(data() / "prefs.db");
@@ -95,12 +71,12 @@ TEST_F(CasinoAndAdsEndToEnd, TheStarterOfferPopsUpAfterTheMinersTabAndIsGoneOnce
                                "6.0 press Canvas/NavLayer/Nav/GenButton\n"
                                "8.0 press " + popup + "/Holder/StarterBundle/BuyButton\n";
     const nlohmann::json bought = Play(10, script);
-    ASSERT_TRUE(bought.is_object()) << ReadFile(dir / "stderr.txt");
+    ASSERT_TRUE(bought.is_object()) << game.Stderr();
     EXPECT_EQ(StoredInt("HAS_SEEN_STARTER_BUNDLE"), 1);
     EXPECT_EQ(StoredInt("HAS_PURCHASED_STARTER_BUNDLE"), 1);
     EXPECT_EQ(StoredInt("PERMA_BOOST_AUTO_MINER"), 1);
     EXPECT_EQ(bought["gems"], gems + 75);
-    EXPECT_NE(ReadFile(data() / "store.jsonl").find("StarterBundle"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(data() / "store.jsonl").find("StarterBundle"), std::string::npos);
 
     const nlohmann::json restarted = Play(4);
     EXPECT_EQ(restarted["gems"], gems + 75);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/SqlitePreferenceStore.h"
+#include "support/HeadlessGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -22,34 +23,16 @@ constexpr const char* kMinersTab = "Canvas/NavLayer/Nav/GenButton";
 constexpr const char* kOfflineTab = "Canvas/TabLayer/MinersScreen/tabButtons/OfflineTab";
 constexpr const char* kMakePermanent = "Canvas/TabLayer/MinersScreen/OfflineMinersButtons/buttonBoostMakePermanent";
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadWholeFile;
 
 class StoreEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
-        std::filesystem::create_directories(data());
-    }
-
-    // Plays headless for SECONDS with SCRIPT; the summary line, or null when there is none.
+    void SetUp() override { ASSERT_TRUE(game.Built()) << "glimmerfold is not built in " << GF_BINARY_DIR; }
+    // Plays headless for SECONDS with SCRIPT; the summary line, or a discarded value when there is none.
     nlohmann::json Play(double seconds, const std::string& script = "") {
-        std::ofstream(dir / "play.txt") << script;
-        // A script ends the run when it runs out, so a run without input plays none.
-        const std::string scripted = script.empty() ? "" : " --script " + (dir / "play.txt").string();
-        const std::string command = binary.string() + " --offline --seed 1 --headless --seconds " + std::to_string(seconds) +
-                                    " --data-dir " + data().string() + scripted + " 2>" + (dir / "stderr.txt").string();
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string out;
-        if (pipe == nullptr) return nullptr;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-        status = WEXITSTATUS(pclose(pipe));
-        return nlohmann::json::parse(out, nullptr, false);
+        const nlohmann::json summary = game.Play(seconds, script);
+        status = game.Status();
+        return summary;
     }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream out(data() / name);
@@ -60,12 +43,12 @@ protected:
         Write("store-transactions.json",
               R"({"nextId": 2, "unfinished": [{"id": "local-1", "key": "Gems4", "state": ")" + state + "\"}]}");
     }
-    std::string Transactions() { return ReadFile(data() / "store-transactions.json"); }
+    std::string Transactions() { return ReadWholeFile(data() / "store-transactions.json"); }
     int StoredInt(const std::string& key) { return platform::SqlitePreferenceStore(data() / "prefs.db").GetInt(key); }
-    std::filesystem::path data() const { return dir / "data"; }
+    std::filesystem::path data() const { return game.Data(); }
 
-    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
     testing_support::TempDir dir;
+    testing_support::HeadlessGame game{dir.Path()};
     int status = -1;
 };
 
@@ -79,10 +62,10 @@ TEST_F(StoreEndToEnd, TheMinersScreensOfferIsBoughtOnSuccessOnly) {
         std::filesystem::remove_all(data());
         std::filesystem::create_directories(data());
         Settings(std::string("{\"answer\": \"") + answer + "\", \"reason\": \"card declined\"}");
-        ASSERT_TRUE(Play(9, BuyPermanentOfflineLevel()).is_object()) << ReadFile(dir / "stderr.txt");
+        ASSERT_TRUE(Play(9, BuyPermanentOfflineLevel()).is_object()) << game.Stderr();
         const bool succeeded = std::string(answer) == "succeed";
         EXPECT_EQ(StoredInt("PERMA_BOOST_OFFLINE_LEVEL"), succeeded ? 1 : 0);
-        const std::string record = ReadFile(data() / "store.jsonl");
+        const std::string record = ReadWholeFile(data() / "store.jsonl");
         EXPECT_NE(record.find("\"key\":\"PermaOfflineLevels\""), std::string::npos) << record;
         EXPECT_EQ(record.find("\"request\":\"finish\"") != std::string::npos, succeeded) << record;
         EXPECT_EQ(Transactions().find("local-1"), std::string::npos) << "nothing left open";
