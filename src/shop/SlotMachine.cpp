@@ -6,6 +6,7 @@
 #include "core/GameCore.h"
 #include "core/PlayerPrefKeys.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
@@ -312,6 +313,10 @@ void SlotMachine::Update() {
     const float total = static_cast<float>(SpinTurns * slotItems.size()) * ItemSpacing;
     reelTravel_ = total * (1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t));
     PlaceReelItems(reelTravel_);
+}
+
+void SlotMachine::LateUpdate() {
+    if (engine::Input::BackKeyHeld()) CloseButtonPressed();
 }
 
 void SlotMachine::ShowReward() {

@@ -105,6 +105,8 @@ public:
 
 protected:
     void Update() override;
+    // The back key closes the machine as its close button does, in every frame it is held.
+    void LateUpdate() override;
 
 private:
     Machine CurrentMachine() const { return isPremiumSpin ? Machine::Premium : Machine::Standard; }

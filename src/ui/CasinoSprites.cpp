@@ -55,6 +55,15 @@ PixelImage PaintKnob() {
     return p.Take();
 }
 
+// A rewarded video: a white play triangle on a rounded red screen.
+PixelImage PaintVideo() {
+    Painter p(64);
+    p.Box(0.5f, 0.5f, 0.44f, 0.34f, 0.10f, Hex(0x8A0F1A));
+    p.Box(0.5f, 0.5f, 0.40f, 0.30f, 0.08f, Hex(0xE8283A));
+    p.Polygon({{0.40f, 0.32f}, {0.68f, 0.5f}, {0.40f, 0.68f}}, Hex(0xFFFFFF));
+    return p.Take();
+}
+
 }  // namespace
 
 void RegisterCasinoSprites(engine::ui::SpriteLibrary& library) {
@@ -64,6 +73,7 @@ void RegisterCasinoSprites(engine::ui::SpriteLibrary& library) {
     library.Register("casino_arrow_off", [] { return PaintArrow(false); });
     library.Register("casino_seven", [] { return PaintSeven(); });
     library.Register("casino_knob", [] { return PaintKnob(); });
+    library.Register("ad_video", [] { return PaintVideo(); });
 }
 
 }  // namespace ui::sprites
