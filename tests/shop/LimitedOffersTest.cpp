@@ -5,12 +5,17 @@
 #include <vector>
 
 #include "core/PlayerPrefKeys.h"
+#include "core/BoostManager.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "persistence/AntiCheatTime.h"
 #include "persistence/VyTime.h"
 #include "platform/PlayerPrefs.h"
 #include "shop/BundleItem.h"
+#include "shop/LimitedOfferManager.h"
 #include "shop/LimitedOffers.h"
+#include "support/EconomyWorld.h"
+#include "support/EngineFrames.h"
 #include "support/ManualClock.h"
 #include "support/ScopedPreferenceStore.h"
 
@@ -122,6 +127,39 @@ TEST_F(Offers, NothingRunningShowsNoCountdown) {
     const LimitedOffers::Shown shown = offers.Refresh(player);
     EXPECT_FALSE(shown.homeCountdown);
     EXPECT_EQ(shown.homeSeconds, 999'999'999);
+}
+
+// The hub's side of the offers: a started offer's popup shows its own row only; a bought bundle's
+// flag and the expert bundle's production boost are in place the moment the store's notification
+// arrives, before the confirmation's four frames.
+TEST(OfferManager, ABoughtOffersFlagAndBoostArriveWithTheNotification) {
+    engine::Engine world;
+    testing_support::EconomyWorld economy;
+    VyTime::SetClock(std::make_shared<testing_support::ManualClock>());
+    economy.core.gameStarted = true;
+    economy.boosts();
+    engine::GameObject& hub = engine::GameObject::Create("LimitedOffers");
+    auto& offers = hub.AddComponent<LimitedOfferManager>();
+    engine::GameObject& popupObject = engine::GameObject::Create("LimitedOfferPopup");
+    popupObject.SetActive(false);
+    auto& popup = popupObject.AddComponent<LimitedOfferPopup>();
+    for (auto& row : popup.rows) row = engine::GameObject::Create("Row", &popupObject).AddComponent<BundleItem>();
+    offers.limitedOfferPopup = popup;
+
+    ASSERT_TRUE(offers.ActivateExpertBundle());
+    EXPECT_TRUE(popup.IsOpen());
+    EXPECT_FALSE(popup.rows[0]->gameObject().ActiveSelf());
+    EXPECT_TRUE(popup.rows[2]->gameObject().ActiveSelf());
+    EXPECT_FALSE(offers.ActivateExpertBundle()) << "the cooldown runs";
+
+    offers.BundlePurchased("ExpertBundle");
+    EXPECT_EQ(PlayerPrefs::GetInt(PlayerPrefKeys::HAS_PURCHASED_EXPERT_BUNDLE), 1);
+    EXPECT_NE(economy.boosts().currentProdBoost, nullptr);
+    EXPECT_TRUE(popup.IsOpen()) << "the popup waits for the confirmation";
+    testing_support::RunFrames(world, 5);
+    EXPECT_FALSE(popup.IsOpen());
+    offers.BundlePurchased("PermaBundle1");
+    EXPECT_EQ(PlayerPrefs::GetInt(PlayerPrefKeys::HAS_PURCHASED_STARTER_BUNDLE), 0);
 }
 
 }  // namespace
