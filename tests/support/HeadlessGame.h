@@ -19,7 +19,7 @@ inline std::string ReadWholeFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-// The built game played headless and offline on a fixed seed over a data directory, with an
+// The built game played headless (offline unless told otherwise) on a fixed seed over a data directory, with an
 // optional input script; its stderr goes to stderr.txt in the work directory.
 class HeadlessGame {
 public:
@@ -32,13 +32,15 @@ public:
     std::filesystem::path Data() const { return work_ / "data"; }
     std::string Stderr() const { return ReadWholeFile(work_ / "stderr.txt"); }
     int Status() const { return status_; }
+    // Online runs play over the embedded backend, so the device counts as connected.
+    void SetOffline(bool offline) { offline_ = offline; }
 
     // Plays for SECONDS with SCRIPT; the summary line, or a discarded value when there is none.
     nlohmann::json Play(double seconds, const std::string& script = "") {
         std::ofstream(work_ / "play.txt") << script;
         // A script ends the run when it runs out, so a run without input plays none.
         const std::string scripted = script.empty() ? "" : " --script " + (work_ / "play.txt").string();
-        const std::string command = binary_.string() + " --offline --seed 1 --headless --seconds " + std::to_string(seconds) +
+        const std::string command = binary_.string() + (offline_ ? " --offline" : "") + " --seed 1 --headless --seconds " + std::to_string(seconds) +
                                     " --data-dir " + Data().string() + scripted + " 2>" + (work_ / "stderr.txt").string();
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) return nlohmann::json::value_t::discarded;
@@ -53,6 +55,7 @@ private:
     std::filesystem::path work_;
     std::filesystem::path binary_;
     int status_ = -1;
+    bool offline_ = true;
 };
 
 }  // namespace testing_support

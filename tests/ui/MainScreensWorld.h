@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "shop/CasinoAndAdComponents.h"
 #include "shop/ShopComponents.h"
 #include "support/AudioRecorder.h"
 #include "support/EconomyWorld.h"
@@ -38,6 +39,7 @@ public:
         engine::scene::RegisterEngineComponents(registry);
         RegisterScreenComponents(registry);
         RegisterShopComponents(registry);
+        RegisterCasinoAndAdComponents(registry);
         engine::GameObject& coreObject = engine::GameObject::Create("GameCore");
         boosts = coreObject.AddComponent<BoostManager>();
         BoostManager::instance = boosts;
