@@ -118,7 +118,6 @@ TEST(ShopItemManager, StoreIdsByType) {
 TEST(ShopItemManager, ADealBoughtTodayIsNotDrawnAgainTomorrow) {
     for (int drawn : {1, 2, 3}) {
         SCOPED_TRACE(drawn);
-        engine::Engine world;
         testing_support::ScopedPreferenceStore store;
         // The random source belongs to an engine.
         engine::Engine world;
