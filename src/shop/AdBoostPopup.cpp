@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "core/GameCore.h"
 #include "core/PlayerData.h"
@@ -21,6 +22,8 @@
 #include "rewards/AchievementManager.h"
 #include "shop/AdPlacement.h"
 #include "shop/GlobalAdHelper.h"
+#include "shop/ShopScroller.h"
+#include "shop/ShopUi.h"
 #include "ui/TutorialManager.h"
 #include "util/AudioIDs.h"
 #include "util/UiRefs.h"
@@ -165,9 +168,17 @@ void AdBoostPopup::WatchButtonPressed() {
 
 void AdBoostPopup::PromoButtonPressed() {
     engine::Audio::Play(AudioIDs::click);
-    // Still to be completed: reopen when the shop closes and open it at its Permanents section,
-    // once the shop screen exists.
     Hide();
+    ShopUi* shop = ShopUi::instance.Get();
+    if (shop == nullptr) return;
+    // Back to the boost once the player leaves the shop, once.
+    auto listener = std::make_shared<engine::ListenerId>();
+    const engine::Ref<AdBoostPopup> self(this);
+    *listener = ShopUi::OnShopClosed.AddListener([self, listener] {
+        ShopUi::OnShopClosed.RemoveListener(*listener);
+        if (AdBoostPopup* popup = self.Get()) popup->Show();
+    });
+    shop->ShowCategory(ShopScrollPosition::Permanents);
 }
 
 void AdBoostPopup::AdFinished() {

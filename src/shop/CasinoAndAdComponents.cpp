@@ -173,7 +173,6 @@ void RegisterBundles(ComponentRegistry& registry) {
         }
         ReadRef(p, "limitedOfferPopup", offers.limitedOfferPopup);
         ReadRef(p, "limitedOfferTimer", offers.limitedOfferTimer);
-        ReadRef(p, "purchaseCompletePopup", offers.purchaseCompletePopup);
         ReadRows(p, std::array<const char*, 4>{"shopStarterBundle", "shopSuperchargeBundle", "shopExpertBundle", "shopJackpotBundle"},
                  offers.shopRows);
     });

@@ -16,6 +16,7 @@
 #include "rewards/RewardManager.h"
 #include "shop/BundleItem.h"
 #include "shop/GlobalStoreHelper.h"
+#include "shop/PurchaseCompletePopup.h"
 #include "shop/ShopUi.h"
 #include "ui/TabUIState.h"
 #include "util/UiRefs.h"
@@ -186,14 +187,19 @@ void LimitedOfferManager::BundlePurchased(const std::string& key) {
     platform::Log::Info(std::string("Bundle purchased: the confirmation follows; hub active: ") +
                         (gameObject().ActiveInHierarchy() ? "true" : "false"));
     StartCoroutine(TriggerPurchasePopupWithDelay());
-    if (ShopUi* shop = ShopUi::instance.Get()) shop->RefreshGemAmount();
+    if (ShopUi* shop = ShopUi::instance.Get()) {
+        shop->RefreshGemAmount();
+        shop->SetupGlobalStoreHelper();
+    }
     UpdateBundleTime();
 }
 
 engine::Coroutine LimitedOfferManager::TriggerPurchasePopupWithDelay() {
     for (int frame = 0; frame < PurchasePopupDelayFrames; ++frame) co_await engine::WaitForFrame();
-    // Still to be completed: the purchase-complete popup takes the bundle's headline and icon.
-    if (StandardPopup* confirmation = purchaseCompletePopup.Get()) confirmation->Show();
+    if (PurchaseCompletePopup* confirmation = PurchaseCompletePopup::Find()) {
+        confirmation->SetTextAndIcon(bundleHeadline, engine::ui::Sprite{bundleIcon});
+        confirmation->Show();
+    }
     if (LimitedOfferPopup* popup = limitedOfferPopup.Get()) {
         if (popup->IsOpen()) popup->Hide();
     }

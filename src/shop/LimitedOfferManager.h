@@ -66,8 +66,6 @@ public:
     engine::Ref<LimitedOfferPopup> limitedOfferPopup;
     engine::Ref<LimitedOfferTimer> limitedOfferTimer;
     std::array<engine::Ref<BundleItem>, LimitedOffers::Count> shopRows;
-    // The confirmation of a bought bundle: shown with the bundle's headline and icon.
-    engine::Ref<StandardPopup> purchaseCompletePopup;
 
     float updateBundleTime = 0.0f;
     std::string bundleHeadline;

@@ -369,7 +369,7 @@ void SlotMachine::OnClaimButtonPressed() {
     } else {
         Model::Pay(Machine::Standard, rewardID);
     }
-    // Still to be completed: the shop screen closes with the machine once it can be hidden.
+    if (ShopUi* shop = ShopUi::instance.Get()) shop->Hide();
     Hide();
 }
 
@@ -382,8 +382,11 @@ void SlotMachine::Hide() {
     // A premium spin rolled and not claimed is still the player's.
     Model::PayPendingPremium();
     spinning_ = premiumQueued_ = rewardShown_ = false;
-    // Still to be completed: the shop screen takes the store's callbacks back once it can.
-    GlobalStoreHelper::Init(GlobalStoreHelper::ProductPurchased{});
+    if (ShopUi* shop = ShopUi::instance.Get()) {
+        shop->SetupGlobalStoreHelper();
+    } else {
+        GlobalStoreHelper::Init(GlobalStoreHelper::ProductPurchased{});
+    }
     gameObject().SetActive(false);
     if (CasinoUI* casino = casinoUI.Get()) casino->RefreshTab();
 }
