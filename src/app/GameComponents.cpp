@@ -64,14 +64,16 @@ void ReadCore(GameCore& core, const Properties& p) {
 void ReadStoreHelper(GlobalStoreHelper& helper, const Properties& p) { ReadObject(p, "loader", helper.loader); }
 
 void ReadTutorial(TutorialManager& tutorial, const Properties& p) {
-    tutorial.playerCanGetGifts = p.Bool("playerCanGetGifts").value_or(tutorial.playerCanGetGifts);
-    tutorial.noTapBoosUntilLevel = p.Int("noTapBoosUntilLevel").value_or(tutorial.noTapBoosUntilLevel);
-    tutorial.noGiftFiestaUntilLevel = p.Int("noGiftFiestaUntilLevel").value_or(tutorial.noGiftFiestaUntilLevel);
-    tutorial.prestigeTabFromPlayerLevel = p.Int("prestigeTabFromPlayerLevel").value_or(tutorial.prestigeTabFromPlayerLevel);
-    tutorial.freeSpinNotificationFromLevel =
-        p.Int("freeSpinNotificationFromLevel").value_or(tutorial.freeSpinNotificationFromLevel);
-    tutorial.dailyRewardNotificationFromLevel =
-        p.Int("dailyRewardNotificationFromLevel").value_or(tutorial.dailyRewardNotificationFromLevel);
+    TutorialScript& script = tutorial.Script();
+    script.playerCanGetGifts = p.Bool("playerCanGetGifts").value_or(script.playerCanGetGifts);
+    TutorialScript::Gates& gates = script.gates;
+    gates.noTapBoosUntilLevel = p.Int("noTapBoosUntilLevel").value_or(gates.noTapBoosUntilLevel);
+    gates.noGiftFiestaUntilLevel = p.Int("noGiftFiestaUntilLevel").value_or(gates.noGiftFiestaUntilLevel);
+    gates.prestigeTabFromPlayerLevel = p.Int("prestigeTabFromPlayerLevel").value_or(gates.prestigeTabFromPlayerLevel);
+    gates.freeSpinNotificationFromLevel =
+        p.Int("freeSpinNotificationFromLevel").value_or(gates.freeSpinNotificationFromLevel);
+    gates.dailyRewardNotificationFromLevel =
+        p.Int("dailyRewardNotificationFromLevel").value_or(gates.dailyRewardNotificationFromLevel);
 }
 
 // The legacy sound layer: sources placed as children of the handler's object.

@@ -24,7 +24,7 @@ TutorialManager* Tutorial() { return TutorialManager::Of(GameCore::instance); }
 
 bool HasSeenAdBoostTip() {
     const TutorialManager* tutorial = Tutorial();
-    return tutorial != nullptr && tutorial->hasSeenAdBoostTutorial;
+    return tutorial != nullptr && tutorial->HasSeenAdBoostTutorial();
 }
 
 }  // namespace

@@ -299,8 +299,7 @@ void GeneratorsPopUpUIManager::SetBackground(const engine::ui::Sprite& sprite) {
 
 void GeneratorsPopUpUIManager::MaybeShowFirstUpgradeTip() {
     if (LastMinerIsCurrentlyPurchased() && !HasSeen("HasSeenMinerUpgradeTutorial1")) {
-        // Still to be completed: the first miner-upgrade tip
-        // (TutorialManager::ShowMinerUpgradeTutorial1).
+        if (TutorialManager* tutorial = TutorialManager::Of(GameCore::instance)) tutorial->Script().ShowMinerUpgradeTutorial1();
     }
 }
 
@@ -346,8 +345,7 @@ void GeneratorsPopUpUIManager::UpgradeMinersButtonPressed() {
     RefreshUpgradeView();
     TabSwitched(GeneratorUiTabState::Upgrades);
     if (!HasSeen("HasSeenMinerUpgradeTutorial2")) {
-        // Still to be completed: the second miner-upgrade tip
-        // (TutorialManager::ShowMinerUpgradeTutorial2).
+        if (TutorialManager* tutorial = TutorialManager::Of(GameCore::instance)) tutorial->Script().ShowMinerUpgradeTutorial2();
     }
     ScrollToLastOwnedGenerator();
 }
@@ -492,7 +490,7 @@ void GeneratorsPopUpUIManager::BuyButtonPressed(int id) {
         // (CharacterHandler::ShowFirstGeneratorReaction with id).
     }
     if (LastMinerHasBeenPurchased() && LastMinerIsCurrentlyPurchased() && !HasSeen("HasSeenMinerUpgradeTutorial1")) {
-        // Still to be completed: the first miner-upgrade tip.
+        if (TutorialManager* tutorial = TutorialManager::Of(GameCore::instance)) tutorial->Script().ShowMinerUpgradeTutorial1();
         UpdateTabButtons(currentTabState);
     }
     RefreshGeneratorUIs();
@@ -505,14 +503,15 @@ void GeneratorsPopUpUIManager::BuyGemButtonPressed(int id) {
     if (core == nullptr || generator == nullptr || generator->IsMaxOfflineLevel()) {
         return;
     }
-    // Still to be completed: while the first-run tutorial runs it hears of the purchase
-    // (TutorialManager::OfflineLevelPurchased).
+    if (TutorialManager* tutorial = TutorialManager::Of(GameCore::instance); tutorial != nullptr && !TutorialManager::tutorialCompleted) {
+        tutorial->OfflineLevelPurchased();
+    }
     if (!core->RemoveGems(generator->offlineLevelCosts)) {
         return;
     }
     generator->offlineLevel += 1;
     if (generator->offlineLevel == 4 && !HasSeen("HasSeenSuperchargeTutorial")) {
-        // Still to be completed: the supercharge tip (TutorialManager::ShowSuperchargeTutorial).
+        if (TutorialManager* tutorial = TutorialManager::Of(GameCore::instance)) tutorial->Script().ShowSuperchargeTutorial();
     }
     RefreshGeneratorUIs();
     AddAchievement(kOfflineLevelAchievement, 1);
@@ -623,11 +622,12 @@ void GeneratorsPopUpUIManager::RefreshUpgradeViewWithDelay(int gerneratorVersion
     }
 }
 
-engine::Coroutine GeneratorsPopUpUIManager::RefreshRefreshUpgradeViewDeferredStep(int /*gerneratorVersion*/) {
+engine::Coroutine GeneratorsPopUpUIManager::RefreshRefreshUpgradeViewDeferredStep(int gerneratorVersion) {
     co_await engine::WaitForSeconds(1.0f);
     if (!generators.empty() && !generators.back()->hasMaxVersion()) {
-        // Still to be completed: the third miner-upgrade tip for the version
-        // (TutorialManager::ShowMinerUpgradeTutorial3ForVersion).
+        if (TutorialManager* tutorial = TutorialManager::Of(GameCore::instance)) {
+            tutorial->Script().ShowMinerUpgradeTutorial3ForVersion(gerneratorVersion);
+        }
     }
     RefreshUpgradeView();
 }

@@ -233,7 +233,7 @@ void TapUpgradeUIManager::Hide(bool skipSafe) {
     if (cryptoProgressBar != nullptr) {
         cryptoProgressBar->HideSegementAnimations();
     }
-    // Still to be completed: the tutorial hears that the Crypto tab closed.
+    if (TutorialManager* tutorial = TutorialManager::Of(Core())) tutorial->CryptoTabClosed();
     RefreshTapUI();
     if (!skipSafe && Core() != nullptr) {
         Core()->SaveGame(true, false);
