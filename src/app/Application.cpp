@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/RunSummary.h"
+#include "engine/ApplicationQuit.h"
 #include "engine/FrameLoop.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SdlAudio.h"
@@ -79,7 +80,7 @@ Application::~Application() {
 void Application::RequestQuit() { g_quitRequested.store(true); }
 
 bool Application::ShouldStop() const {
-    if (g_quitRequested.load()) return true;
+    if (g_quitRequested.load() || engine::ApplicationQuit::Requested()) return true;
     return options_.seconds && engine::Time::GameTime() >= *options_.seconds;
 }
 

@@ -21,6 +21,11 @@
 #include "traffic/VehiclesManager.h"
 #include "ui/GameUIManager.h"
 #include "ui/ScreenComponents.h"
+#include "ui/CharacterController.h"
+#include "ui/CharacterSelection.h"
+#include "ui/NotificationsPopup.h"
+#include "ui/OfflineIncomeInfoPopup.h"
+#include "ui/TutorialCharacter.h"
 #include "ui/TutorialManager.h"
 #include "util/AudioSource.h"
 #include "util/SoundFader.h"
@@ -64,6 +69,13 @@ void ReadCore(GameCore& core, const Properties& p) {
 void ReadStoreHelper(GlobalStoreHelper& helper, const Properties& p) { ReadObject(p, "loader", helper.loader); }
 
 void ReadTutorial(TutorialManager& tutorial, const Properties& p) {
+    ReadRef(p, "characterSelection", tutorial.characterSelection);
+    ReadRef(p, "tutorialCharacter", tutorial.tutorialCharacter);
+    ReadObject(p, "screenButton", tutorial.screenButton);
+    ReadRef(p, "miniCharacter", tutorial.miniCharacter);
+    ReadRef(p, "notificationsPopup", tutorial.notificationsPopup);
+    ReadRef(p, "offlineIncomeInfoPopup", tutorial.offlineIncomeInfoPopup);
+    ReadObject(p, "shopButton", tutorial.shopButton);
     TutorialScript& script = tutorial.Script();
     script.playerCanGetGifts = p.Bool("playerCanGetGifts").value_or(script.playerCanGetGifts);
     TutorialScript::Gates& gates = script.gates;
@@ -99,6 +111,8 @@ void RegisterServices(ComponentRegistry& registry) {
     registry.Register<GameCore>("GameCore", ReadCore);
     registry.Register<BoostManager>("BoostManager");
     registry.Register<TutorialManager>("TutorialManager", ReadTutorial);
+    registry.RegisterHandler<TutorialManager>("TutorialManager", "ScreenButtonPressed",
+                                              [](TutorialManager& t) { t.ScreenButtonPressed(); });
     registry.Register<AchievementManager>("AchievementManager");
     registry.Register<AddonFactory>("AddonFactory", [](AddonFactory& factory, const Properties& p) {
         // The whole catalogue is one value: the templates are read (and checked) together.

@@ -19,6 +19,7 @@
 #include "persistence/VyTime.h"
 #include "platform/Log.h"
 #include "core/TapArea.h"
+#include "ui/CharacterHandler.h"
 #include "ui/GameSprites.h"
 #include "ui/HypeSprites.h"
 #include "traffic/VehiclesManager.h"
@@ -73,6 +74,7 @@ void BuildGameCore() {
     core.worldCamera = &worldCamera;
     object.AddComponent<BoostManager>();
     object.AddComponent<GlobalStoreHelper>();
+    object.AddComponent<CharacterHandler>();
 }
 
 // The login splash is drawn by the scene; the backend handler, which outlives a reload, takes the

@@ -24,6 +24,10 @@ public:
     virtual bool PlayerCanGetGifts() const { return true; }
     virtual bool CanGetTapBoost() const { return true; }
     virtual bool CanGetGiftFiesta() const { return true; }
+    // The coin was tapped (the script's tap step waits for it).
+    virtual void CoinTapped() = 0;
+    // A new world item arrived while its one-off tip was unseen.
+    virtual void ShowNewItemTutorial() = 0;
 
 protected:
     IFirstRunTutorial() = default;

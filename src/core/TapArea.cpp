@@ -6,6 +6,7 @@
 #include "core/CryptoManager.h"
 #include "core/GameCore.h"
 #include "core/GlobalSettings.h"
+#include "core/IFirstRunTutorial.h"
 #include "core/PlayerData.h"
 #include "core/PlayerPrefKeys.h"
 #include "core/TapCashOverlay.h"
@@ -59,7 +60,9 @@ void TapArea::Tap() {
     const double coins = TapUpgrades::GetCoinsPerTap();
     core->AddCoins(coins, true);
     core->AddTap();
-    // Still to be completed: the first-run tutorial's tap step advances here once its script exists.
+    if (const auto tutorial = core->tutorialManager.lock(); tutorial != nullptr && !tutorial->IsTutorialCompleted()) {
+        tutorial->CoinTapped();
+    }
     const double cash = core->GetCashForCoins(coins, CryptoManager::GetCurrentCoinValue(), false);
     const QuestManager* quests = core->GetQuestManager();
     if (quests != nullptr && quests->currQuest && quests->currQuest->GetQuestType() == "MINE") {

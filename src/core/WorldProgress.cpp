@@ -176,7 +176,11 @@ void WorldProgress::TryAnnounce() {
 void WorldProgress::HandleNewUnlock(int playerLevel) {
     currentVisibleMsgPlayerLevel = playerLevel;
     MessageManager::ShowMessage(HomeMessageType::NewItem);
-    // Still to be completed: the new-item tip, once, when the key HasSeenNewItemTutorial is 0.
+    const GameCore* core = GameCore::instance;
+    const auto tutorial = core != nullptr ? core->tutorialManager.lock() : nullptr;
+    if (tutorial != nullptr && tutorial->IsTutorialCompleted() && PlayerPrefs::GetInt(Keys::HasSeenNewItemTutorial) == 0) {
+        tutorial->ShowNewItemTutorial();
+    }
 }
 
 void WorldProgress::ShowNewItemPopup() {
@@ -210,7 +214,6 @@ void WorldProgress::PlaceUnlockedItem(int playerLevel) {
     if (SlotManager* slots = Slots()) {
         slots->UnlockItem(playerLevel);
     }
-    // Still to be completed: the tutorial hears that an item was placed.
     OnItemPlaced.Invoke();
 }
 

@@ -72,6 +72,13 @@ const AttributionToken AnalyticsHandlerAdjust::ADDONS_CRAFTED_RARE{"ADDONS_CRAFT
 const AttributionToken AnalyticsHandlerAdjust::ADDONS_CRAFTED_EPIC{"ADDONS_CRAFTED_EPIC"};
 const AttributionToken AnalyticsHandlerAdjust::ADDONS_CRAFTED_LEGENDARY{"ADDONS_CRAFTED_LEGENDARY"};
 
+const AttributionToken* AnalyticsHandlerAdjust::Find(const std::string& name) {
+    for (const AttributionToken* event : All()) {
+        if (event->Name() == name) return event;
+    }
+    return nullptr;
+}
+
 const std::vector<const AttributionToken*>& AnalyticsHandlerAdjust::All() {
     static const std::vector<const AttributionToken*> all{
         &LOGIN_WITH_FACEBOOK,

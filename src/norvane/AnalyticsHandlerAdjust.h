@@ -89,6 +89,8 @@ public:
     static const AttributionToken ADDONS_CRAFTED_LEGENDARY;
 
     static const std::vector<const AttributionToken*>& All();
+    // The event of the table with that name, or null.
+    static const AttributionToken* Find(const std::string& name);
     // Builds the table from name -> token; a missing or malformed token (six lowercase letters
     // or digits) warns once naming the event.
     static void LoadTokens(const std::map<std::string, std::string>& tokens);

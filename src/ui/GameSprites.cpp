@@ -1,5 +1,6 @@
 #include "ui/GameSprites.h"
 #include "ui/CasinoSprites.h"
+#include "ui/AvatarSprites.h"
 #include "ui/RewardSprites.h"
 #include "ui/StreetSprites.h"
 #include "ui/VehicleSprites.h"
@@ -829,6 +830,7 @@ void RegisterGameSprites(engine::ui::SpriteLibrary& library) {
     RegisterVehicleSprites(library);
     shop::sprites::RegisterShopSprites(library);
     RegisterCasinoSprites(library);
+    RegisterAvatarSprites(library);
     library.Register(FireRingId, [] { return PaintFireRing(512); });
     library.Register(GearId, [] { return PaintGear(128); });
     library.Register(UnlockFlashId, [] { return PaintUnlockFlash(256); });

@@ -28,6 +28,7 @@
 #include "rewards/AchievementKeys.h"
 #include "rewards/QuestManager.h"
 #include "rewards/AchievementManager.h"
+#include "ui/CharacterHandler.h"
 #include "ui/GameUIManager.h"
 #include "shop/LimitedOfferManager.h"
 #include "shop/GlobalStoreHelper.h"
@@ -486,8 +487,7 @@ void GeneratorsPopUpUIManager::BuyButtonPressed(int id) {
     generator->BuyGenerator(amount);
     if (ownedBefore == 0) {
         PendingCharacterReaction = true;
-        // Still to be completed: the avatar's first-of-a-kind reaction
-        // (CharacterHandler::ShowFirstGeneratorReaction with id).
+        if (CharacterHandler* reactions = CharacterHandler::Current()) reactions->ShowFirstGeneratorReaction(id);
     }
     if (LastMinerHasBeenPurchased() && LastMinerIsCurrentlyPurchased() && !HasSeen("HasSeenMinerUpgradeTutorial1")) {
         if (TutorialManager* tutorial = TutorialManager::Of(GameCore::instance)) tutorial->Script().ShowMinerUpgradeTutorial1();

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementManager.h"
+#include "ui/CharacterHandler.h"
 #include "ui/GameUIManager.h"
 #include "ui/TapUpgradeUIManager.h"
 #include "util/AudioIDs.h"
@@ -61,6 +62,5 @@ void NewCoinUnlockOverlay::OnCloseButtonPressed() {
     if (ui_refs::IsAttached(*this)) {
         gameObject().SetActive(false);
     }
-    // Still to be completed: the character speaks the coin's tagline
-    // (CharacterHandler::ShowCryptoUnlockReaction with the coin level).
+    if (CharacterHandler* reactions = CharacterHandler::Current()) reactions->ShowCryptoUnlockReaction(CryptoManager::GetCryptoLevel());
 }

@@ -269,4 +269,5 @@ void RegisterScreenComponents(engine::scene::ComponentRegistry& registry) {
     RegisterAchievementScreenComponents(registry);
     RegisterAccountScreenComponents(registry);
     RegisterVehicleScreenComponents(registry);
+    RegisterTutorialScreenComponents(registry);
 }

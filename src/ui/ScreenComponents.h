@@ -36,3 +36,6 @@ void RegisterAccountScreenComponents(engine::scene::ComponentRegistry& registry)
 // The vehicle perk offer, the vehicle cards and popup, the reskill and the miner-drop icons
 // (VehicleScreenComponents.cpp).
 void RegisterVehicleScreenComponents(engine::scene::ComponentRegistry& registry);
+// The tutorial speaker, the avatar and its picker, the settings and notifications popups
+// (TutorialScreenComponents.cpp).
+void RegisterTutorialScreenComponents(engine::scene::ComponentRegistry& registry);

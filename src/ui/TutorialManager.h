@@ -3,19 +3,32 @@
 #include "core/IFirstRunTutorial.h"
 #include "engine/Component.h"
 #include "engine/EngineStatic.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
 #include "tutorial/TutorialScript.h"
 
+class CharacterController;
+class CharacterSelection;
 class GameCore;
+class NotificationsPopup;
+class OfflineIncomeInfoPopup;
+class TutorialCharacter;
 
 // The first-run tutorial, the feature gates and the one-off tips, on the scene. The rules live
-// in TutorialScript; this component is its stage over the scene's screens.
-// Still to be completed: the speaker, the avatar picker, the screen button and the
-// notifications question are not in the scene yet, so the script cannot be played through;
-// until they are, Init marks the tutorials as done (as SkipAllTutorials does) and the script
-// is never entered.
+// in TutorialScript; this component is its stage over the scene's screens. Screens the scene
+// does not name are reached through the screen hub.
 class TutorialManager : public engine::ComponentOf<TutorialManager>, public IFirstRunTutorial, public ITutorialStage {
 public:
     static engine::EngineStatic<bool> tutorialCompleted;
+
+    // Scene references.
+    engine::Ref<CharacterSelection> characterSelection;
+    engine::Ref<TutorialCharacter> tutorialCharacter;
+    engine::Ref<engine::GameObject> screenButton;
+    engine::Ref<CharacterController> miniCharacter;
+    engine::Ref<NotificationsPopup> notificationsPopup;
+    engine::Ref<OfflineIncomeInfoPopup> offlineIncomeInfoPopup;
+    engine::Ref<engine::GameObject> shopButton;
 
     TutorialManager();
     TutorialManager(const TutorialManager& other);
@@ -46,6 +59,9 @@ public:
     void OfflineLevelPurchased() { script_.OfflineLevelPurchased(); }
     void NotificationsPopupClosed() { script_.NotificationsPopupClosed(); }
     void ScreenButtonPressed() { script_.ScreenButtonPressed(); }
+    void CoinTapped() override { script_.CoinTapped(); }
+    void ShowNewItemTutorial() override { script_.ShowNewItemTutorial(); }
+    int GetCurrentTutorialStep() const { return script_.GetCurrentTutorialStep(); }
 
     bool PlayerCanGetGifts() const { return script_.playerCanGetGifts; }
     bool HasSeenAdBoostTutorial() const { return script_.hasSeenAdBoostTutorial; }
@@ -59,20 +75,20 @@ public:
     // The stage.
     void Say(const std::string& text, bool tapToContinue, CharacterEmote face) override;
     void SayInPlace(const std::string& text, bool tapToContinue, CharacterEmote face) override;
-    void ShowFader(float) override {}
-    void HideSpeaker() override {}
-    void SetScreenButtonActive(bool) override {}
-    void OpenAvatarPicker() override {}
+    void ShowFader(float alpha) override;
+    void HideSpeaker() override;
+    void SetScreenButtonActive(bool active) override;
+    void OpenAvatarPicker() override;
     void OpenQuestWindow() override;
-    void OpenNotificationsPopup() override {}
-    void OpenOfflineInfoPopup() override {}
-    void HideHomeAvatarInstant() override {}
+    void OpenNotificationsPopup() override;
+    void OpenOfflineInfoPopup() override;
+    void HideHomeAvatarInstant() override;
     void SetNavBarVisible(bool visible) override;
-    void SetCoinVisible(bool) override {}
-    void GrowCoin() override {}
-    void SetQuestStripVisible(bool) override {}
-    void SetShopButtonVisible(bool) override {}
-    void ShowNavButtons(NavButtons) override {}
+    void SetCoinVisible(bool visible) override;
+    void GrowCoin() override;
+    void SetQuestStripVisible(bool visible) override;
+    void SetShopButtonVisible(bool visible) override;
+    void ShowNavButtons(NavButtons buttons) override;
     void ShowNavArrow(NavArrow arrow) override;
     void ShowHypeNavButton() override;
     void SetNavCloseEnabled(bool enabled) override;
@@ -81,12 +97,19 @@ public:
     void CloseMinersTab() override;
     bool HypeTabOpen() const override;
     void ShowCoinWidgetArrow() override;
-    void WipeRun() override {}
-    void CreateNextQuest() override {}
+    void WipeRun() override;
+    void CreateNextQuest() override;
     void UpdateLeaderboard() override;
     void SaveGame() override;
     void TrackTutorialEvent(const std::string& attributionEvent, const std::string& type) override;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     TutorialScript script_;
+    engine::ListenerId animatedInListener_;
+    engine::ListenerId itemPlacedListener_;
+    NavArrow arrow_ = NavArrow::None;
 };

@@ -37,6 +37,8 @@ public:
     void SetCurrentTutorialQuestID(int id) override { questId = id; }
     void QuestCompleted() override {}
     void QuestClosed() override {}
+    void CoinTapped() override {}
+    void ShowNewItemTutorial() override {}
 
     bool completed = true;
     int questId = 1;

@@ -1,0 +1,247 @@
+# Writes the scene data of the tutorial speaker, the tap-to-continue surface, the home avatar,
+# the avatar picker, the notifications question and the settings popup
+# (assets/scene1/tutorial.json, tutorial_home.json, settings_developer.json).
+# Run: python3 scripts/make_tutorial_screens_data.py
+import json, os
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "scene1")
+POPUPS = "Canvas/PopupLayer"
+
+def obj(name, rect=None, comps=None, children=None, active=True):
+    o = {"name": name}
+    if not active: o["active"] = False
+    if rect: o["rect"] = rect
+    if comps: o["components"] = comps
+    if children: o["children"] = children
+    return o
+
+def at(anchor, pos, size, pivot=None):
+    r = {"anchor": anchor, "pos": pos, "size": size}
+    if pivot: r["pivot"] = pivot
+    return r
+
+def stretch():
+    return {"stretch": True}
+
+def image(sprite="white", color=None, target=None, **kw):
+    c = {"type": "Image", "sprite": sprite}
+    if color: c["color"] = color
+    if target is not None: c["raycastTarget"] = target
+    c.update(kw)
+    return c
+
+def text(t, size=40, color=None, align="MiddleCenter", bold=False, **kw):
+    c = {"type": "Text", "text": t, "fontSize": size, "alignment": align}
+    if color: c["color"] = color
+    if bold: c["bold"] = True
+    c.update(kw)
+    return c
+
+def label(name, t, rect, size=40, color=None, align="MiddleCenter", bold=False, **kw):
+    return obj(name, rect, [text(t, size, color, align, bold, **kw)])
+
+def click(target, method, arg=None):
+    call = {"target": target, "method": method}
+    if arg is not None: call["argument"] = arg
+    return {"type": "Button", "onClick": [call]}
+
+def button(name, caption, rect, target, method, color="#3DDC84", size=40, text_color=None, active=True):
+    return obj(name, rect, [image("button", color, imageType="Sliced"), click(target, method)],
+               [label("Label", caption, stretch(), size, text_color, bold=True)], active=active)
+
+AVATARS = 31
+def table(kind, gender, face=None):
+    if face is None:
+        return ["avatar_body_%s_%d" % (gender, i) for i in range(1, AVATARS + 1)]
+    return ["avatar_face_%s_%s_%d" % (gender, face, i) for i in range(1, AVATARS + 1)]
+
+def figure(name, size, hide_y=None, anchor=None):
+    # One avatar figure, a body under a head, as a male and as a female holder. The box is
+    # 1.24 widths tall: the head's chin overlaps the top of the body picture, where its neck is.
+    height = round(size * 1.24)
+    def holder(gender):
+        g = "Male" if gender == "m" else "Female"
+        return obj("Holder" + g, stretch(), children=[
+            obj("Body", at([0.5, 0], [0, 0], [size, round(size * 0.62)], [0.5, 0]), [image(table("body", gender)[0], target=False)]),
+            obj("Face", at([0.5, 1], [0, 0], [round(size * 0.8), round(size * 0.8)], [0.5, 1]),
+                [image(table("face", gender, "neutral")[0], target=False)]),
+        ], active=gender == "m")
+    controller = {
+        "type": "CharacterController",
+        "bodyMale": table("body", "m"), "bodyFemale": table("body", "f"),
+        "facesNeutralMale": table("face", "m", "neutral"), "facesHappyMale": table("face", "m", "happy"),
+        "facesWinkMale": table("face", "m", "wink"),
+        "facesNeutralFemale": table("face", "f", "neutral"), "facesHappyFemale": table("face", "f", "happy"),
+        "facesWinkFemale": table("face", "f", "wink"),
+        "characterHolderMale": "./HolderMale", "characterHolderFemale": "./HolderFemale",
+        "maleBodyImage": "./HolderMale/Body", "maleFaceImage": "./HolderMale/Face",
+        "femaleBodyImage": "./HolderFemale/Body", "femaleFaceImage": "./HolderFemale/Face",
+    }
+    if hide_y is not None: controller["hideYPos"] = hide_y
+    # At rest the figure sits at local (0, 0): its bottom centre on its parent's.
+    return obj(name, at([0.5, 0], [0, 0], [size, height], [0.5, 0]), [controller], [holder("m"), holder("f")])
+
+def bubble(name, rect, size=40, pivot=None):
+    return obj(name, rect, [image("panel", "#FFFFFF", imageType="Sliced", raycastTarget=False)], [
+        obj("Text", {"stretch": [30, 30, 24, 24]}, [text("", size, "#1E1A2E", "MiddleCenter", raycastTarget=False)]),
+    ])
+
+def speaker():
+    path = POPUPS + "/TutorialCharacter"
+    return obj("TutorialCharacter", stretch(), [{
+        "type": "TutorialCharacter",
+        "character": "./Figure", "characterController": "./Figure/Avatar",
+        "bubble": "./Bubble", "bubbleText": "./Bubble/Text", "tapToContinueLabel": "./TapToContinue",
+        "fader": "./Fader", "miniCharacter": "Canvas/HomeLayer/HomeAvatar/Avatar",
+    }], [
+        obj("Fader", stretch(), [image("white", "#000000", False)], active=False),
+        obj("Figure", at([0, 0], [260, 230], [460, 571], [0.5, 0]), children=[figure("Avatar", 460)]),
+        bubble("Bubble", at([0.5, 0], [120, 900], [760, 380], [0.5, 0]), 40),
+        label("TapToContinue", "Tap to continue", at([0.5, 0], [120, 840], [700, 60]), 38, "#FFE94A", bold=True,
+              raycastTarget=False),
+    ], active=False)
+
+def screen_button():
+    return obj("TutorialScreenButton", stretch(), [image("white", "#00000000"),
+                                                   click("GameCore", "TutorialManager.ScreenButtonPressed")], active=False)
+
+def popup_shell(name, comp, size, children, color="#262B4D"):
+    return obj(name, stretch(), [comp], [
+        obj("Fader", stretch(), [image("white", "#000000")]),
+        obj("Holder", at([0.5, 0.5], [0, 0], size), [image("panel", color, imageType="Sliced")], children),
+    ], active=False)
+
+def picker():
+    path = POPUPS + "/CharacterSelection"
+    comp = {"type": "CharacterSelection", "fader": "./Fader", "holder": "./Holder",
+            "miniCharacter": "Canvas/HomeLayer/HomeAvatar", "characterController": "./Holder/Preview/Avatar",
+            "maleButton": "./Holder/MaleButton", "femaleButton": "./Holder/FemaleButton"}
+    return popup_shell("CharacterSelection", comp, [920, 1400], [
+        label("Title", "Choose your avatar", at([0.5, 1], [0, -50], [840, 90]), 60, "#F5B731", bold=True),
+        obj("Stage", at([0.5, 1], [0, -170], [600, 760], [0.5, 1]), [image("panel", "#3B4275", imageType="Sliced", raycastTarget=False)]),
+        obj("Preview", at([0.5, 1], [0, -210], [540, 670], [0.5, 1]), children=[figure("Avatar", 540)]),
+        button("PrevButton", "<", at([0, 1], [90, -550], [130, 130], [0.5, 0.5]), path, "CharacterSelection.PrevCharButtonPressed", "#4C6FFF", 70),
+        button("NextButton", ">", at([1, 1], [-90, -550], [130, 130], [0.5, 0.5]), path, "CharacterSelection.NextCharButtonPressed", "#4C6FFF", 70),
+        button("MaleButton", "MALE", at([0.5, 0], [0, 250], [420, 110]), path, "CharacterSelection.MaleButtonPressed", "#3A7BD5"),
+        button("FemaleButton", "FEMALE", at([0.5, 0], [0, 250], [420, 110]), path, "CharacterSelection.FemaleButtonPressed", "#E86FA8"),
+        button("ConfirmButton", "CONFIRM", at([0.5, 0], [0, 80], [520, 130]), path, "CharacterSelection.ConfirmButtonPressed", "#3DDC84", 50),
+    ])
+
+def notifications():
+    path = POPUPS + "/NotificationsPopup"
+    comp = {"type": "NotificationsPopup", "fader": "./Fader", "holder": "./Holder"}
+    return popup_shell("NotificationsPopup", comp, [880, 820], [
+        label("Title", "Stay in the loop?", at([0.5, 1], [0, -50], [800, 90]), 60, "#F5B731", bold=True),
+        obj("Bell", at([0.5, 1], [0, -170], [150, 150], [0.5, 1]), [image("msg_offline", target=False)]),
+        label("Body", "May we tell you when your miners have filled up\nand your rewards are waiting?",
+              at([0.5, 1], [0, -340], [800, 160], [0.5, 1]), 38),
+        button("YesButton", "YES", at([0.5, 0], [-200, 70], [340, 130]), path, "NotificationsPopup.OnYesPressed", "#3DDC84", 50),
+        button("NoButton", "NO", at([0.5, 0], [200, 70], [340, 130]), path, "NotificationsPopup.OnNoPressed", "#8A8FA8", 50),
+    ])
+
+def settings():
+    path = POPUPS + "/SettingsPopup"
+    comp = {"type": "SettingsPopup", "fader": "./Fader", "holder": "./Holder",
+            "characterSelection": POPUPS + "/CharacterSelection",
+            "musicToggleText": "./Holder/MusicButton/Label", "soundToggleText": "./Holder/SoundButton/Label",
+            "notificationToggleText": "./Holder/NotificationsButton/Label",
+            "hapticToggleText": "./Holder/HapticButton/Label", "autotapperToggleText": "./Holder/AutoTapperButton/Label",
+            "cloudBackupText": "./Holder/CloudBackupButton/Label", "playFabIDText": "./Holder/PlayFabId",
+            "characterImage": "./Holder/AvatarButton/Face", "consentButton": "./Holder/ConsentButton",
+            "hapticFeedbackButton": "./Holder/HapticButton", "resetConfirmHolder": "./Holder/ResetConfirm",
+            "termsUrl": "https://glimmerfold.example/terms", "privacyUrl": "https://glimmerfold.example/privacy",
+            "supportMail": "support@glimmerfold.example"}
+    col_l, col_r = -225, 225
+    def toggle(name, method, x, y, color="#3B4275"):
+        return button(name, "", at([0.5, 1], [x, y], [430, 110]), path, "SettingsPopup." + method, color, 34)
+    avatar = obj("AvatarButton", at([0.5, 1], [0, -170], [860, 170]), [image("button", "#3B4275", imageType="Sliced"),
+                                                                       click(path, "SettingsPopup.CharacterSelectionButtonPressed")], [
+        obj("Face", at([0, 0.5], [90, 0], [140, 140]), [image("avatar_face_m_neutral_1", target=False)]),
+        label("Label", "CHANGE AVATAR", at([0, 0.5], [200, 0], [600, 90], [0, 0.5]), 44, bold=True, align="MiddleLeft"),
+    ])
+    confirm = obj("ResetConfirm", stretch(), [image("panel", "#14172B", imageType="Sliced")], [
+        label("Question", "Erase the whole game?\nEvery miner, coin and gem is lost for good.", at([0.5, 0.5], [0, 160], [820, 220]), 46, bold=True),
+        button("YesButton", "ERASE", at([0.5, 0.5], [-200, -80], [340, 130]), path, "SettingsPopup.ResetConfirmPressed", "#E04848", 48),
+        button("NoButton", "KEEP", at([0.5, 0.5], [200, -80], [340, 130]), path, "SettingsPopup.ResetCancelPressed", "#3DDC84", 48),
+    ], active=False)
+    return popup_shell("SettingsPopup", comp, [960, 1560], [
+        label("Title", "SETTINGS", at([0.5, 1], [0, -40], [800, 100]), 64, "#F5B731", bold=True),
+        button("CloseButton", "X", at([1, 1], [-70, -70], [100, 100], [0.5, 0.5]), path, "SettingsPopup.OnCloseButtonPressed", "#E04848", 50),
+        avatar,
+        toggle("MusicButton", "MusicTogglePressed", col_l, -370),
+        toggle("SoundButton", "SoundTogglePressed", col_r, -370),
+        toggle("NotificationsButton", "NotificationsTogglePressed", col_l, -500),
+        toggle("HapticButton", "HapticTogglePressed", col_r, -500),
+        toggle("AutoTapperButton", "AutotapperTogglePressed", col_l, -630),
+        toggle("CloudBackupButton", "CloudBackupButtonPressed", col_r, -630),
+        label("PlayFabId", "", at([0.5, 1], [0, -720], [860, 50]), 30, "#B8C2CC"),
+        button("ConsentButton", "PRIVACY SETTINGS", at([0.5, 1], [0, -820], [860, 110]), path, "SettingsPopup.ConcentButtonPressed", "#4C6FFF", 38),
+        button("TermsButton", "TERMS", at([0.5, 1], [col_l, -950], [430, 110]), path, "SettingsPopup.TermsButtonPressed", "#4C6FFF", 38),
+        button("PrivacyButton", "PRIVACY", at([0.5, 1], [col_r, -950], [430, 110]), path, "SettingsPopup.PrivacyButtonPressed", "#4C6FFF", 38),
+        button("FeedbackButton", "SEND FEEDBACK", at([0.5, 1], [0, -1080], [860, 110]), path, "SettingsPopup.FeedbackButtonPressed", "#F08A24", 38),
+        button("ResetButton", "RESET GAME", at([0.5, 1], [0, -1210], [860, 110]), path, "SettingsPopup.ResetGameButtonPressed", "#E04848", 38),
+        label("Version", "Glimmerfold", at([0.5, 0], [0, 40], [860, 50]), 28, "#8A8FA8"),
+        confirm,
+    ])
+
+def home_avatar():
+    # The small avatar beside the coin, with its bubble; it slides down out of sight while the
+    # speaker talks.
+    return obj("HomeAvatar", at([1, 0], [-130, 232], [160, 198], [0.5, 0]), [
+        {"type": "Character", "bubble": "./Bubble", "bubbleText": "./Bubble/Text", "characterController": "./Avatar"},
+    ], [
+        figure("Avatar", 160, -480),
+        bubble("Bubble", at([0, 1], [20, 10], [600, 190], [1, 0]), 32),
+    ])
+
+def write(name, doc, header):
+    with open(os.path.join(OUT, name), "w") as f:
+        f.write(header)
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+HEADER = "// Written by scripts/make_tutorial_screens_data.py.\n"
+write("tutorial_home.json", {"parent": "Canvas/HomeLayer", "objects": [home_avatar()], "configure": [
+    {"target": "GameUI", "type": "GameUIManager", "miniCharacter": "Canvas/HomeLayer/HomeAvatar"},
+]}, HEADER)
+write("tutorial.json", {"parent": POPUPS, "objects": [picker(), notifications(), settings(), speaker(), screen_button()],
+    "configure": [
+        {"target": "GameUI", "type": "GameUIManager", "notificationsPopup": POPUPS + "/NotificationsPopup",
+         "characterSelection": POPUPS + "/CharacterSelection"},
+        {"target": "GameCore", "type": "TutorialManager", "characterSelection": POPUPS + "/CharacterSelection",
+         "tutorialCharacter": POPUPS + "/TutorialCharacter", "screenButton": POPUPS + "/TutorialScreenButton",
+         "miniCharacter": "Canvas/HomeLayer/HomeAvatar/Avatar", "notificationsPopup": POPUPS + "/NotificationsPopup",
+         "offlineIncomeInfoPopup": POPUPS + "/OfflineInfoPopup"},
+        {"target": "GameCore", "type": "CharacterHandler", "character": "Canvas/HomeLayer/HomeAvatar"},
+    ]}, HEADER)
+
+# The developer build's part of the settings popup: its panel and the button that opens it.
+DEV = POPUPS + "/SettingsPopup"
+def dev_button(name, caption, x, y, method, color="#4C6FFF"):
+    return button(name, caption, at([0.5, 1], [x, y], [280, 90]), DEV, "SettingsPopup." + method, color, 28)
+dev_rows = [
+    ("AddMoney", "ADD MONEY", "DebugAddMoney"), ("AddMoney2", "ADD 1e33", "DebugAddMoney2"),
+    ("MoneyTimesTen", "CASH x10", "MoneyTimesTen"), ("IncreaseHype", "HYPE RESET", "DebugIncreaseHype"),
+    ("HypeTwenty", "HYPE = 20", "SetHypeTwentyButtonPressed"), ("HypePlus", "HYPE +1", "SetHypePlus1"),
+    ("HypeMinus", "HYPE -1", "SetHypeMinus1"), ("GiftFiesta", "GIFT FIESTA", "DebugGiftFiesta"),
+    ("AutoClicker", "AUTO TAPPER", "GiveAutoClicker"), ("RemoveAdsOff", "ADS BACK", "ResetRemoveAds"),
+    ("VehiclePerksOff", "PERKS OFF", "ResetVehiclePerksButtonPressed"), ("Leaderboard", "LEADERBOARD", "ShowLeaderboard"),
+    ("ResetSkip", "RESET + SKIP", "ResetGameAndSkipTutorialsButtonPressed"),
+]
+panel_children = [label("HypeText", "HYPE: 0 ++", at([0.5, 1], [-150, -30], [560, 60]), 36, "#F5B731", bold=True),
+                  label("SessionCash", "", at([0.5, 1], [250, -30], [300, 60]), 32)]
+for i, (name, caption, method) in enumerate(dev_rows):
+    panel_children.append(dev_button(name, caption, -300 + 300 * (i % 3), -120 - 110 * (i // 3), method,
+                                     "#E04848" if name == "ResetSkip" else "#4C6FFF"))
+panel_children.append(button("AutoplayButton", "Start Autoplay", at([0.5, 0], [0, 40], [860, 100]), DEV,
+                             "SettingsPopup.AutoplayButtonPressed", "#3DDC84", 34))
+panel_children.append(button("CloseDev", "X", at([1, 1], [-50, -50], [80, 80], [0.5, 0.5]), DEV,
+                             "SettingsPopup.HideDeveloperPanel", "#E04848", 40))
+write("settings_developer.json", {"parent": DEV + "/Holder", "objects": [
+    button("DeveloperButton", "DEV", at([0, 1], [90, -70], [120, 90], [0.5, 0.5]), DEV, "SettingsPopup.ShowDeveloperPanel", "#8E2DB8", 34),
+    obj("DeveloperPanel", stretch(), [image("panel", "#14172B", imageType="Sliced")], panel_children, active=False),
+], "configure": [
+    {"target": DEV, "type": "SettingsPopup", "debugButtonHolder": DEV + "/Holder/DeveloperPanel",
+     "debugHypeButtonText": DEV + "/Holder/DeveloperPanel/HypeText",
+     "debugHypeSessionCashText": DEV + "/Holder/DeveloperPanel/SessionCash",
+     "autoplayButtonText": DEV + "/Holder/DeveloperPanel/AutoplayButton/Label"},
+]}, "// The settings popup's developer panel; only the developer build loads it (through developer.json).\n" + HEADER)
