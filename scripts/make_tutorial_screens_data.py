@@ -45,7 +45,9 @@ def click(target, method, arg=None):
     return {"type": "Button", "onClick": [call]}
 
 def button(name, caption, rect, target, method, color="#3DDC84", size=40, text_color=None, active=True):
-    return obj(name, rect, [image("button", color, imageType="Sliced"), click(target, method)],
+    # The button picture is green itself; other colours go on a plain panel.
+    sprite = "button" if color == "#3DDC84" else "panel"
+    return obj(name, rect, [image(sprite, color, imageType="Sliced"), click(target, method)],
                [label("Label", caption, stretch(), size, text_color, bold=True)], active=active)
 
 AVATARS = 31
@@ -132,7 +134,7 @@ def notifications():
     return popup_shell("NotificationsPopup", comp, [880, 820], [
         label("Title", "Stay in the loop?", at([0.5, 1], [0, -50], [800, 90]), 60, "#F5B731", bold=True),
         obj("Bell", at([0.5, 1], [0, -170], [150, 150], [0.5, 1]), [image("msg_offline", target=False)]),
-        label("Body", "May we tell you when your miners have filled up\nand your rewards are waiting?",
+        label("Body", "May we tell you when your miners have filled up and your rewards are waiting?",
               at([0.5, 1], [0, -340], [800, 160], [0.5, 1]), 38),
         button("YesButton", "YES", at([0.5, 0], [-200, 70], [340, 130]), path, "NotificationsPopup.OnYesPressed", "#3DDC84", 50),
         button("NoButton", "NO", at([0.5, 0], [200, 70], [340, 130]), path, "NotificationsPopup.OnNoPressed", "#8A8FA8", 50),

@@ -41,7 +41,7 @@ TutorialScript::Player TutorialScript::CurrentPlayer() const { return player_ ? 
 void TutorialScript::Init() {
     stage_.SetScreenButtonActive(false);
     completed_ = PlayerPrefs::GetInt(Keys::TutorialCompleted) == 1;
-    stage_.HideSpeaker();
+    HideSpeaker();
     if (!completed_) {
         SetCurrentTutorialQuestID(1);
         ResetTutorial();
@@ -110,7 +110,7 @@ void TutorialScript::EnterStep(int step) {
             return;
         case 3:
             stage_.TrackTutorialEvent("TUTORIAL_STEP_TAP_1", "tap_1");
-            stage_.HideSpeaker();
+            HideSpeaker();
             stage_.SetNavBarVisible(false);
             stage_.SetCoinVisible(false);
             delays_.After(QuestWindowDelayAfterFirstText, [this] { stage_.OpenQuestWindow(); });
@@ -122,7 +122,7 @@ void TutorialScript::EnterStep(int step) {
             stage_.SetNavBarVisible(false);
             return;
         case 5:
-            stage_.HideSpeaker();
+            HideSpeaker();
             stage_.SetNavBarVisible(false);
             return;
         case 6:
@@ -140,7 +140,7 @@ void TutorialScript::EnterStep(int step) {
             return;
         case 8:
             stage_.TrackTutorialEvent("TUTORIAL_STEP_OFFLINE", "offline");
-            stage_.HideSpeaker();
+            HideSpeaker();
             stage_.SetMinersTabButtons(Stage::MinersButtons::OnlyOfflineTab);
             stage_.ShowNavButtons(Stage::NavButtons::MinersOnly);
             return;
@@ -162,7 +162,7 @@ void TutorialScript::EnterStep(int step) {
             return;
         case 12:
             stage_.TrackTutorialEvent("TUTORIAL_STEP_CRYPTO", "crypto");
-            stage_.HideSpeaker();
+            HideSpeaker();
             stage_.ShowNavButtons(Stage::NavButtons::None);
             stage_.OpenQuestWindow();
             return;
@@ -175,7 +175,7 @@ void TutorialScript::EnterStep(int step) {
             stage_.UpdateLeaderboard();
             return;
         case 15:
-            stage_.HideSpeaker();
+            HideSpeaker();
             return;
         default:
             return;
@@ -215,6 +215,14 @@ void TutorialScript::CoinTapped() {
     if (!completed_ && GetCurrentTutorialStep() == 4) NextTutorialStep();
 }
 
+// A text taken away before its tap-to-continue surface came up leaves no surface behind: at the
+// coin step it would cover the coin and a tap would skip the quest.
+void TutorialScript::HideSpeaker() {
+    delays_.Cancel(screenButtonDelay_);
+    stage_.SetScreenButtonActive(false);
+    stage_.HideSpeaker();
+}
+
 void TutorialScript::SpeakerAnimatedIn() {
     delays_.Cancel(screenButtonDelay_);
     screenButtonDelay_ = delays_.After(ScreenButtonDelay, [this] {
@@ -230,7 +238,7 @@ void TutorialScript::ScreenButtonPressed() {
             NextTutorialStep();
             return;
         }
-        stage_.HideSpeaker();
+        HideSpeaker();
         stage_.ShowNavArrow(Stage::NavArrow::None);
         stage_.CloseMinersTab();
         stage_.OpenNotificationsPopup();
@@ -245,7 +253,7 @@ void TutorialScript::ScreenButtonPressed() {
     }
     if (superchargeStep2_) {
         superchargeStep2_ = false;
-        stage_.HideSpeaker();
+        HideSpeaker();
         stage_.OpenOfflineInfoPopup();
         return;
     }
@@ -254,7 +262,7 @@ void TutorialScript::ScreenButtonPressed() {
         Say("You can check out your\nvehicles and upgrades\nfrom the Hype tab.", true, Face::Wink, TextFader);
         return;
     }
-    stage_.HideSpeaker();
+    HideSpeaker();
 }
 
 void TutorialScript::CryptoTabClosed() {

@@ -134,6 +134,7 @@ private:
     void EnterStep(int step);
     void Complete();
     void Say(const std::string& text, bool label, CharacterEmote face, float fader);
+    void HideSpeaker();
     void Tip(const char* key, const std::string& text, CharacterEmote face);
     void SetStep(int step);
     Player CurrentPlayer() const;

@@ -69,7 +69,7 @@ constexpr std::array<Look, AvatarCount> Looks{{
     {2, 0x3A6FF0, Hair::Mohawk, Eyes::Shades, Extra::Goatee, Hat::None, 0xC23AC2, Shirt::Vest},
     {1, 0x7A4A22, Hair::Buzz, Eyes::Big, Extra::Freckles, Hat::None, 0x8CD23A, Shirt::Stripes},
     {3, 0x1C1C1C, Hair::Quiff, Eyes::Shades, Extra::Stubble, Hat::None, 0xB82828, Shirt::Suit},
-    {4, 0x3FBF5A, Hair::Short, Eyes::Narrow, Extra::Goatee, Hat::None, 0xF0F0F0, Shirt::Dollar},
+    {4, 0x3FBF5A, Hair::SidePart, Eyes::Big, Extra::Goatee, Hat::None, 0xF0F0F0, Shirt::Dollar},
     // Police car, tank, motorbike, road train, ice-cream truck.
     {1, 0x4A2E1A, Hair::Short, Eyes::Narrow, Extra::Moustache, Hat::Police, 0x1E2F6B, Shirt::Badge},
     {3, 0x2A2A2A, Hair::Buzz, Eyes::Dots, Extra::Stubble, Hat::ArmyHelmet, 0x5B6B2E, Shirt::Camo},
@@ -372,9 +372,9 @@ PixelImage PaintBody(bool male, int id) {
     Painter p(Size);
     const float shoulder = male ? 0.42f : 0.36f;
     // The neck starts at the top edge, where the head's chin overlaps it.
-    p.Box(0.5f, 0.72f, shoulder, 0.30f, 0.18f, cloth);
-    p.Box(0.5f, 0.22f, 0.07f, 0.22f, 0.03f, skin);
-    p.Polygon({{0.40f, 0.42f}, {0.5f, 0.56f}, {0.60f, 0.42f}}, skin);
+    p.Box(0.5f, 0.64f, shoulder, 0.40f, 0.18f, cloth);
+    p.Box(0.5f, 0.14f, 0.07f, 0.14f, 0.03f, skin);
+    p.Polygon({{0.40f, 0.24f}, {0.5f, 0.40f}, {0.60f, 0.24f}}, skin);
     switch (look.shirt) {
         case Shirt::Plain: break;
         case Shirt::Stripes:

@@ -25,6 +25,7 @@
 #include "persistence/VyTime.h"
 #include "platform/Keychain.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "support/FinishedTutorial.h"
 #include "support/SeparateBackend.h"
 #include "support/TempDir.h"
 
@@ -45,7 +46,7 @@ const std::string kShortRun = "8";
 
 // One game process over its data directory, to its end; answers the lines it logged this run.
 std::string RunGame(const fs::path& dataDir, const std::string& backendUrl, const std::string& seconds) {
-    fs::create_directories(dataDir);
+    testing_support::FinishTutorialInDataDir(dataDir);
     const std::string before = ReadFile(dataDir / "log.txt");
     const pid_t pid = Spawn({(kBinaryDir / "glimmerfold").string(), "--headless", "--seed", "7", "--backend", backendUrl,
                              "--data-dir", dataDir.string(), "--seconds", seconds},
@@ -119,7 +120,7 @@ TEST(BackendEndToEndTest, AnOutdatedClientStopsAtTheUpdatePopupWhoseButtonQuits)
     ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
     service.Admin({"set-title", "RequiredVersion", "999.0"}, dir.Path());
     const fs::path data = dir / "phone";
-    fs::create_directories(data);
+    testing_support::FinishTutorialInDataDir(data);
     std::ofstream(dir / "play.txt") << "7.0 press Canvas/PopupLayer/UpdatePrompt/Holder/StoreButton\n";
     const std::string command = "/usr/bin/env PATH= " + (kBinaryDir / "glimmerfold").string() +
                                 " --headless --seed 7 --backend " + service.Url() + " --data-dir " + data.string() +

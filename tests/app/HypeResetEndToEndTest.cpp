@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/SqlitePreferenceStore.h"
+#include "support/FinishedTutorial.h"
 #include "support/PngImage.h"
 #include "support/TempDir.h"
 
@@ -49,6 +50,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
         std::filesystem::create_directories(shots);
+        testing_support::FinishTutorialInDataDir(data());
     }
 
     // The third purchase's count-up runs one value a frame, so in a slow window (frames at the

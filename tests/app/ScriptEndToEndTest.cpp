@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/SqlitePreferenceStore.h"
+#include "support/FinishedTutorial.h"
 #include "support/RawPreferenceRows.h"
 #include "support/PngImage.h"
 #include "support/TempDir.h"
@@ -46,6 +47,7 @@ class ScriptEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
+        testing_support::FinishTutorialInDataDir(data());
     }
 
     // Runs the game offline over the test's data directory with this script and these options.

@@ -22,6 +22,7 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/RecordingScreens.h"
+#include "support/FinishedTutorial.h"
 #include "support/ScopedPreferenceStore.h"
 #include "ui/TutorialManager.h"
 
@@ -52,6 +53,7 @@ public:
     GameCoreWorld() : clock(std::make_shared<FixedDeviceClock>(DateTime(2024, 3, 5, 12, 0, 0))) {
         VyTime::SetClock(clock);
         VyTime::localTimeZone = TimeZoneInfo{TimeSpan::Zero(), "UTC"};
+        testing_support::FinishTutorial();
     }
     ~GameCoreWorld() { engine.DestroyAll(); }
     GameCoreWorld(const GameCoreWorld&) = delete;

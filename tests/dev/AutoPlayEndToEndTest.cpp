@@ -26,6 +26,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "platform/PlayerPrefs.h"
+#include "support/FinishedTutorial.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -77,6 +78,8 @@ struct GameRun {
 
 // The built program, headless and offline, with the bot playing for `seconds` game seconds.
 GameRun PlayBot(const fs::path& dataDir, double seconds, const std::string& more = "--autoplay") {
+    // The bot plays the game after the tutorial; nothing of a run is saved before it ends.
+    testing_support::FinishTutorialInDataDir(dataDir);
     const fs::path binary = fs::path(GF_BINARY_DIR) / "glimmerfold";
     const std::string command = binary.string() + " --headless --offline --seed 11 --seconds " + std::to_string(seconds) +
                                 " --data-dir " + dataDir.string() + " " + more + " 2>/dev/null";
@@ -195,6 +198,7 @@ TEST(AutoPlayEndToEnd, RowsAgreeWithTheEconomyFormulasOverTheStoredState) {
     options.autoplay = true;
     options.seconds = kMoreThanADay + 10;
     options.dataDir = dir / "data";
+    testing_support::FinishTutorialInDataDir(options.dataDir);
     {
         std::ostringstream out;
         app::Application application(options, [&seen](engine::Scene& scene) {

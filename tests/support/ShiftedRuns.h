@@ -17,6 +17,7 @@
 #include "backend/Service.h"
 #include "persistence/VyTime.h"
 #include "platform/Clock.h"
+#include "support/FinishedTutorial.h"
 
 namespace testing_support {
 
@@ -53,6 +54,8 @@ public:
         port_ = service_->Start("127.0.0.1", 0, dir / "backend.db");
         options.headless = true;
         options.dataDir = dir / "data";
+        // The players of these runs finished the tutorial long ago.
+        testing_support::FinishTutorialInDataDir(options.dataDir);
         options.backendUrl = "http://127.0.0.1:" + std::to_string(port_);
     }
 

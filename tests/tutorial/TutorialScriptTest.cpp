@@ -337,3 +337,22 @@ TEST_F(TutorialScriptTest, NextGenerationTipRepeatsWithItsVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+// A coin tapped before the tap text's surface came up: the surface must not come up over the
+// coin afterwards, or the next tap would skip the tap quest.
+TEST_F(TutorialScriptTest, ACoinTappedBeforeTheSurfaceCameUpLeavesNoSurfaceOverTheCoin) {
+    PlayUpTo(4);
+    script.SpeakerAnimatedIn();
+    script.Advance(0.5);
+    script.CoinTapped();
+    ASSERT_EQ(Step(), 5);
+    script.Advance(3.0);
+    EXPECT_FALSE(stage.screenButton);
+    script.QuestCompleted();
+    script.Advance(0.7);
+    EXPECT_EQ(Step(), 5) << "only closing the next quest's window moves on";
+}
+
+}  // namespace

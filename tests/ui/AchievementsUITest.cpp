@@ -20,6 +20,7 @@
 #include "support/AudioRecorder.h"
 #include "support/EngineFrames.h"
 #include "support/LogCapture.h"
+#include "support/FinishedTutorial.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
 #include "ui/AchievementInfo.h"
@@ -40,6 +41,7 @@ protected:
     AchievementsTab() {
         IntroLogos::wasShown = true;
         engine::ui::Screen::SetSize(540, 960);
+        testing_support::FinishTutorial();
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");
         testing_support::RunSeconds(world, 1.0);

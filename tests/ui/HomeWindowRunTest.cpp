@@ -21,6 +21,7 @@
 #include "rewards/MessageManager.h"
 #include "support/AudioRecorder.h"
 #include "support/LogCapture.h"
+#include "support/FinishedTutorial.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
 #include "ui/TutorialManager.h"
@@ -36,6 +37,7 @@ TEST(HomeWindowRun, FiftyTapsAreStoredAndTheHomeScreenIsShot) {
     ASSERT_TRUE(window.Ok());
     testing_support::UiDriver ui(world);
 
+    testing_support::FinishTutorial();
     world.RegisterScene("scene1", app::BuildScene1);
     world.LoadScene("scene1");
     for (int i = 0; i < 6 * 60 && (GameCore::instance == nullptr || !GameCore::instance->gameStarted); ++i) ui.Frames(1);

@@ -26,6 +26,7 @@
 #include "support/AudioRecorder.h"
 #include "support/EngineFrames.h"
 #include "support/LogCapture.h"
+#include "support/FinishedTutorial.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
 #include "ui/BuyButton.h"
@@ -50,6 +51,7 @@ class HypeScreenTest : public ::testing::Test {
 protected:
     HypeScreenTest() {
         IntroLogos::wasShown = true;
+        testing_support::FinishTutorial();
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");
         testing_support::RunSeconds(world, 1.0);

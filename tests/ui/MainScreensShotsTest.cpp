@@ -34,6 +34,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiObject.h"
 #include "persistence/PlayFabHandler.h"
+#include "support/FinishedTutorial.h"
 #include "support/AudioRecorder.h"
 #include "support/LogCapture.h"
 #include "support/PngImage.h"
@@ -59,6 +60,7 @@ class ShotWorld {
 public:
     ShotWorld() {
         IntroLogos::wasShown = true;  // the short logo wait of a repeat start
+        testing_support::FinishTutorial();
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");
         for (int i = 0; i < 6 * 60 && !Started(); ++i) world.RunFrame(kStep);

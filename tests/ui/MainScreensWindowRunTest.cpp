@@ -25,6 +25,7 @@
 #include "rewards/MessageManager.h"
 #include "support/AudioRecorder.h"
 #include "support/LogCapture.h"
+#include "support/FinishedTutorial.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
 #include "ui/TutorialManager.h"
@@ -51,6 +52,7 @@ TEST(MainScreensWindowRun, AMinerAndATapLevelBoughtOnTheirScreensAreStored) {
     const std::filesystem::path dir = std::filesystem::path(GF_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);
 
+    testing_support::FinishTutorial();
     world.RegisterScene("scene1", app::BuildScene1);
     world.LoadScene("scene1");
     for (int i = 0; i < 6 * 60 && (GameCore::instance == nullptr || !GameCore::instance->gameStarted); ++i) ui.Frames(1);

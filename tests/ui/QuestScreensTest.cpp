@@ -20,6 +20,7 @@
 #include "support/AudioRecorder.h"
 #include "support/EngineFrames.h"
 #include "support/LogCapture.h"
+#include "support/FinishedTutorial.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
 #include "ui/GameUIManager.h"
@@ -38,6 +39,7 @@ class QuestScreensTest : public ::testing::Test {
 protected:
     QuestScreensTest() {
         IntroLogos::wasShown = true;
+        testing_support::FinishTutorial();
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");
         testing_support::RunSeconds(world, 1.5);

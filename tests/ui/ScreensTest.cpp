@@ -33,6 +33,7 @@
 #include "support/AudioRecorder.h"
 #include "support/EngineFrames.h"
 #include "support/LogCapture.h"
+#include "support/FinishedTutorial.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
 #include "shop/ShopUi.h"
@@ -60,6 +61,7 @@ class ScreensTest : public ::testing::Test {
 protected:
     ScreensTest() {
         IntroLogos::wasShown = true;  // the short logo wait of a repeat start
+        testing_support::FinishTutorial();
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");
         testing_support::RunSeconds(world, 1.0);

@@ -23,6 +23,7 @@
 #include "rewards/MessageManager.h"
 #include "support/AudioRecorder.h"
 #include "support/LogCapture.h"
+#include "support/FinishedTutorial.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
 #include "ui/GameUIManager.h"
@@ -56,6 +57,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(window.Ok());
         std::filesystem::create_directories(dir);
+        testing_support::FinishTutorial();
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");
         for (int i = 0; i < 6 * 60 && (GameCore::instance == nullptr || !GameCore::instance->gameStarted); ++i) ui.Frames(1);
