@@ -158,7 +158,7 @@ def settings():
     avatar = obj("AvatarButton", at([0.5, 1], [0, -170], [860, 170]), [image("button", "#3B4275", imageType="Sliced"),
                                                                        click(path, "SettingsPopup.CharacterSelectionButtonPressed")], [
         obj("Face", at([0, 0.5], [90, 0], [140, 140]), [image("avatar_face_m_neutral_1", target=False)]),
-        label("Label", "CHANGE AVATAR", at([0, 0.5], [200, 0], [600, 90], [0, 0.5]), 44, bold=True, align="MiddleLeft"),
+        label("Label", "CHANGE AVATAR", at([0, 0.5], [250, 0], [560, 90], [0, 0.5]), 44, bold=True, align="MiddleLeft"),
     ])
     confirm = obj("ResetConfirm", stretch(), [image("panel", "#14172B", imageType="Sliced")], [
         label("Question", "Erase the whole game?\nEvery miner, coin and gem is lost for good.", at([0.5, 0.5], [0, 160], [820, 220]), 46, bold=True),

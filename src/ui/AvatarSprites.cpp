@@ -101,7 +101,10 @@ void HairBehind(Painter& p, const Look& look, bool male) {
     const bool longHair = look.hair == Hair::Long || !male;
     if (look.hair == Hair::Bald && male) return;
     if (longHair) {
-        p.Ellipse(Cx, Cy + 0.08f, R + 0.06f, 0.34f, Darker(hair, 0.85f));
+        // Falling down both sides of the face, never under the chin (it would read as a beard).
+        const Color back = Darker(hair, 0.85f);
+        p.Ellipse(Cx, Cy - 0.04f, R + 0.05f, R + 0.02f, back);
+        p.Box(Cx - R + 0.01f, Cy + 0.12f, 0.08f, 0.22f, 0.06f, back).Box(Cx + R - 0.01f, Cy + 0.12f, 0.08f, 0.22f, 0.06f, back);
     }
     if (look.hair == Hair::Curly) {
         for (int i = 0; i < 9; ++i) {

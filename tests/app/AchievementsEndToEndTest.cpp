@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/SqlitePreferenceStore.h"
+#include "support/FinishedTutorial.h"
 #include "support/PngImage.h"
 #include "support/TempDir.h"
 
@@ -38,6 +39,7 @@ std::string RunCommand(const std::string& command) {
 // Runs the game offline over dir/data with this script; the summary line it printed.
 nlohmann::json Play(const std::filesystem::path& dir, const std::string& script, const std::string& options) {
     const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
+    testing_support::FinishTutorialInDataDir(dir / "data");
     std::ofstream(dir / "play.txt") << script;
     const std::string out = RunCommand(binary.string() + " --offline --seed 1 --data-dir " + (dir / "data").string() +
                                        " --script " + (dir / "play.txt").string() + " " + options + " 2>" +

@@ -15,6 +15,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/Keychain.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "support/FinishedTutorial.h"
 #include "support/SeparateBackend.h"
 #include "support/TempDir.h"
 
@@ -65,7 +66,7 @@ protected:
 
     // One headless run over the data directory; the log lines of this run.
     std::string Play(const std::vector<std::string>& connection, const std::string& script, const std::string& seconds) {
-        fs::create_directories(data());
+        testing_support::FinishTutorialInDataDir(data());
         std::ofstream(dir / "play.txt") << script;
         const std::string before = ReadFile(data() / "log.txt");
         std::vector<std::string> args{(kBinaryDir / "glimmerfold").string(), "--headless", "--seed", "3", "--data-dir",

@@ -144,7 +144,9 @@ TEST(DeveloperKeys, DeleteAllWipesOnceAndALeftoverFlagKeepsLaterProgress) {
     EXPECT_EQ(world.player().cash, 0);
     EXPECT_EQ(PlayerPrefs::GetInt(GameCore::DeleteAllAtStartKey), 1);
 
-    // Progress after the wipe; no cloud copy came to clear the flag.
+    // Progress after the wipe, once the new player is past the tutorial (nothing is saved
+    // before); no cloud copy came to clear the flag.
+    TutorialManager::SkipAllTutorials();
     world.player().AddCash(42);
     world.core->SaveGame(false, false);
     engine::GameObject::DestroyImmediate(world.core->gameObject());
