@@ -143,7 +143,7 @@ def notifications():
 def settings():
     path = POPUPS + "/SettingsPopup"
     comp = {"type": "SettingsPopup", "fader": "./Fader", "holder": "./Holder",
-            "characterSelection": POPUPS + "/CharacterSelection",
+            "characterSelection": POPUPS + "/CharacterSelection", "cloudBackupPopup": POPUPS + "/CloudBackupPopup",
             "musicToggleText": "./Holder/MusicButton/Label", "soundToggleText": "./Holder/SoundButton/Label",
             "notificationToggleText": "./Holder/NotificationsButton/Label",
             "hapticToggleText": "./Holder/HapticButton/Label", "autotapperToggleText": "./Holder/AutoTapperButton/Label",

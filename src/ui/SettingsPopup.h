@@ -19,6 +19,7 @@ class CharacterSelection;
 class SettingsPopup : public engine::ComponentOf<SettingsPopup, StandardPopup>, public ISettingsEffects {
 public:
     engine::Ref<CharacterSelection> characterSelection;
+    // The account popup with the backup state and logins.
     engine::Ref<StandardPopup> cloudBackupPopup;
     engine::Ref<engine::ui::Text> musicToggleText, soundToggleText, notificationToggleText, hapticToggleText,
         autotapperToggleText, cloudBackupText, playFabIDText, autoplayButtonText;
