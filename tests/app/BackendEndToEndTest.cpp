@@ -255,6 +255,7 @@ TEST(BackendEndToEndTest, AFacebookLoginLinksTheAccountAndASecondDeviceTakesItsC
     SeparateBackend service(dir.Path());
     ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
 
+    testing_support::FinishTutorialInDataDir(dir / "phone");
     AsFacebookPlayer(dir / "phone", "fb-ann");
     const nlohmann::json phone =
         RunScripted(dir / "phone", service.Url(),
