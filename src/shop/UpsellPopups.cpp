@@ -11,6 +11,7 @@
 #include "shop/PurchaseCompletePopup.h"
 #include "shop/ShopRowLook.h"
 #include "shop/ShopUi.h"
+#include "traffic/VehiclesManager.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/ReceiveOfflineCoinsUI.h"
@@ -30,6 +31,12 @@ bool GiftFiestaRunning() {
     const GameCore* core = GameCore::instance.Get();
     const RandomGiftManager* gifts = core != nullptr ? core->GetRandomGiftManager() : nullptr;
     return gifts != nullptr && gifts->GiftFiestaRunning();
+}
+
+// No street (a scene without one) counts as quiet.
+bool StreetEmpty() {
+    const GameCore* core = GameCore::instance.Get();
+    return core == nullptr || core->VehiclesManager == nullptr || core->VehiclesManager->IsStreetEmpty();
 }
 
 }  // namespace
@@ -75,8 +82,9 @@ void FreeGemsReachedPopup::ShowAsSoonAsPossible() {
 
 engine::Coroutine FreeGemsReachedPopup::WaitForQuietStreet(engine::Ref<FreeGemsReachedPopup> popup) {
     while (GiftFiestaRunning()) co_await engine::WaitForFrame();
-    // Still to be completed: the street (VehiclesManager::IsStreetEmpty and OnStreetBecameEmpty);
-    // until vehicles drive, the street is always empty.
+    // A car still driving may drop gems the player could not take any more: show the limit
+    // once the street is quiet.
+    while (!StreetEmpty()) co_await engine::WaitForFrame();
     if (FreeGemsReachedPopup* shown = popup) shown->InternalShow();
 }
 

@@ -289,11 +289,11 @@ TEST_F(ShopScreenTest, ThePurchaseConfirmationQueueShowsEachEntryAndAnnouncesThe
 
 TEST_F(ShopScreenTest, TheFreeGemsPopupWaitsForTheFiestaAndIgnoresPressesInItsFirstHalfSecond) {
     auto& popup = *ResolvePath(kPopups + "/FreeGemsReachedPopup")->GetComponent<FreeGemsReachedPopup>();
-    core().GetRandomGiftManager()->giftsLeftInFiesta = 3;
+    core().GetRandomGiftManager()->remainingGiftsInFiesta = 3;
     popup.ShowAsSoonAsPossible();
     ui.Frames(5);
     EXPECT_FALSE(popup.IsOpen());
-    core().GetRandomGiftManager()->giftsLeftInFiesta = 0;
+    core().GetRandomGiftManager()->remainingGiftsInFiesta = 0;
     ui.Frames(2);
     ASSERT_TRUE(popup.IsOpen());
     EXPECT_EQ(TextAt(kPopups + "/FreeGemsReachedPopup/holder/gemAmountText"), "25/25");
