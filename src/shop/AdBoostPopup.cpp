@@ -189,7 +189,7 @@ void AdBoostPopup::AdFinished() {
     UpdateUI();
     engine::Audio::Play(AudioIDs::adBoost);
     if (TutorialManager* tutorial = TutorialManager::Of(GameCore::instance.Get())) {
-        if (!tutorial->hasSeenAdBoostTutorial) tutorial->SkipAdBoostTutorial();
+        if (!tutorial->HasSeenAdBoostTutorial()) tutorial->SkipAdBoostTutorial();
     }
 }
 
