@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/SqlitePreferenceStore.h"
+#include "support/FinishedTutorial.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -34,6 +35,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
         std::filesystem::create_directories(data());
+        testing_support::FinishTutorialInDataDir(data());
         platform::SqlitePreferenceStore store(data() / "prefs.db");
         store.SetInt("FIRSTSTART", 1);
         store.SetInt("PLAYER_LEVEL", 11);

@@ -276,6 +276,8 @@ TEST(BackendEndToEndTest, AFacebookLoginLinksTheAccountAndASecondDeviceTakesItsC
     const int phoneGems = StoredGems(dir / "phone");
     EXPECT_EQ(service.Players(dir.Path()).size(), 1U);
 
+    // The same player past the tutorial on the tablet too, so the Fame tab is open to them.
+    testing_support::FinishTutorialInDataDir(dir / "tablet");
     AsFacebookPlayer(dir / "tablet", "fb-ann");
     const nlohmann::json tablet = RunScripted(
         dir / "tablet", service.Url(),

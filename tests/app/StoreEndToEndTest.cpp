@@ -60,7 +60,7 @@ TEST_F(StoreEndToEnd, TheMinersScreensOfferIsBoughtOnSuccessOnly) {
     for (const char* answer : {"succeed", "cancel", "fail"}) {
         SCOPED_TRACE(answer);
         std::filesystem::remove_all(data());
-        std::filesystem::create_directories(data());
+        testing_support::FinishTutorialInDataDir(data());
         Settings(std::string("{\"answer\": \"") + answer + "\", \"reason\": \"card declined\"}");
         ASSERT_TRUE(Play(9, BuyPermanentOfflineLevel()).is_object()) << game.Stderr();
         const bool succeeded = std::string(answer) == "succeed";

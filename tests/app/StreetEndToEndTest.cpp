@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/SqlitePreferenceStore.h"
+#include "support/FinishedTutorial.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -34,6 +35,7 @@ GameRun PlayHeadless(const testing_support::TempDir& dir, const std::string& scr
     const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
     if (!std::filesystem::exists(binary)) return {{}, "no game at " + binary.string()};
     std::ofstream(dir / "script.txt") << script;
+    testing_support::FinishTutorialInDataDir(dir / "data");
     const std::string command = binary.string() + " --headless --offline --seed 3 --seconds " + std::to_string(seconds) +
                                 " --data-dir " + (dir / "data").string() + " --script " + (dir / "script.txt").string() +
                                 " 2>" + (dir / "err.txt").string();

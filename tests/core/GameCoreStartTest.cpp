@@ -173,10 +173,11 @@ TEST(DeveloperKeys, SkipTutorialsIsOneShotAndMarksTheTutorialDone) {
     EXPECT_TRUE(TutorialManager::tutorialCompleted);
 }
 
-// The tutorial counts as finished from the first start, but the street's first-tap hint waits
-// for the player's first vehicle gift; only the developer's skip marks it seen.
+// A start never marks the street's first-tap hint seen: it waits for the player's first vehicle
+// gift; only the developer's skip marks it.
 TEST(DeveloperKeys, AFinishedTutorialLeavesTheFirstTapHintToTheStreet) {
     GameCoreWorld world;
+    PlayerPrefs::SetInt(PlayerPrefKeys::PlayerHasTappedVehicle, 0);
     world.StartedCore();
     EXPECT_TRUE(TutorialManager::tutorialCompleted);
     EXPECT_EQ(PlayerPrefs::GetInt(PlayerPrefKeys::PlayerHasTappedVehicle), 0);

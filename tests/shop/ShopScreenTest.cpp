@@ -25,6 +25,7 @@
 #include "shop/ShopUi.h"
 #include "shop/StoreConfirmDialog.h"
 #include "shop/UpsellPopups.h"
+#include "support/FinishedTutorial.h"
 #include "support/AudioRecorder.h"
 #include "support/EngineFrames.h"
 #include "support/LogCapture.h"
@@ -47,6 +48,7 @@ class ShopScreenTest : public ::testing::Test {
 protected:
     ShopScreenTest() {
         IntroLogos::wasShown = true;
+        testing_support::FinishTutorial();
         // Answered before: the consent question would cover the shop once the device is online.
         UserConsentState::Save(UserConsentStates::NotNeeded);
         world.RegisterScene("scene1", app::BuildScene1);

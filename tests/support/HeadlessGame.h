@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "support/FinishedTutorial.h"
 
 namespace testing_support {
 
@@ -26,6 +27,8 @@ public:
     explicit HeadlessGame(std::filesystem::path workDir)
         : work_(std::move(workDir)), binary_(std::filesystem::path(GF_BINARY_DIR) / "glimmerfold") {
         std::filesystem::create_directories(Data());
+        // A player past the first-run tutorial, whose steps would hold every other control.
+        FinishTutorialInDataDir(Data());
     }
 
     bool Built() const { return std::filesystem::exists(binary_); }

@@ -58,6 +58,8 @@ struct LegacyStreet {
 
 TEST(LegacyStreet, ItParksItsVehiclesWhenMadeAndOnlyATappingPlayerMeetsTheTank) {
     LegacyStreet s;
+    // A player who never tapped a vehicle (the finished tutorial's skip marks it tapped).
+    platform::PlayerPrefs::SetInt(PlayerPrefKeys::PlayerHasTappedVehicle, 0);
     EXPECT_FALSE(s.car->gameObject().ActiveSelf());
     EXPECT_FALSE(s.tank->gameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(s.car->transform().LocalPosition().x, 12.0f);

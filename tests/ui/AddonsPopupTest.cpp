@@ -25,6 +25,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/TextFormat.h"
 #include "rewards/Gifts.h"
+#include "support/FinishedTutorial.h"
 #include "support/AudioRecorder.h"
 #include "support/EngineFrames.h"
 #include "support/LogCapture.h"
@@ -51,6 +52,7 @@ class AddonsPopupTest : public ::testing::Test {
 protected:
     AddonsPopupTest() {
         IntroLogos::wasShown = true;
+        testing_support::FinishTutorial();
         engine::ui::Screen::SetSize(540, 960);
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/RandomGiftManager.h"
+#include "support/FinishedTutorial.h"
 #include "support/AudioRecorder.h"
 #include "support/EngineFrames.h"
 #include "support/LogCapture.h"
@@ -43,6 +44,7 @@ class VehicleScreens : public ::testing::Test {
 protected:
     VehicleScreens() {
         IntroLogos::wasShown = true;
+        testing_support::FinishTutorial();
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");
         testing_support::RunSeconds(world, 1.0);
