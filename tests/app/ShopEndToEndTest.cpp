@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/SqlitePreferenceStore.h"
+#include "support/FinishedTutorial.h"
 #include "support/SeparateBackend.h"
 #include "support/TempDir.h"
 
@@ -27,7 +28,7 @@ const std::string kList = "Canvas/TabLayer/ShopScreen/ScrollView/contentHolder";
 
 // One headless run over DATA; its summary line, or null.
 nlohmann::json Play(const fs::path& data, const std::vector<std::string>& more, const std::string& seconds) {
-    fs::create_directories(data);
+    testing_support::FinishTutorialInDataDir(data);
     std::vector<std::string> args{(kBinaryDir / "glimmerfold").string(), "--headless", "--seed", "3", "--data-dir", data.string(),
                                   "--seconds", seconds};
     args.insert(args.end(), more.begin(), more.end());

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/SqlitePreferenceStore.h"
+#include "support/FinishedTutorial.h"
 #include "support/PngImage.h"
 #include "support/TempDir.h"
 
@@ -50,7 +51,7 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
         std::filesystem::create_directories(shots);
         // A player after a first reset, with gems for a reskill and the street already known.
-        std::filesystem::create_directories(data());
+        testing_support::FinishTutorialInDataDir(data());
         platform::SqlitePreferenceStore store(data() / "prefs.db");
         store.SetInt("FIRSTSTART", 1);
         store.SetInt("PLAYER_LEVEL", 6);
