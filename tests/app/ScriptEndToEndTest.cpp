@@ -317,6 +317,7 @@ protected:
     std::pair<int, int> SeedWithAHundredTapQuest() {
         for (int seed = 23; seed < 23 + 120; ++seed) {
             std::filesystem::remove_all(data());
+            testing_support::FinishTutorialInDataDir(data());
             Play("", "--headless --seconds 6 --seed " + std::to_string(seed));
             const StoredQuest quest = Stored();
             if (quest.type == "TAP" && quest.begin == "0" && quest.goal == "100" && (quest.roll < 50 || quest.roll >= 95)) {
@@ -333,6 +334,7 @@ TEST_F(QuestEndToEnd, TapsCompleteTheRolledQuestTheClaimPaysAndACrashKeepsTheNex
     const auto [seed, roll] = SeedWithAHundredTapQuest();
     ASSERT_GT(seed, 0) << "no seed among 120 rolls a 100-tap quest";
     std::filesystem::remove_all(data());
+    testing_support::FinishTutorialInDataDir(data());
     const std::string seedOption = " --seed " + std::to_string(seed);
 
     // 100 taps ($100), the first miner bought so that a cash reward is worth something, the
