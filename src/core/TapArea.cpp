@@ -116,7 +116,9 @@ void TapArea::Update() {
     // good: once no pointer is down anywhere, the coin is released.
     if (fingerCount > 0 && !AnyPointerDown()) ReleaseLastFinger();
 
-    if (GlobalSettings::IsAutotapperOn() && fingerCount >= 1 && autoTapSpeed > 0) {
+    // The stored setting is read only while a finger is down: a lookup in the store every frame
+    // for a coin nobody holds cost a measurable share of the frame.
+    if (fingerCount >= 1 && autoTapSpeed > 0 && GlobalSettings::IsAutotapperOn()) {
         timeCounter -= dt;
         if (timeCounter <= 0) {
             if (multiTapVisualizationUpdate > 0) {

@@ -50,16 +50,32 @@ std::optional<float> EnterBox(Vector2 origin, Vector2 direction, Vector2 half) {
 
 Vector2 Collider2D::WorldCenter() const { return transform().TransformPoint(offset_).XY(); }
 
-bool Collider2D::Overlaps(const Collider2D& other) const {
-    const auto* circleA = dynamic_cast<const CircleCollider2D*>(this);
-    const auto* circleB = dynamic_cast<const CircleCollider2D*>(&other);
-    if (circleA != nullptr && circleB != nullptr) {
-        return Vector2::Distance(WorldCenter(), other.WorldCenter()) <= circleA->WorldRadius() + circleB->WorldRadius();
-    }
-    if (circleA != nullptr) return CircleMeetsBox(WorldCenter(), circleA->WorldRadius(), other.Bounds());
-    if (circleB != nullptr) return CircleMeetsBox(other.WorldCenter(), circleB->WorldRadius(), Bounds());
-    return BoxesMeet(Bounds(), other.Bounds());
+namespace {
+
+// A collider's place in the world, worked out once for all the pairs it is checked in.
+struct WorldShape {
+    Rect bounds;
+    Vector2 centre;
+    std::optional<float> radius;
+};
+
+WorldShape ShapeOf(const Collider2D& collider) {
+    WorldShape shape{collider.Bounds(), {}, collider.RoundRadius()};
+    if (shape.radius) shape.centre = collider.WorldCenter();
+    return shape;
 }
+
+bool ShapesMeet(const WorldShape& a, const WorldShape& b) {
+    if (!BoxesMeet(a.bounds, b.bounds)) return false;
+    if (a.radius && b.radius) return Vector2::Distance(a.centre, b.centre) <= *a.radius + *b.radius;
+    if (a.radius) return CircleMeetsBox(a.centre, *a.radius, b.bounds);
+    if (b.radius) return CircleMeetsBox(b.centre, *b.radius, a.bounds);
+    return true;
+}
+
+}  // namespace
+
+bool Collider2D::Overlaps(const Collider2D& other) const { return ShapesMeet(ShapeOf(*this), ShapeOf(other)); }
 
 void Collider2D::OnEnable() { enabledColliders.Get().push_back(this); }
 
@@ -72,17 +88,18 @@ void Collider2D::LateUpdate() {
     if (!isTrigger_) return;
     std::vector<std::weak_ptr<Component>> now;
     std::vector<Collider2D*> entered;
+    const WorldShape self = ShapeOf(*this);
     // Listeners run only after this walk, so nothing changes the list meanwhile.
     for (Collider2D* other : enabledColliders.Get()) {
         if (other == this || !other->IsActiveAndEnabled() || !other->IsTrigger()) continue;
-        if (&other->gameObject() == &gameObject() || !Overlaps(*other)) continue;
+        if (&other->gameObject() == &gameObject() || !ShapesMeet(self, ShapeOf(*other))) continue;
         now.push_back(other->WeakSelf<Component>());
         const bool known = std::any_of(contacts_.begin(), contacts_.end(),
                                        [other](const std::weak_ptr<Component>& c) { return c.lock().get() == other; });
         if (!known) entered.push_back(other);
     }
     contacts_ = std::move(now);
-    const std::weak_ptr<Component> self = WeakSelf<Component>();
+    const std::weak_ptr<Component> alive = WeakSelf<Component>();
     for (Collider2D* other : entered) {
         for (ITriggerListener* listener : gameObject().GetComponents<ITriggerListener>()) {
             auto* component = dynamic_cast<Component*>(listener);
@@ -90,7 +107,7 @@ void Collider2D::LateUpdate() {
             listener->OnTriggerEnter2D(*other);
         }
         onTriggerEnter_.Invoke(*other);
-        if (self.expired() || !IsActiveAndEnabled()) return;  // a listener removed us
+        if (alive.expired() || !IsActiveAndEnabled()) return;  // a listener removed us
     }
 }
 

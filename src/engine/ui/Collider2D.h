@@ -41,6 +41,9 @@ public:
     // The world box around the collider.
     virtual Rect Bounds() const = 0;
     Vector2 WorldCenter() const;
+    // The world radius of a round collider; nothing for a box. Lets overlap checks, which run
+    // for every pair of triggers each frame, tell the shapes apart without a cast.
+    virtual std::optional<float> RoundRadius() const { return std::nullopt; }
 
 protected:
     void LateUpdate() override;
@@ -73,6 +76,7 @@ public:
     void SetRadius(float radius) { radius_ = radius; }
     // The radius scaled by the larger of the object's x and y scales.
     float WorldRadius() const;
+    std::optional<float> RoundRadius() const override { return WorldRadius(); }
     bool OverlapPoint(Vector2 worldPoint) const override;
     std::optional<float> RayEntry(Vector2 origin, Vector2 direction) const override;
     Rect Bounds() const override;
