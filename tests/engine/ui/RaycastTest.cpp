@@ -153,3 +153,51 @@ TEST_F(RaycastTest, RayAlongTheStreetMeetsTheNearestEntryWithinItsLength) {
 }
 
 }  // namespace
+
+namespace {
+
+// Trigger contacts between round and box shapes: the boxes around two shapes may meet while
+// the shapes do not (a ball off a box's corner, two balls on a diagonal).
+TEST(ColliderOverlapTest, ShapesMeetOnlyWhereTheyTouch) {
+    struct Case {
+        const char* name;
+        bool firstRound;
+        Vector3 secondAt;
+        bool secondRound;
+        bool meet;
+    };
+    // The first shape sits at the origin: a unit ball (radius 1) or a 2 × 2 box.
+    const Case cases[] = {
+        {"boxes side by side", false, {1.9f, 0, 0}, false, true},
+        {"boxes apart", false, {2.1f, 0, 0}, false, false},
+        {"balls touching", true, {1.9f, 0, 0}, true, true},
+        {"balls on a diagonal, boxes meeting", true, {1.6f, 1.6f, 0}, true, false},
+        {"ball off a box's corner", false, {1.8f, 1.8f, 0}, true, false},
+        {"ball on a box's side", false, {1.9f, 0.5f, 0}, true, true},
+        {"box off a ball's rim", true, {1.8f, 1.8f, 0}, false, false},
+    };
+    for (const Case& c : cases) {
+        engine::Engine engine;
+        auto shape = [](const char* name, Vector3 at, bool round) -> engine::ui::Collider2D& {
+            GameObject& object = GameObject::Create(name);
+            object.transform().SetPosition(at);
+            if (round) {
+                CircleCollider2D& ball = object.AddComponent<CircleCollider2D>();
+                ball.SetRadius(1);
+                return ball;
+            }
+            BoxCollider2D& box = object.AddComponent<BoxCollider2D>();
+            box.SetSize({2, 2});
+            return box;
+        };
+        engine::ui::Collider2D& first = shape("first", {0, 0, 0}, c.firstRound);
+        engine::ui::Collider2D& second = shape("second", c.secondAt, c.secondRound);
+        int contacts = 0;
+        first.OnTriggerEnter().AddListener([&contacts](engine::ui::Collider2D&) { ++contacts; });
+        engine.RunFrame(0.0f);
+        EXPECT_EQ(first.Overlaps(second), c.meet) << c.name;
+        EXPECT_EQ(contacts, c.meet ? 1 : 0) << c.name;
+    }
+}
+
+}  // namespace
