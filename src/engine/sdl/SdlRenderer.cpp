@@ -112,6 +112,49 @@ std::optional<AxisQuad> AxisQuadOf(const ui::DrawCommand& command, float surface
     return quad;
 }
 
+// A picture turned about its centre: a rectangle that is not upright, unmirrored, with one
+// colour and the picture's part upright in it, in the surface's pixels, y down.
+struct TurnedQuad {
+    SDL_FRect unturned{};  // where it would lie upright, turned about its centre by angle
+    double angle = 0.0;    // degrees, clockwise on the surface
+    AxisQuad part;         // the colour and the picture's part (its destination unused)
+};
+
+std::optional<TurnedQuad> TurnedQuadOf(const ui::DrawCommand& command, float surfaceHeight) {
+    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (command.vertices.size() != 4 || command.indices.size() != 6) return std::nullopt;
+    if (!std::equal(command.indices.begin(), command.indices.end(), std::begin(kQuadIndices))) return std::nullopt;
+    const ui::UiVertex& bl = command.vertices[0];
+    const ui::UiVertex& tl = command.vertices[1];
+    const ui::UiVertex& tr = command.vertices[2];
+    const ui::UiVertex& br = command.vertices[3];
+    const bool oneColour = bl.color == tl.color && bl.color == tr.color && bl.color == br.color;
+    const bool uprightUv = bl.uv.x == tl.uv.x && tr.uv.x == br.uv.x && bl.uv.y == br.uv.y && tl.uv.y == tr.uv.y &&
+                           bl.uv.x < br.uv.x && tl.uv.y < bl.uv.y;
+    if (!oneColour || !uprightUv) return std::nullopt;
+    auto onSurface = [surfaceHeight](const ui::UiVertex& v) { return Vector2{v.position.x, surfaceHeight - v.position.y}; };
+    const Vector2 b = onSurface(bl), t = onSurface(tl), r = onSurface(tr), d = onSurface(br);
+    const Vector2 across{d.x - b.x, d.y - b.y};
+    const Vector2 up{t.x - b.x, t.y - b.y};
+    const float width = std::hypot(across.x, across.y);
+    const float height = std::hypot(up.x, up.y);
+    if (width < 1.0f || height < 1.0f) return std::nullopt;
+    // A rectangle (the fourth corner where the other three put it, square corners), drawn the
+    // right way round (up lies a quarter turn anticlockwise of across on the surface).
+    const bool closes = std::abs(t.x + across.x - r.x) <= 0.5f && std::abs(t.y + across.y - r.y) <= 0.5f;
+    const bool square = std::abs(across.x * up.x + across.y * up.y) <= 1e-3f * width * height;
+    const bool unmirrored = across.x * up.y - across.y * up.x < 0.0f;
+    if (!closes || !square || !unmirrored) return std::nullopt;
+    TurnedQuad quad;
+    const float cx = (b.x + r.x) * 0.5f, cy = (b.y + r.y) * 0.5f;
+    quad.unturned = {cx - width * 0.5f, cy - height * 0.5f, width, height};
+    quad.angle = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
+    quad.part.corner = bl;
+    quad.part.uvMin = {bl.uv.x, tl.uv.y};
+    quad.part.uvMax = {br.uv.x, bl.uv.y};
+    return quad;
+}
+
 // The texels of the quad's part of the picture.
 SDL_Rect SourceRect(SDL_Texture* texture, const AxisQuad& quad) {
     int width = 0;
@@ -498,6 +541,17 @@ void SdlRenderer::DrawCommand(const ui::DrawCommand& command, SDL_Texture* textu
             SDL_RenderCopyExF(renderer_, texture, &source, &quad->destination, 0.0, nullptr, static_cast<SDL_RendererFlip>(quad->flip));
         }
         return;
+    }
+    if (command.texture.kind != ui::TextureSource::Kind::None) {
+        if (const auto turned = TurnedQuadOf(command, static_cast<float>(height))) {
+            // The renderer turns a whole picture far faster than it fills its two triangles.
+            const Color& color = turned->part.corner.color;
+            const SDL_Rect source = SourceRect(texture, turned->part);
+            SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+            SDL_SetTextureAlphaMod(texture, Byte(color.a));
+            SDL_RenderCopyExF(renderer_, texture, &source, &turned->unturned, turned->angle, nullptr, SDL_FLIP_NONE);
+            return;
+        }
     }
     vertices_.clear();
     for (const ui::UiVertex& v : command.vertices) {

@@ -102,8 +102,8 @@ protected:
 
 bool Near(Pixel p, int r, int g, int b) { return std::abs(p.r - r) <= 3 && std::abs(p.g - g) <= 3 && std::abs(p.b - b) <= 3; }
 
-// Upright quads take the renderer's copy, others its geometry: both must show the picture the
-// same way, mirrored, partly filled, tinted, faded or turned.
+// Upright quads take the renderer's copy, turned pictures its turning copy, others its geometry:
+// all must show the picture the same way, mirrored, partly filled, tinted, faded or turned.
 TEST_F(WindowDrawing, EveryKindOfQuadShowsItsPicture) {
     using engine::ui::Image;
     // Left half red, right half blue.
@@ -129,6 +129,12 @@ TEST_F(WindowDrawing, EveryKindOfQuadShowsItsPicture) {
     image("Turned", {260, 140}).transform().SetLocalEulerAngles({0, 0, 45});
     image("HalfTurned", {500, 240}).transform().SetLocalEulerAngles({0, 0, 180});  // spans x 400..500, y 140..240
     Placed("Flat", root, {260, 300}, {100, 100}).AddComponent<Image>().SetColor({1, 1, 0, 1});
+    Image& turnedFaded = image("TurnedFaded", {140, 300});
+    turnedFaded.transform().SetLocalEulerAngles({0, 0, 45});
+    turnedFaded.SetColor({1, 1, 1, 0.5f});
+    Image& turnedMirrored = image("TurnedMirrored", {460, 300});
+    turnedMirrored.transform().SetLocalScale({-1, 1, 1});
+    turnedMirrored.transform().SetLocalEulerAngles({0, 0, 45});
 
     const Png png = Shot();
     ASSERT_TRUE(png.Ok());
@@ -149,6 +155,13 @@ TEST_F(WindowDrawing, EveryKindOfQuadShowsItsPicture) {
     EXPECT_TRUE(Near(at(420, 190), 0, 0, 255)) << "a half turn: blue on the left";
     EXPECT_TRUE(Near(at(480, 190), 255, 0, 0));
     EXPECT_TRUE(Near(at(300, 350), 255, 255, 0));
+    // Local (25, 50) and (75, 50) again, faded: half their colour over the background.
+    EXPECT_NEAR(at(122, 353).r, 128 + at(5, 353).r / 2, 4) << "turned and faded: red on the way up";
+    EXPECT_NEAR(at(158, 388).b, 128 + at(5, 388).b / 2, 4);
+    EXPECT_LT(at(158, 388).r, 140);
+    // Mirrored first, then turned: local (25, 50) lands at (-25, 50) turned, and is still red.
+    EXPECT_TRUE(Near(at(407, 318), 255, 0, 0)) << "turned and mirrored";
+    EXPECT_TRUE(Near(at(372, 282), 0, 0, 255));
 }
 
 // A sliced panel of any size shows its picture's rounded corners as they were painted, soft
