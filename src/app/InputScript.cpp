@@ -20,7 +20,7 @@ constexpr VerbName kVerbs[] = {{"tap", Verb::Tap},     {"press", Verb::Press},  
                                {"back", Verb::Back},   {"key", Verb::Key},       {"pause", Verb::Pause},
                                {"resume", Verb::Resume}, {"quit", Verb::Quit}, {"kill", Verb::Kill},   {"screenshot", Verb::Screenshot},
                                {"type", Verb::Type},   {"erase", Verb::Erase},   {"enter", Verb::Enter},
-                               {"cancel", Verb::Cancel}};
+                               {"cancel", Verb::Cancel}, {"await", Verb::Await}};
 
 constexpr std::string_view kSpace = " \t\r";
 
@@ -110,7 +110,8 @@ std::string ParseLine(std::string_view content, double lastTime, ScriptLine& lin
     line.verb = *verb;
     switch (line.verb) {
         case Verb::Tap: line.point = parser.Point(); break;
-        case Verb::Press: line.path = parser.Rest("object path"); break;
+        case Verb::Press:
+        case Verb::Await: line.path = parser.Rest("object path"); break;
         case Verb::Screenshot: line.path = parser.Rest("file"); break;
         case Verb::Type: line.path = parser.Rest("text"); break;
         case Verb::Erase:

@@ -11,7 +11,7 @@ namespace app {
 
 // One line of a --script file: at game time `time`, what the player does.
 struct ScriptLine {
-    enum class Verb { Tap, Press, Hold, Back, Key, Pause, Resume, Quit, Kill, Screenshot, Type, Erase, Enter, Cancel };
+    enum class Verb { Tap, Press, Hold, Back, Key, Pause, Resume, Quit, Kill, Screenshot, Type, Erase, Enter, Cancel, Await };
 
     double time = 0.0;
     Verb verb = Verb::Tap;
@@ -32,6 +32,9 @@ struct InputScript {
 // Lines are "TIME VERB ARGS": blank lines and everything after '#' are ignored. Verbs:
 //   tap X Y            a finger down and up at a screen point
 //   press PATH         a tap at the centre of the object at PATH (the rest of the line)
+//   await PATH         holds the script until a press of PATH would land (at most 10 game seconds;
+//                      then an error); every later line moves by the time waited, so a script
+//                      need not guess how long a loaded machine takes to bring a screen up
 //   hold X Y SECONDS   a finger down at a screen point, lifted SECONDS later
 //   screenshot FILE    the window's picture once the frame is drawn, as a PNG (the rest of the line)
 //   key FN             function key N (1..11) pressed for one frame (F9: the developer build's

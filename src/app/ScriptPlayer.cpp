@@ -52,8 +52,11 @@ engine::RawInput ScriptPlayer::NextInput() {
     const double now = world_.TimeData().gameTime;
     engine::RawInput input;
     LiftDue(now, input);
-    while (!quit_ && next_ < script_.lines.size() && script_.lines[next_].time <= now) {
-        Play(script_.lines[next_++], now, input);
+    while (!quit_ && next_ < script_.lines.size() && script_.lines[next_].time + shift_ <= now) {
+        const ScriptLine& line = script_.lines[next_];
+        if (line.verb == ScriptLine::Verb::Await && !AwaitDone(line, now)) break;
+        Play(line, now, input);
+        ++next_;
     }
     return input;
 }
@@ -82,6 +85,7 @@ void ScriptPlayer::Play(const ScriptLine& line, double now, engine::RawInput& in
         case Verb::Erase: input.text.erased += static_cast<int>(line.duration); break;
         case Verb::Enter: input.text.submitted = true; break;
         case Verb::Cancel: input.text.cancelled = true; break;
+        case Verb::Await: break;
     }
 }
 
@@ -99,27 +103,47 @@ void ScriptPlayer::TakeDueScreenshots() {
 // Presses only what a player's tap at the object's centre would press now, so that the script
 // cannot reach through a popup or press a hidden or disabled button.
 void ScriptPlayer::Press(const ScriptLine& line, engine::RawInput& input) {
+    engine::Vector2 centre;
+    const std::string why = WhyNotPressable(line, centre);
+    if (!why.empty()) return Fail(line, why);
+    Down(centre, 0.0, true, input);
+}
+
+std::string ScriptPlayer::WhyNotPressable(const ScriptLine& line, engine::Vector2& centre) const {
     // Inactive objects are found too, so that the error can say so rather than "missing".
     engine::GameObject* object = engine::scene::ResolvePath(line.path);
-    if (object == nullptr) return Fail(line, "no object at this path");
-    if (!object->ActiveInHierarchy()) return Fail(line, "the object is not active");
+    if (object == nullptr) return "no object at this path";
+    if (!object->ActiveInHierarchy()) return "the object is not active";
     const engine::RectTransform* rect = engine::ui::FindRect(*object);
-    if (rect == nullptr) return Fail(line, "the object has no rectangle on the screen");
+    if (rect == nullptr) return "the object has no rectangle on the screen";
     engine::IPointerTarget* target = PointerTargetOn(*object);
-    if (target == nullptr) return Fail(line, "the object takes no presses");
-    const engine::Vector2 centre = ScreenCentre(*object, *rect);
+    if (target == nullptr) return "the object takes no presses";
+    centre = ScreenCentre(*object, *rect);
     const engine::IPointerTarget* hit = world_.Events().Raycast(centre);
     if (hit != target) {
         if (const engine::GameObject* cover = engine::ui::UiRaycaster::HitObject(centre)) {
-            return Fail(line, "covered by '" + cover->Name() + "'");
+            return "covered by '" + cover->Name() + "'";
         }
-        if (hit == nullptr) return Fail(line, "nothing takes a press at its centre");
-        return Fail(line, "covered by " + NameOf(hit));
+        if (hit == nullptr) return "nothing takes a press at its centre";
+        return "covered by " + NameOf(hit);
     }
     if (const auto* button = dynamic_cast<const engine::ui::Button*>(target); button != nullptr && !button->IsInteractable()) {
-        return Fail(line, "the button is not interactable");
+        return "the button is not interactable";
     }
-    Down(centre, 0.0, true, input);
+    return "";
+}
+
+bool ScriptPlayer::AwaitDone(const ScriptLine& line, double now) {
+    constexpr double kAwaitLimit = 10.0;
+    engine::Vector2 centre;
+    const std::string why = WhyNotPressable(line, centre);
+    if (awaitingSince_ < 0.0) awaitingSince_ = now;
+    const bool timedOut = now - awaitingSince_ >= kAwaitLimit;
+    if (!why.empty() && !timedOut) return false;
+    if (!why.empty()) Fail(line, why + " after waiting " + std::to_string(static_cast<int>(kAwaitLimit)) + " s");
+    shift_ += now - awaitingSince_;
+    awaitingSince_ = -1.0;
+    return true;
 }
 
 void ScriptPlayer::Down(engine::Vector2 at, double liftAt, bool liftNextFrame, engine::RawInput& input) {
@@ -149,7 +173,9 @@ int ScriptPlayer::FreeFinger(const engine::RawInput& input) const {
 
 void ScriptPlayer::Fail(const ScriptLine& line, const std::string& why) {
     ++failures_;
-    const char* what = line.verb == ScriptLine::Verb::Screenshot ? ": cannot write the screenshot '" : ": cannot press '";
+    const char* what = line.verb == ScriptLine::Verb::Screenshot ? ": cannot write the screenshot '"
+                       : line.verb == ScriptLine::Verb::Await    ? ": waited in vain to press '"
+                                                                 : ": cannot press '";
     platform::Log::Error(script_.file.string() + ":" + std::to_string(line.lineNumber) + what + line.path + "': " + why);
 }
 

@@ -50,6 +50,10 @@ private:
 
     void Play(const ScriptLine& line, double gameTime, engine::RawInput& input);
     void Press(const ScriptLine& line, engine::RawInput& input);
+    // Why a press of the line's object would not land now, or "" with the point it would hit.
+    std::string WhyNotPressable(const ScriptLine& line, engine::Vector2& centre) const;
+    // True once the await line may pass: its object takes presses, or it waited too long.
+    bool AwaitDone(const ScriptLine& line, double now);
     void Down(engine::Vector2 at, double liftAt, bool liftNextFrame, engine::RawInput& input);
     void LiftDue(double gameTime, engine::RawInput& input);
     int FreeFinger(const engine::RawInput& input) const;
@@ -58,6 +62,8 @@ private:
     engine::Engine& world_;  // the run's world, which outlives the player
     InputScript script_;
     std::size_t next_ = 0;
+    double shift_ = 0.0;          // game seconds the awaits so far have moved the lines by
+    double awaitingSince_ = -1.0;  // when the current await line fell due, or -1
     std::vector<HeldFinger> held_;
     ScreenshotTaker screenshots_;
     std::vector<ScriptLine> dueShots_;

@@ -50,6 +50,18 @@ protected:
     void OnApplicationFocus(bool focused) override { seen->focus.emplace_back(engine::Time::GameTime(), focused); }
 };
 
+// Shows an object at a game time, as a popup's entrance would after a slow frame.
+class ShowAt : public engine::ComponentOf<ShowAt> {
+public:
+    engine::GameObject* target = nullptr;
+    double at = 0.0;
+
+protected:
+    void Update() override {
+        if (engine::Time::GameTime() >= at) target->SetActive(true);
+    }
+};
+
 class ScriptPlayerTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
@@ -199,6 +211,39 @@ TEST_F(ScriptPlayerTest, PressLandsOnlyWhereAPlayerCouldPress) {
         EXPECT_TRUE(log.Contains(error)) << error;
     }
     EXPECT_TRUE(log.HasError());
+}
+
+// A late screen holds the script: the await passes when its button can be pressed, and the lines
+// after it keep their spacing from it; one that never comes fails after its limit, and the
+// script goes on.
+TEST_F(ScriptPlayerTest, AwaitHoldsTheLinesAfterItUntilItsObjectTakesPresses) {
+    int late = 0, after = 0, never = 0;
+    engine::ui::Button& lateButton = MakeButton("Late", {20, 20}, &late);
+    lateButton.gameObject().SetActive(false);
+    MakeButton("After", {200, 20}, &after);
+    MakeButton("Never", {20, 300}, &never).gameObject().SetActive(false);
+    ShowAt& show = engine::GameObject::Create("Shower").AddComponent<ShowAt>();
+    show.target = &lateButton.gameObject();
+    show.at = 3.0;
+
+    const testing_support::LogCapture log;
+    const app::ScriptPlayer& played = Play(
+        "0.5 await Canvas/Late\n"
+        "0.5 press Canvas/Late\n"
+        "1.0 press Canvas/After\n"
+        "1.5 await Canvas/Never\n"
+        "1.5 press Canvas/After\n"
+        "30 quit\n",
+        20.0);
+
+    EXPECT_EQ(late, 1);
+    EXPECT_EQ(after, 2);
+    EXPECT_EQ(never, 0);
+    EXPECT_EQ(played.Failures(), 1);
+    EXPECT_TRUE(log.Contains("s.txt:4: waited in vain to press 'Canvas/Never': the object is not active after waiting 10 s"));
+    // The late button came at 3 s, 2.5 s after its line: "After" ran 0.5 s later, then the
+    // 10 s wait for "Never" moved the rest.
+    EXPECT_EQ(played.LinesLeft(), 1u);
 }
 
 TEST_F(ScriptPlayerTest, PressOnAWorldCanvasAimsThroughTheCamera) {

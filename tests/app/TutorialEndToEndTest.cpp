@@ -56,7 +56,9 @@ public:
         text_ << std::fixed << std::setprecision(2) << time_ << " " << line << "\n";
         return *this;
     }
-    Script& Press(double after, const std::string& path) { return At(after, "press " + path); }
+    // A press waits for its object to take presses, so a slow frame on a loaded machine moves the
+    // rest of the script rather than making the press miss.
+    Script& Press(double after, const std::string& path) { return At(after, "await " + path).At(0.0, "press " + path); }
     // The first tap `delay` after the previous line, once a closing popup is out of the way.
     Script& Taps(int count, double delay, double spacing) {
         for (int i = 0; i < count; ++i) Press(i == 0 ? delay : spacing, kCoin);
