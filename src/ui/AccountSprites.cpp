@@ -4,6 +4,7 @@
 
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteShapes.h"
+#include "ui/SpritePaint.h"
 
 namespace ui::sprites {
 namespace {
@@ -12,10 +13,7 @@ using engine::Color;
 using engine::ui::PixelImage;
 using engine::ui::shapes::Painter;
 
-constexpr Color Hex(unsigned rgb) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
-}
+using paint::Hex;
 
 constexpr Color Ink = Hex(0x1E1A2E);
 constexpr Color White = Hex(0xFFFFFF);

@@ -7,6 +7,7 @@
 
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteShapes.h"
+#include "ui/SpritePaint.h"
 
 namespace ui::sprites {
 namespace {
@@ -18,10 +19,7 @@ using engine::ui::shapes::Painter;
 constexpr float Pi = std::numbers::pi_v<float>;
 constexpr int Size = 192;
 
-constexpr Color Hex(unsigned rgb) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
-}
+using paint::Hex;
 
 constexpr Color Ink = Hex(0x2A1E24);
 constexpr Color White = Hex(0xFFFFFF);

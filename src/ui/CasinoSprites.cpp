@@ -2,6 +2,7 @@
 
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteShapes.h"
+#include "ui/SpritePaint.h"
 
 namespace ui::sprites {
 namespace {
@@ -10,10 +11,7 @@ using engine::Color;
 using engine::ui::PixelImage;
 using engine::ui::shapes::Painter;
 
-constexpr Color Hex(unsigned rgb, float alpha = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
-}
+using paint::Hex;
 
 // A round bulb: lit it glows warm yellow with a halo, dark it is a dull amber glass.
 PixelImage PaintLamp(bool on) {

@@ -31,10 +31,7 @@ using paint::Pi;
 using paint::Shade;
 using paint::Tint;
 
-constexpr Color Hex(unsigned rgb) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
-}
+using paint::Hex;
 
 
 constexpr Color White = Hex(0xFFFFFF);

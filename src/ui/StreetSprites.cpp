@@ -4,6 +4,7 @@
 
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteShapes.h"
+#include "ui/SpritePaint.h"
 
 namespace ui::sprites {
 namespace {
@@ -12,10 +13,7 @@ using engine::Color;
 using engine::ui::PixelImage;
 using engine::ui::shapes::Painter;
 
-constexpr Color Hex(unsigned rgb, float alpha = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
-}
+using paint::Hex;
 
 constexpr Color Asphalt = Hex(0x3A3D4A);
 constexpr Color Kerb = Hex(0xC9CCD6);

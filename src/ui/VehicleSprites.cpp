@@ -5,6 +5,7 @@
 
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteShapes.h"
+#include "ui/SpritePaint.h"
 
 namespace ui::sprites {
 namespace {
@@ -13,10 +14,7 @@ using engine::Color;
 using engine::ui::PixelImage;
 using engine::ui::shapes::Painter;
 
-constexpr Color Hex(unsigned rgb, float alpha = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
-}
+using paint::Hex;
 
 constexpr Color Ink = Hex(0x1E1A2E);
 constexpr Color Glass = Hex(0x9FD8F5);

@@ -9,6 +9,7 @@
 
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteShapes.h"
+#include "ui/SpritePaint.h"
 
 namespace ui::sprites {
 namespace {
@@ -22,11 +23,8 @@ constexpr float Pi = std::numbers::pi_v<float>;
 constexpr int GroundSize = 512;
 constexpr int ItemSize = 256;
 
-constexpr Color Hex(unsigned rgb, float alpha = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
-}
-Color Shade(Color c, float by) { return {c.r * (1.0f - by), c.g * (1.0f - by), c.b * (1.0f - by), c.a}; }
+using paint::Hex;
+using paint::Shade;
 Color Fade(Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
 
 constexpr Color White = Hex(0xFFFFFF);
