@@ -250,14 +250,17 @@ def overlay():
                  "panel1": content + "/Card1", "panel2": content + "/Card2", "panel3": content + "/Card3",
                  "contentAnimation": content, "vehicleImage": path + "/holder/PickedImage",
                  "vehicleNameText": path + "/holder/PickedName", "vehicleInfoPanel": path + "/holder/RevealCard"}],
-               [obj("fader", {"stretch": [0, 0, 0, 0]}, [dict(image("fader", "#000000D0"), raycastTarget=True)]),
+               # The overlay has no panel of its own: its backdrop is solid enough that the home
+               # screen and the nav bar read as behind it, not as controls beside the cards.
+               [obj("fader", {"stretch": [0, 0, 0, 0]}, [dict(image("white", "#000000E6"), raycastTarget=True)]),
                 obj("holder", {"stretch": [0, 0, 0, 0]}, [], [
                     obj("Title", rect((0, -140), (1000, 90), anchor=(0.5, 1), pivot=(0.5, 1)), [text("CHOOSE A VEHICLE PERK", 56, "#FFD23FFF", bold=True)]),
                     obj("Content", rect((0, 0), (1060, 1100)), [], [offer_card(path, "Card%d" % (i + 1), -350 + 350 * i) for i in range(3)]),
                     obj("PickedImage", rect((0, 430), (420, 210)), [image("vehicle_police_1")]),
                     obj("PickedName", rect((0, 250), (900, 80)), [text("", 52, bold=True)]),
                     info_panel(path + "/holder", "RevealCard", 0, (0, -820), active=False),
-                    button("ContinueButton", rect((0, 80), (360, 110), anchor=(0.5, 0), pivot=(0.5, 0)), path,
+                    # Above the nav bar (220 high), which the backdrop dims but does not hide.
+                    button("ContinueButton", rect((0, 260), (360, 110), anchor=(0.5, 0), pivot=(0.5, 0)), path,
                            "VehicleUpgradeOverlay.OnContinuePressed", "CONTINUE", "#5A5F6EFF", "panel_small"),
                 ])], active=False)
 

@@ -3,6 +3,7 @@
 // screenshots/vehicles, and no text laid out larger than its box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "platform/PlayerPrefs.h"
 #include "rewards/RandomGiftManager.h"
 #include "support/AudioRecorder.h"
+#include "support/FinishedTutorial.h"
 #include "support/LogCapture.h"
 #include "support/PngImage.h"
 #include "support/ScopedPreferenceStore.h"
@@ -41,6 +43,7 @@ class ShotWorld {
 public:
     ShotWorld() {
         IntroLogos::wasShown = true;
+        testing_support::FinishTutorial();
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");
         for (int i = 0; i < 6 * 60 && !(GameCore::instance != nullptr && GameCore::instance->gameStarted); ++i) {
@@ -172,5 +175,40 @@ TEST_P(VehicleShotsTest, ShowsItsStateWithEveryTextInsideItsBox) {
 
 INSTANTIATE_TEST_SUITE_P(Vehicles, VehicleShotsTest, ::testing::ValuesIn(Shots()),
                          [](const ::testing::TestParamInfo<Shot>& info) { return std::string(info.param.name); });
+
+// The perk offer has no panel of its own, so its backdrop must read as covering the home
+// screen: the nav bar under it is dimmed to near black, and its continue button stands clear
+// above the nav bar rather than on top of the nav's buttons.
+TEST(VehiclePerkOfferLayout, CoversTheNavBarAndKeepsContinueAboveIt) {
+    ShotWorld w;
+    ASSERT_TRUE(w.window.Ok());
+    auto* overlay = w.At<VehicleUpgradeOverlay>("Canvas/PopupLayer/VehicleUpgradeOverlay");
+    engine::GameObject* nav = engine::scene::ResolvePath("Canvas/NavLayer/Nav");
+    engine::GameObject* proceed = engine::scene::ResolvePath("Canvas/PopupLayer/VehicleUpgradeOverlay/holder/ContinueButton");
+    ASSERT_TRUE(overlay != nullptr && nav != nullptr && proceed != nullptr);
+    overlay->Show();
+    w.Settle(1.0);
+
+    auto bottomAndTop = [](engine::GameObject& object) {
+        const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+        float bottom = corners[0].y, top = corners[0].y;
+        for (const auto& corner : corners) {
+            bottom = std::min(bottom, corner.y);
+            top = std::max(top, corner.y);
+        }
+        return std::pair{bottom, top};
+    };
+    EXPECT_GT(bottomAndTop(*proceed).first, bottomAndTop(*nav).second);
+
+    const std::filesystem::path dir = std::filesystem::path(GF_BINARY_DIR) / "screenshots" / "vehicles";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / "perk_offer_over_nav.png";
+    ASSERT_TRUE(w.window.SaveScreenshot(file));
+    const testing_support::PngImage png(file);
+    ASSERT_TRUE(png.Ok());
+    // The nav bar's band at the bottom of the 540 x 960 window: its icons are bright when uncovered.
+    auto bright = [](testing_support::Pixel p) { return std::max({p.r, p.g, p.b}) > 60; };
+    EXPECT_EQ(png.Count(0, 0, png.Width(), 100, bright), 0);
+}
 
 }  // namespace
