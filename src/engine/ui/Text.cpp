@@ -11,6 +11,11 @@ namespace {
 
 int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
+// The font size in screen pixels a run of pixelSize units is rasterised at.
+int DrawnPixels(int pixelSize, float pixelsPerUnit) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixelSize) * pixelsPerUnit)));
+}
+
 // Pieces that wrapping may not split: a word with its trailing spaces, a line break, a sprite.
 struct Piece {
     std::string text;
@@ -60,14 +65,48 @@ Text::Text() { SetRaycastTarget(false); }
 
 std::string Text::VisibleText() const { return richText_ ? RichText::StripTags(text_) : text_; }
 
-const TextLayoutResult& Text::LayoutAt(float maxWidth, float fontSize) const {
+const Text::CachedLayout& Text::CachedAt(float maxWidth, float fontSize) const {
     constexpr std::size_t kKept = 2;
     LayoutKey key{text_, fontSize, bold_, richText_, lineSpacing_, GetColor().WithAlpha(1.0f), maxWidth};
     const auto hit = std::find_if(layouts_.begin(), layouts_.end(), [&](const CachedLayout& cached) { return cached.key == key; });
-    if (hit != layouts_.end()) return hit->layout;
+    if (hit != layouts_.end()) return *hit;
     if (layouts_.size() >= kKept) layouts_.erase(layouts_.begin());
     layouts_.push_back({std::move(key), Measure(maxWidth, fontSize)});
-    return layouts_.back().layout;
+    return layouts_.back();
+}
+
+const std::vector<Text::DrawnSpan>& Text::DrawnSpans(const CachedLayout& cached, float pixelsPerUnit) {
+    if (cached.drawnPixelsPerUnit == pixelsPerUnit && cached.drawn.size() == cached.layout.runs.size()) return cached.drawn;
+    FontLibrary& fonts = FontLibrary::Shared();
+    const std::vector<PlacedRun>& runs = cached.layout.runs;
+    cached.drawn.assign(runs.size(), {});
+    const bool rescaled = pixelsPerUnit > 0.0f && pixelsPerUnit != 1.0f;
+    // A line drawn wider than laid out is drawn squeezed to its laid-out width, so that it
+    // stays inside the box it was fitted to.
+    auto fitLine = [&](std::size_t first, std::size_t end, float drawnWidth) {
+        if (first >= end) return;
+        const float laidOut = runs[end - 1].x + runs[end - 1].width;
+        if (drawnWidth <= laidOut || drawnWidth <= 0.0f) return;
+        const float squeeze = laidOut / drawnWidth;
+        for (std::size_t j = first; j < end; ++j) cached.drawn[j] = {cached.drawn[j].x * squeeze, cached.drawn[j].width * squeeze};
+    };
+    std::size_t lineStart = 0;
+    float cursor = 0.0f;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const PlacedRun& run = runs[i];
+        if (run.x <= 0.0f && i > 0) {  // each line's first run starts at its left edge
+            if (rescaled) fitLine(lineStart, i, cursor);
+            lineStart = i;
+            cursor = 0.0f;
+        }
+        float width = run.width;
+        if (rescaled && run.sprite < 0) width = fonts.Width(run.text, DrawnPixels(run.pixelSize, pixelsPerUnit), run.bold) / pixelsPerUnit;
+        cached.drawn[i] = {rescaled ? cursor : run.x, width};
+        cursor += width;
+    }
+    if (rescaled) fitLine(lineStart, runs.size(), cursor);
+    cached.drawnPixelsPerUnit = pixelsPerUnit;
+    return cached.drawn;
 }
 
 TextLayoutResult Text::Measure(float maxWidth, float fontSize) const {
@@ -208,7 +247,9 @@ float Text::FittedFontSize() const {
 
 void Text::Populate(DrawList& out, const DrawContext& context) const {
     if (text_.empty()) return;
-    const TextLayoutResult layout = Layout();
+    const CachedLayout& cached = CachedAt(WrapWidth(), FittedFontSize());
+    const TextLayoutResult& layout = cached.layout;
+    const std::vector<DrawnSpan>& drawn = DrawnSpans(cached, context.pixelsPerUnit);
     const Rect r = rectTransform().GetRect();
     const Vector2 align = AnchorFraction(alignment_);
     const float blockTop = r.YMax() - (r.height - layout.size.y) * (1.0f - align.y);
@@ -216,11 +257,12 @@ void Text::Populate(DrawList& out, const DrawContext& context) const {
     const float alpha = GetAlpha() * context.alpha;
     for (std::size_t i = 0; i < layout.runs.size(); ++i) {
         const PlacedRun& run = layout.runs[i];
-        const float left = r.x + (r.width - run.lineWidth) * align.x + run.x;
+        const float left = r.x + (r.width - run.lineWidth) * align.x + drawn[i].x;
+        const float right = left + drawn[i].width;
         const float top = blockTop - run.top;
         auto corner = [&](float x, float y) { return context.ToScreen(t.TransformPoint(Vector2{x, y})); };
-        const Vector2 corners[4] = {corner(left, top - run.height), corner(left, top), corner(left + run.width, top),
-                                    corner(left + run.width, top - run.height)};
+        const Vector2 corners[4] = {corner(left, top - run.height), corner(left, top), corner(right, top),
+                                    corner(right, top - run.height)};
         if (run.sprite >= 0) {
             if (static_cast<std::size_t>(run.sprite) >= sprites_.size()) continue;
             const TextureSource texture{TextureSource::Kind::Sprite, sprites_[static_cast<std::size_t>(run.sprite)].id, 0, false};
@@ -229,8 +271,7 @@ void Text::Populate(DrawList& out, const DrawContext& context) const {
         }
         const std::string visible = TrimRight(run.text);
         if (visible.empty()) continue;
-        const int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(run.pixelSize) * context.pixelsPerUnit)));
-        const TextureSource texture{TextureSource::Kind::TextRun, run.text, pixels, run.bold};
+        const TextureSource texture{TextureSource::Kind::TextRun, run.text, DrawnPixels(run.pixelSize, context.pixelsPerUnit), run.bold};
         out.AddQuad(texture, corners, run.color.WithAlpha(run.color.a * alpha), context.clip);
     }
 }

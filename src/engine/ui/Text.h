@@ -86,14 +86,28 @@ private:
         float maxWidth = 0.0f;
         bool operator==(const LayoutKey&) const = default;
     };
+    // Where a run is drawn along its line, in local units.
+    struct DrawnSpan {
+        float x = 0.0f;
+        float width = 0.0f;
+    };
     struct CachedLayout {
         LayoutKey key;
         TextLayoutResult layout;
+        // The runs placed for the pixel size they are drawn at, and the scale that was for.
+        mutable float drawnPixelsPerUnit = 0.0f;
+        mutable std::vector<DrawnSpan> drawn;
     };
 
     // Measuring glyphs is the costly part of a frame's text: the last two layouts (the wrapped
     // and the unwrapped one that layouts ask for) are kept until something they depend on changes.
-    const TextLayoutResult& LayoutAt(float maxWidth, float fontSize) const;
+    const CachedLayout& CachedAt(float maxWidth, float fontSize) const;
+    const TextLayoutResult& LayoutAt(float maxWidth, float fontSize) const { return CachedAt(maxWidth, fontSize).layout; }
+    // Glyphs drawn smaller than laid out are not narrower in proportion (hinting rounds each
+    // advance to whole pixels), so a run drawn at its laid-out place could run over the next
+    // one and swallow the space between them: each run starts where the one before it ends
+    // at the drawn size.
+    static const std::vector<DrawnSpan>& DrawnSpans(const CachedLayout& cached, float pixelsPerUnit);
     TextLayoutResult Measure(float maxWidth, float fontSize) const;
     float WrapWidth() const;
     bool FitsRect(float fontSize) const;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "UiFixture.h"
 #include "engine/Random.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Collider2D.h"
@@ -139,6 +142,61 @@ TEST_F(VisualsTest, TextMeasuresItsVisibleTextAndWraps) {
     const engine::ui::TextLayoutResult wrapped = text.Layout();
     EXPECT_NEAR(wrapped.size.y, oneLine.y * 2.0f, 1.0f);  // "world" moved to a second line
     EXPECT_LT(wrapped.size.x, oneLine.x);
+}
+
+// On a canvas scaled down to the screen a run is rasterised at fewer pixels than it was laid
+// out at, and small glyphs are relatively wider: every run must still start where the one
+// before it ends as drawn, or a styled word swallows the space after it ("20 timesa second").
+// A line drawn wider than laid out is squeezed back into its box, but only by a few percent.
+class ScaledTextRuns : public uitest::UiFixture, public ::testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Markups, ScaledTextRuns, ::testing::Values(
+    "Tap and hold to automatically tap <color=#00FFFF><b>20 times</b></color> a second.",
+    "Your overall income gets <color=#00FFFF><b>doubled</b></color> forever.",
+    "<b>HH</b> HH <size=60%>HH</size> HH <color=red>HH</color>",
+    "<color=#FFFF00>RESETS: </color>12 and <color=#FF0000>3</color> left"));
+
+TEST_P(ScaledTextRuns, EachRunStartsWhereTheOneBeforeEndsAsDrawn) {
+    auto& scaler = canvasObject->AddComponent<engine::ui::CanvasScaler>();
+    scaler.SetScaleMode(engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({1080, 1920});  // half the units on the 540 x 960 screen
+    canvas->Refresh(true);
+    engine::GameObject& label = engine::ui::CreateUiObject("Label", canvasObject);
+    engine::ui::RectOf(label).SetSizeDelta({460, 200});
+    auto& text = label.AddComponent<engine::ui::Text>();
+    text.SetFontSize(28);
+    text.SetText(GetParam());
+
+    engine::ui::DrawList list;
+    engine::ui::BuildDrawList(list);
+    struct Quad {
+        float left, right, bottom, top;
+        float glyphs = 0.0f;  // the run's width at the size it is rasterised at
+    };
+    std::vector<Quad> quads;
+    for (const engine::ui::DrawCommand& command : list.Commands()) {
+        ASSERT_EQ(command.texture.kind, engine::ui::TextureSource::Kind::TextRun);
+        Quad q{1e9f, -1e9f, 1e9f, -1e9f, 0.0f};
+        for (const engine::ui::UiVertex& v : command.vertices) {
+            q.left = std::min(q.left, v.position.x);
+            q.right = std::max(q.right, v.position.x);
+            q.bottom = std::min(q.bottom, v.position.y);
+            q.top = std::max(q.top, v.position.y);
+        }
+        const float glyphs = engine::ui::FontLibrary::Shared().Width(command.texture.key, command.texture.pixelSize, command.texture.bold);
+        EXPECT_LE(q.right - q.left, glyphs + 1.0f) << "'" << command.texture.key << "'";
+        EXPECT_GE(q.right - q.left, glyphs * 0.95f) << "'" << command.texture.key << "'";
+        q.glyphs = glyphs;
+        quads.push_back(q);
+    }
+    ASSERT_GE(quads.size(), 2u);
+    for (std::size_t i = 1; i < quads.size(); ++i) {
+        const bool sameLine = quads[i].bottom < quads[i - 1].top && quads[i - 1].bottom < quads[i].top;
+        if (!sameLine) continue;
+        EXPECT_NEAR(quads[i].left, quads[i - 1].right, 0.01f) << "run " << i;
+        // The glyphs before, drawn at their own width, reach at most a pixel into the next run.
+        EXPECT_GE(quads[i].left, quads[i - 1].left + quads[i - 1].glyphs - 1.0f) << "run " << i;
+    }
 }
 
 // Layouts are kept between frames: each thing a layout depends on must still change it.
