@@ -15,6 +15,7 @@
 #include "engine/sdl/SdlWindowBackend.h"
 #include "platform/Log.h"
 #include "support/AudioRecorder.h"
+#include "support/FinishedTutorial.h"
 #include "support/ScopedPreferenceStore.h"
 
 namespace bench_support {
@@ -22,8 +23,10 @@ namespace bench_support {
 inline constexpr float kStep = engine::HeadlessBackend::kStepSeconds;
 
 // Loads the game's scene and runs frames until the game has started (past the intro), at most
-// six seconds of game time. The started core, or nullptr when the game did not start.
+// six seconds of game time, for a player past the first-run tutorial (whose steps would stand
+// over every screen measured). The started core, or nullptr when the game did not start.
 inline GameCore* StartGame(engine::Engine& world) {
+    testing_support::FinishTutorial();
     world.RegisterScene("scene1", app::BuildScene1);
     world.LoadScene("scene1");
     for (int i = 0; i < 6 * 60 && (GameCore::instance == nullptr || !GameCore::instance->gameStarted); ++i) {
@@ -77,21 +80,13 @@ inline void RenderedScreenFrame(benchmark::State& state, const std::string& name
                                 const std::function<bool(GameCore&, engine::Engine&)>& open, int settleFrames = 60) {
     RenderedWorld rendered;
     engine::Engine& world = rendered.world;
-    engine::sdl::SdlWindowBackend& window = rendered.window;
     if (!rendered.WindowOrSkip(state)) return;
     GameCore* core = StartGame(world);
     if (core == nullptr || !open(*core, world)) {
         state.SkipWithError("the game did not start or has no such screen");
         return;
     }
-    for (int i = 0; i < settleFrames; ++i) world.RunFrame(kStep, {}, [&] { window.Present(); });
-    if (const char* dir = std::getenv("GF_BENCH_SCREENSHOT_DIR")) {
-        window.SaveScreenshot(std::filesystem::path(dir) / (name + ".png"));
-    }
-    for (auto _ : state) {
-        world.RunFrame(kStep, {}, [&] { window.Present(); });
-        core->ResetSleepModeTimer();
-    }
+    rendered.SettleShootAndTime(state, *core, name, settleFrames);
 }
 
 }  // namespace bench_support

@@ -337,16 +337,7 @@ const std::vector<ScreenCase>& Screens() {
 }
 
 void RenderedScreenFrame(benchmark::State& state, const ScreenCase& screen) {
-    bench_support::RenderedWorld rendered;
-    engine::Engine& world = rendered.world;
-    if (!rendered.WindowOrSkip(state)) return;
-    GameCore* core = bench_support::StartGame(world);
-    if (core == nullptr || !screen.open(*core)) {
-        state.SkipWithError("the game did not start or has no such screen");
-        return;
-    }
-    // Opening animations settle, and the textures are made, before the timing starts.
-    rendered.SettleShootAndTime(state, *core, screen.name, 60);
+    bench_support::RenderedScreenFrame(state, screen.name, [&](GameCore& core, engine::Engine&) { return screen.open(core); });
 }
 
 }  // namespace
