@@ -1,7 +1,10 @@
 #include "ui/QuestProgressUI.h"
 
+#include <algorithm>
+
 #include "core/GameCore.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
@@ -62,7 +65,23 @@ void QuestProgressUI::SlideTo(float x) {
 
 void QuestProgressUI::Show() { SlideTo(holderStartPosX); }
 
-void QuestProgressUI::Hide() { SlideTo(holderStartPosX - kSlideDistance); }
+void QuestProgressUI::Hide() { SlideTo(HiddenX()); }
+
+float QuestProgressUI::HiddenX() const {
+    const float slid = holderStartPosX - kSlideDistance;
+    const engine::RectTransform* strip = holder != nullptr ? holder->GetComponent<engine::RectTransform>() : nullptr;
+    const engine::RectTransform* own = gameObject().GetComponent<engine::RectTransform>();
+    if (strip == nullptr || own == nullptr) return slid;
+    // A strip wider than the slide would stay half on screen (over a hidden nav bar's place,
+    // during a gift fiesta): it goes at least far enough for its right edge to pass the left
+    // edge of the screen the home layer spans.
+    const engine::GameObject* above = gameObject().transform().Parent() != nullptr ? &gameObject().transform().Parent()->gameObject() : nullptr;
+    const engine::RectTransform* parent = above != nullptr ? above->GetComponent<engine::RectTransform>() : nullptr;
+    const float ownLeftInParent = transform().LocalPosition().x + own->GetRect().x;
+    const float insetFromScreen = parent != nullptr ? ownLeftInParent - parent->GetRect().x : 0.0f;
+    const float offScreen = own->GetRect().x - strip->GetRect().XMax() - insetFromScreen;
+    return std::min(slid, offScreen);
+}
 
 void QuestProgressUI::HitAreaPressed() {
     if (!TutorialManager::tutorialCompleted) return;

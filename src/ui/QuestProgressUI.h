@@ -33,5 +33,7 @@ protected:
 
 private:
     void SlideTo(float x);
+    // The holder's local x when slid out.
+    float HiddenX() const;
     engine::Coroutine OpenQuestPopupSoon();
 };

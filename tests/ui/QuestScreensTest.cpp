@@ -11,6 +11,7 @@
 #include "core/IntroLogos.h"
 #include "core/PlayerData.h"
 #include "engine/Engine.h"
+#include "engine/RectTransform.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -146,6 +147,34 @@ TEST_F(QuestScreensTest, DuringTheTutorialTheDoneQuestOpensItselfOnceAndClosingP
     popup().CloseButtonPressed();
     EXPECT_EQ(core().GetPlayerData()->gems, gems + 1) << "closing a done quest pays it";
     EXPECT_FALSE(popup().IsOpen());
+}
+
+// Hidden with the home screen (as during a gift fiesta), the strip leaves the screen whole,
+// and shown again it comes back to where it started.
+TEST_F(QuestScreensTest, TheHiddenStripLeavesTheScreenWhole) {
+    GameObject* holder = ResolvePath("Canvas/HomeLayer/Home/QuestProgress/Holder");
+    GameObject* strip = ResolvePath("Canvas/HomeLayer/Home/QuestProgress");
+    GameObject* canvas = ResolvePath("Canvas");
+    ASSERT_TRUE(holder != nullptr && strip != nullptr && canvas != nullptr);
+    auto edges = [](GameObject& object) {
+        const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+        float left = corners[0].x, right = corners[0].x;
+        for (const auto& corner : corners) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+        }
+        return std::pair{left, right};
+    };
+    const auto shown = edges(*holder);
+    ASSERT_GT(shown.second, edges(*canvas).first);
+
+    strip->GetComponent<QuestProgressUI>()->Hide();
+    testing_support::RunSeconds(world, 1.0);
+    EXPECT_LE(edges(*holder).second, edges(*canvas).first + 0.5f);
+
+    strip->GetComponent<QuestProgressUI>()->Show();
+    testing_support::RunSeconds(world, 1.0);
+    EXPECT_NEAR(edges(*holder).first, shown.first, 0.5f);
 }
 
 TEST_F(QuestScreensTest, TheBackKeyClosesThePopup) {
