@@ -11,42 +11,15 @@ HYPE = TAB + "/HypeScreen"
 FAME = TAB + "/FameScreen"
 NAV = "Canvas/NavLayer/Nav"
 
-def obj(name, rect=None, comps=None, children=None, active=True):
-    o = {"name": name}
-    if not active: o["active"] = False
-    if rect: o["rect"] = rect
-    if comps: o["components"] = comps
-    if children: o["children"] = children
-    return o
-
-def at(anchor, pos, size, pivot=None):
-    r = {"anchor": anchor, "pos": pos, "size": size}
-    if pivot: r["pivot"] = pivot
-    return r
+import scene_parts
+from scene_parts import obj, at, stretch, image, label
 
 def top(pos, size, x=0):
     # Below the top edge of the parent, centred, pos counting down from that edge.
     return at([0.5, 1], [x, -pos], size, pivot=[0.5, 1])
 
-def stretch(l=0, r=0, t=0, b=0):
-    return {"stretch": [l, r, t, b]}
-
-def image(sprite="white", color=None, target=None, **kw):
-    c = {"type": "Image", "sprite": sprite}
-    if color: c["color"] = color
-    if target is not None: c["raycastTarget"] = target
-    c.update(kw)
-    return c
-
 def text(t, size=36, color=None, align="MiddleCenter", bold=False, **kw):
-    c = {"type": "Text", "text": t, "fontSize": size, "alignment": align}
-    if color: c["color"] = color
-    if bold: c["bold"] = True
-    c.update(kw)
-    return c
-
-def label(name, t, rect, size=36, color="#FFFFFFFF", align="MiddleCenter", bold=False, active=True, **kw):
-    return obj(name, rect, [text(t, size, color, align, bold, **kw)], active=active)
+    return scene_parts.text(t, size, color, align, bold, **kw)
 
 def bind(target, method, argument=None):
     b = {"target": target, "method": method}

@@ -1,39 +1,14 @@
 # Writes the scene data of the Miners tab, the Crypto tab and the boost displays
 # (assets/scene1/miners*.json, crypto*.json, boost*.json): one row template for all 42 miner
 # rows, named objects that the screens bind by name. Run: python3 scripts/make_main_screens_data.py
-import os.path
 import json, os
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "scene1")
 
-def obj(name, rect=None, comps=None, children=None, active=True):
-    o = {"name": name}
-    if not active: o["active"] = False
-    if rect: o["rect"] = rect
-    if comps: o["components"] = comps
-    if children: o["children"] = children
-    return o
-
-def at(anchor, pos, size, pivot=None):
-    r = {"anchor": anchor, "pos": pos, "size": size}
-    if pivot: r["pivot"] = pivot
-    return r
-
-def stretch(l=0, r=0, t=0, b=0):
-    return {"stretch": [l, r, t, b]}
-
-def image(sprite="white", color=None, target=None, **kw):
-    c = {"type": "Image", "sprite": sprite}
-    if color: c["color"] = color
-    if target is not None: c["raycastTarget"] = target
-    c.update(kw)
-    return c
+import scene_parts
+from scene_parts import obj, at, stretch, image
 
 def text(t, size=36, color=None, align="MiddleCenter", bold=False, **kw):
-    c = {"type": "Text", "text": t, "fontSize": size, "alignment": align}
-    if color: c["color"] = color
-    if bold: c["bold"] = True
-    c.update(kw)
-    return c
+    return scene_parts.text(t, size, color, align, bold, **kw)
 
 TYPES = {}
 def button(target, method):
@@ -42,7 +17,7 @@ def button(target, method):
     return {"type": "Button", "onClick": {"target": target, "method": kind + "." + method}}
 
 def label(name, t, rect, size=36, color=None, align="MiddleCenter", bold=False, active=True, **kw):
-    return obj(name, rect, [text(t, size, color, align, bold, **kw)], active=active)
+    return scene_parts.label(name, t, rect, size, color, align, bold, active, **kw)
 
 def buy_button(name, rect, caption, bind=None):
     # The press target with the active and inactive looks side by side.

@@ -6,38 +6,18 @@ import json, os
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "scene1")
 POPUPS = "Canvas/PopupLayer"
 
-def obj(name, rect=None, comps=None, children=None, active=True):
-    o = {"name": name}
-    if not active: o["active"] = False
-    if rect: o["rect"] = rect
-    if comps: o["components"] = comps
-    if children: o["children"] = children
-    return o
+import scene_parts
+from scene_parts import obj, at, image
 
-def at(anchor, pos, size, pivot=None):
-    r = {"anchor": anchor, "pos": pos, "size": size}
-    if pivot: r["pivot"] = pivot
-    return r
-
+# Tutorial screens stretch by the whole-rectangle flag, not by insets.
 def stretch():
     return {"stretch": True}
 
-def image(sprite="white", color=None, target=None, **kw):
-    c = {"type": "Image", "sprite": sprite}
-    if color: c["color"] = color
-    if target is not None: c["raycastTarget"] = target
-    c.update(kw)
-    return c
-
 def text(t, size=40, color=None, align="MiddleCenter", bold=False, **kw):
-    c = {"type": "Text", "text": t, "fontSize": size, "alignment": align}
-    if color: c["color"] = color
-    if bold: c["bold"] = True
-    c.update(kw)
-    return c
+    return scene_parts.text(t, size, color, align, bold, **kw)
 
 def label(name, t, rect, size=40, color=None, align="MiddleCenter", bold=False, **kw):
-    return obj(name, rect, [text(t, size, color, align, bold, **kw)])
+    return scene_parts.label(name, t, rect, size, color, align, bold, **kw)
 
 def click(target, method, arg=None):
     call = {"target": target, "method": method}

@@ -24,8 +24,10 @@ def image(sprite="white", color=None, target=None, **kw):
     c.update(kw)
     return c
 
+# A text without a colour (None) takes the component's own.
 def text(t, size=36, color="#FFFFFFFF", align="MiddleCenter", bold=False, **kw):
-    c = {"type": "Text", "text": t, "fontSize": size, "alignment": align, "color": color}
+    c = {"type": "Text", "text": t, "fontSize": size, "alignment": align}
+    if color: c["color"] = color
     if bold: c["bold"] = True
     c.update(kw)
     return c
