@@ -778,28 +778,46 @@ void PlayFabHandler::GetLeaderboardFriends(const std::string& statistic, BoardCa
                                            BackendErrorCallback onError) {
     GetFriendLeaderboardSuccessAction = std::move(onSuccess);
     GetFriendLeaderboardErrorAction = std::move(onError);
+    friendLeaderboardStatistic_ = statistic;
     if (isWaitingForResponseGetFriendLeaderboard) return;
+    SendFriendLeaderboardRead();
+}
+
+// The answer to a read of another statistic than the one asked for since (the Android board
+// still on the wire when the iOS one is wanted) would reach callbacks that take it for the
+// wrong platform's board: it is dropped and the wanted statistic read instead.
+void PlayFabHandler::SendFriendLeaderboardRead() {
     BackendClient* client = BackendClient::Current();
     if (client == nullptr || !client->IsClientLoggedIn()) {
         if (GetFriendLeaderboardErrorAction)
             GetFriendLeaderboardErrorAction(BackendError{BackendError::NotLoggedIn, 0, "NotLoggedIn", ""});
         return;
     }
+    const std::string statistic = friendLeaderboardStatistic_;
     Log::Info("GetLeaderboardFriends: " + statistic);
     isWaitingForResponseGetFriendLeaderboard = true;
     auto alive = std::weak_ptr<bool>(alive_);
+    auto superseded = [this, statistic] {
+        if (statistic == friendLeaderboardStatistic_) return false;
+        Log::Info("GetFriendLeaderboard: the answer for " + statistic + " is dropped, " + friendLeaderboardStatistic_ +
+                  " was asked for since");
+        SendFriendLeaderboardRead();
+        return true;
+    };
     client->GetFriendLeaderboard(
         statistic, 0, leaderboardMemberCount,
-        [alive, this](const Board& board) {
+        [alive, this, superseded](const Board& board) {
             if (alive.expired()) return;
             Log::Info("GetFriendLeaderboardResult: Success");
             isWaitingForResponseGetFriendLeaderboard = false;
+            if (superseded()) return;
             if (GetFriendLeaderboardSuccessAction) GetFriendLeaderboardSuccessAction(board);
         },
-        [alive, this](const BackendError& error) {
+        [alive, this, superseded](const BackendError& error) {
             if (alive.expired()) return;
             Log::Info("GetFriendLeaderboardError: " + error.Report());
             isWaitingForResponseGetFriendLeaderboard = false;
+            if (superseded()) return;
             if (GetFriendLeaderboardErrorAction) GetFriendLeaderboardErrorAction(error);
         });
 }

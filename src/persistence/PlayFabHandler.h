@@ -223,6 +223,11 @@ private:
     // A stored identity token the backend refused: forget it and ask the platform once more.
     bool RetryWithFreshAppleToken(const platform::BackendError& error, std::function<void()> next);
     void FinishLogin(bool success);
+    // Sends the friends read of the statistic asked for last (one in flight at a time).
+    void SendFriendLeaderboardRead();
+    // The friends tab asks for both platforms' boards in turn: a call that only replaced the
+    // callbacks of a read in flight wants this statistic, whatever the one on the wire.
+    std::string friendLeaderboardStatistic_;
     bool facebookRelinked_ = false;
     bool socialInitPending_ = false;
     bool appleTokenRenewed_ = false;

@@ -270,6 +270,42 @@ TEST_F(BackendHandlerTest, ScoreSubmissionAndBoardReads) {
     EXPECT_FALSE(handler->isWaitingForResponseGetLeaderboard);
 }
 
+// The friends tab reads the Android board, then the iOS one; a reload of the tab can ask for
+// Android again while the iOS read is still on the wire. Whatever is in flight, the callbacks
+// only ever hear the board of the statistic they asked for.
+TEST_F(BackendHandlerTest, AFriendsBoardReachesOnlyTheCallbacksOfItsOwnStatistic) {
+    Start(true);
+    ASSERT_TRUE(LoggedInAndDecided());
+    int submitted = 0;
+    handler->UpdateLeaderboard(PlayFabHandler::LifetimeEarningAndroid, 900, [&] { ++submitted; });
+    ASSERT_TRUE(Pump([&] { return submitted == 1; }));
+    handler->UpdateLeaderboard(PlayFabHandler::LifetimeEarningiOS, 700, [&] { ++submitted; });
+    ASSERT_TRUE(Pump([&] { return submitted == 2; }));
+
+    std::vector<std::string> heard;
+    auto listen = [&](const std::string& statistic) {
+        return [&heard, statistic](const PlayFabHandler::Board& board) {
+            heard.push_back(statistic + "=" + (board.empty() ? std::string("empty") : std::to_string(board[0].value)));
+        };
+    };
+    handler->GetLeaderboardFriends(PlayFabHandler::LifetimeEarningAndroid, listen("android"), nullptr);
+    handler->GetLeaderboardFriends(PlayFabHandler::LifetimeEarningiOS, listen("ios"), nullptr);
+    ASSERT_TRUE(Pump([&] { return !heard.empty(); }));
+    Settle();
+    EXPECT_EQ(heard, std::vector<std::string>{"ios=700"});
+    EXPECT_EQ(routing->CountTo("/leaderboard/friends"), 2);  // the Android answer was dropped, iOS read after it
+    EXPECT_FALSE(handler->isWaitingForResponseGetFriendLeaderboard);
+
+    // Asked again for the same statistic, the read in flight still serves the newest callbacks.
+    heard.clear();
+    handler->GetLeaderboardFriends(PlayFabHandler::LifetimeEarningAndroid, listen("first"), nullptr);
+    handler->GetLeaderboardFriends(PlayFabHandler::LifetimeEarningAndroid, listen("second"), nullptr);
+    ASSERT_TRUE(Pump([&] { return !heard.empty(); }));
+    Settle();
+    EXPECT_EQ(heard, std::vector<std::string>{"second=900"});
+    EXPECT_EQ(routing->CountTo("/leaderboard/friends"), 3);
+}
+
 TEST_F(BackendHandlerTest, AFailedAvatarUpdateDoesNotAnswerAPendingSubmission) {
     Start(true);
     ASSERT_TRUE(LoggedInAndDecided());

@@ -117,9 +117,6 @@ protected:
 };
 
 TEST_F(LeaderboardScreenTest, TheFriendsBoardMergesBothPlatformsWithMedalsAndTheFirstLoginPaysOnce) {
-    // The optimised build shows the friends board only on some runs after a second Facebook login:
-    // a race between the relogin and the board's load that is being chased; skipped until then.
-    GTEST_SKIP() << "the friends board after a relogin sometimes never shows (optimised build)";
     ASSERT_NE(board, nullptr);
     Friend("fb-bo", "Bo Friend", "LifetimeEarningAndroid", 2'000'000'000);
     Friend("fb-cy", "Cy Friend", "LifetimeEarning2", 1'500'000'000);
