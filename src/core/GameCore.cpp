@@ -639,12 +639,15 @@ bool GameCore::TryShowVehicleUpgrade() {
     if (!playerData) {
         return false;
     }
-    const int activePerks = VehiclePerks::ActivePerksCount();
     const int prestigeLevel = playerData->prestigeLevel;
     const auto& items = *playerData->pItemsOwned;
     const bool allItemsOwned = std::all_of(items.begin(), items.end(), [](std::int32_t owned) { return owned == 1; });
-    if (activePerks > prestigeLevel || activePerks >= VehiclePerks::AllPerksCount() ||
-        (prestigeLevel <= 0 && !allItemsOwned)) {
+    // Asked four times a second: the perks are read from the store only once the hype allows one.
+    if (prestigeLevel <= 0 && !allItemsOwned) {
+        return false;
+    }
+    const int activePerks = VehiclePerks::ActivePerksCount();
+    if (activePerks > prestigeLevel || activePerks >= VehiclePerks::AllPerksCount()) {
         return false;
     }
     MessageManager::ShowMessage(HomeMessageType::VehicleUprade);

@@ -10,6 +10,7 @@
 #include "core/GeneratorManager.h"
 #include "core/PlayerData.h"
 #include "core/PrestigeManager.h"
+#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "rewards/MessageManager.h"
 #include "shop/ShopUi.h"
@@ -230,6 +231,15 @@ void GameUIManager::CloseAllPopups() {
 }
 
 bool GameUIManager::IsPopupOpen() const {
+    const std::uint64_t version = engine::Engine::Current().HierarchyVersion();
+    if (popupCheckedAt_ != version) {
+        popupOpen_ = AnyListedWindowActive();
+        popupCheckedAt_ = version;
+    }
+    return popupOpen_;
+}
+
+bool GameUIManager::AnyListedWindowActive() const {
     return IsActive(genUI) || IsActive(tapUI) || IsActive(questUI) || IsActive(presUI) || IsActive(shopUI) ||
            IsActive(achUI) || IsActive(eventPopupUI) || IsActive(offerPopupUI) || IsActive(offlineCoinUI.Get()) ||
            IsActive(newItemPopup.Get()) || IsActive(newSetPopup.Get()) || IsActive(freeGemsReachedPopup) ||

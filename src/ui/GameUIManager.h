@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,8 @@ class UpdatePrompt;
 
 // The registry of every window of the game and a thin facade over the ones the rest of the game
 // drives. Every screen, tab and popup is a scene object that lives as long as the scene and is
-// shown by activating it; the hub keeps no record of what is open. The game core reaches it
+// shown by activating it; the hub keeps no record of what is open beyond the last answer of
+// IsPopupOpen, kept until the hierarchy changes. The game core reaches it
 // only through the screens interface; the views reach it through the core (Of).
 class GameUIManager : public engine::ComponentOf<GameUIManager>, public IGameScreens {
 public:
@@ -125,7 +128,9 @@ public:
     void CloseAllPopups();
     // Any of the 17 windows that stop the street (tabs, quest, achievements, prize wheel, chat
     // offer, offline earnings, world item and set, free-gem limit, sleep cover, login calendar,
-    // vehicle info and perk offer) is active in the scene.
+    // vehicle info and perk offer) is active in the scene. The gift countdown asks every frame:
+    // the answer is worked out again only after something was activated, deactivated, moved in
+    // the hierarchy, created or destroyed (the window fields themselves are set by the scene).
     bool IsPopupOpen() const override;
     void ShowResetInfoPopup(bool firstReset);
     void ShowResetProgressPopup();
@@ -177,8 +182,13 @@ protected:
     void Awake() override;
 
 private:
+    bool AnyListedWindowActive() const;
     engine::Coroutine FreeGemsReachedStep();
     // A tab whose screen the scene lacks (the Shop tab until it exists, a scene without the
     // Hype or Fame screens): its window object is switched off and the tab reports itself closed.
     static void HideTabStandIn(engine::GameObject* window, TabType type);
+
+    // IsPopupOpen's last answer and the engine's hierarchy version it was found at.
+    mutable bool popupOpen_ = false;
+    mutable std::optional<std::uint64_t> popupCheckedAt_;
 };

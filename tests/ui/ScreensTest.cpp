@@ -156,6 +156,66 @@ TEST_F(ScreensTest, IsPopupOpenOverTheSeventeenWindows) {
     EXPECT_FALSE(h.IsPopupOpen());
 }
 
+// The hub keeps its last answer until the hierarchy changes: it must follow every way a window
+// of the list opens and closes in the shipped scene, never a stale answer.
+TEST_F(ScreensTest, TheOpenWindowAnswerFollowsEveryWayAWindowOpensAndCloses) {
+    ASSERT_FALSE(hub().IsPopupOpen());
+
+    // Its own closing button.
+    ASSERT_TRUE(hub().ShowWorldItemPopup(2, false));
+    ui.Frames(30);
+    EXPECT_TRUE(hub().IsPopupOpen());
+    ASSERT_TRUE(ui.Press("CollectButton"));
+    ui.Frames(60);
+    EXPECT_FALSE(hub().newItemPopup->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(hub().IsPopupOpen());
+
+    // The back key.
+    hub().ShowSleepModePopup();
+    ui.Frames(30);
+    EXPECT_TRUE(hub().IsPopupOpen());
+    ui.Back();
+    ui.Frames(30);
+    EXPECT_FALSE(hub().IsPopupOpen());
+
+    // CloseAllPopups over two open tabs, asked between every frame of their closing.
+    hub().genUI->Show();
+    hub().questUI->Show();
+    ui.Frames(30);
+    EXPECT_TRUE(hub().IsPopupOpen());
+    hub().CloseAllPopups();
+    for (int i = 0; i < 60 && hub().IsPopupOpen(); ++i) ui.Frames(1);
+    EXPECT_FALSE(hub().genUI->gameObject().ActiveInHierarchy() || hub().questUI->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(hub().IsPopupOpen());
+
+    // A parent switched off above an open window, and the window destroyed while open.
+    ASSERT_TRUE(hub().ShowWorldItemPopup(2, false));
+    ui.Frames(30);
+    ASSERT_TRUE(hub().IsPopupOpen());
+    GameObject& item = hub().newItemPopup->gameObject();
+    GameObject* parent = item.Parent();
+    ASSERT_NE(parent, nullptr);
+    parent->SetActive(false);
+    EXPECT_FALSE(hub().IsPopupOpen());
+    parent->SetActive(true);
+    EXPECT_TRUE(hub().IsPopupOpen());
+    GameObject::DestroyImmediate(item);
+    EXPECT_EQ(hub().newItemPopup.Get(), nullptr);
+    EXPECT_FALSE(hub().IsPopupOpen());
+
+    // A scene reload: the new scene's hub answers from its own windows.
+    ASSERT_TRUE(hub().ShowWorldItemPopup(3, true));
+    ui.Frames(5);
+    ASSERT_TRUE(hub().IsPopupOpen());
+    world.LoadScene("scene1");
+    testing_support::RunSeconds(world, 1.0);
+    ASSERT_NE(GameUIManager::Of(GameCore::instance), nullptr);
+    EXPECT_FALSE(hub().IsPopupOpen());
+    hub().ShowSleepModePopup();
+    ui.Frames(30);
+    EXPECT_TRUE(hub().IsPopupOpen());
+}
+
 TEST_F(ScreensTest, SwitchingTabsFiresTheOpenTabEventsInOrder) {
     std::vector<std::string> events;
     const engine::Subscription listening[] = {

@@ -1,6 +1,7 @@
 #include "engine/ui/Collider2D.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 #include "engine/EngineStatic.h"
@@ -88,11 +89,15 @@ void Collider2D::LateUpdate() {
     if (!isTrigger_) return;
     std::vector<std::weak_ptr<Component>> now;
     std::vector<Collider2D*> entered;
-    const WorldShape self = ShapeOf(*this);
+    // Worked out only once another trigger could touch it: most frames no candidate passes the
+    // cheap checks, and the shape's corners are the walk's dearest part.
+    std::optional<WorldShape> self;
     // Listeners run only after this walk, so nothing changes the list meanwhile.
     for (Collider2D* other : enabledColliders.Get()) {
         if (other == this || !other->IsActiveAndEnabled() || !other->IsTrigger()) continue;
-        if (&other->gameObject() == &gameObject() || !ShapesMeet(self, ShapeOf(*other))) continue;
+        if (&other->gameObject() == &gameObject()) continue;
+        if (!self) self = ShapeOf(*this);
+        if (!ShapesMeet(*self, ShapeOf(*other))) continue;
         now.push_back(other->WeakSelf<Component>());
         const bool known = std::any_of(contacts_.begin(), contacts_.end(),
                                        [other](const std::weak_ptr<Component>& c) { return c.lock().get() == other; });
