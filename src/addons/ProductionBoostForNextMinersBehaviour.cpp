@@ -1,7 +1,5 @@
 #include "addons/ProductionBoostForNextMinersBehaviour.h"
 
-#include <algorithm>
-
 #include "addons/Addon.h"
 #include "core/Generator.h"
 #include "core/GeneratorManager.h"
@@ -10,24 +8,39 @@ bool ProductionBoostForNextMinersBehaviour::IsBoostValidForGenerator(const Gener
     return AssignedGenerator != nullptr && AssignedGenerator->id + BoostMinersBelowNum >= generator.id;
 }
 
-// Asked for every miner each time production is summed, so n² steps a sum: the walk reads
-// the miner list directly and passes over miners whose add-on carries no behaviour at all
-// (the empty slots) before any lookup by kind.
 float ProductionBoostForNextMinersBehaviour::GetBonusForGenerator(const Generator& generator) {
     const GeneratorManager* manager = generator.GetManager();
     if (generator.id == 0 || manager == nullptr) {
         return 0.0f;
     }
-    const auto& miners = manager->generators();
-    float bonus = 0.0f;
-    for (int j = std::min(generator.id, static_cast<int>(miners.size())) - 1; j >= 0; --j) {
-        const Generator* lower = miners[static_cast<std::size_t>(j)].get();
-        if (lower == nullptr || lower->GetAddon().GetBehaviours().empty()) {
+    return BonusFrom(CarriersOf(*manager), generator);
+}
+
+ProductionBoostForNextMinersBehaviour::Carriers ProductionBoostForNextMinersBehaviour::CarriersOf(
+    const GeneratorManager& manager) {
+    Carriers carriers;
+    const auto& miners = manager.generators();
+    for (std::size_t j = 0; j < miners.size(); ++j) {
+        const Generator* miner = miners[j].get();
+        if (miner == nullptr || miner->GetAddon().GetBehaviours().empty()) {
             continue;
         }
-        const auto* behaviour = lower->GetAddon().GetBehaviour<ProductionBoostForNextMinersBehaviour>();
-        if (behaviour != nullptr && behaviour->IsBoostValidForGenerator(generator)) {
-            bonus += behaviour->Value() - 1.0f;
+        if (const auto* behaviour = miner->GetAddon().GetBehaviour<ProductionBoostForNextMinersBehaviour>()) {
+            carriers.emplace_back(static_cast<int>(j), behaviour);
+        }
+    }
+    return carriers;
+}
+
+// Nearest miner below first, as the shares have always been added (float sums depend on order).
+float ProductionBoostForNextMinersBehaviour::BonusFrom(const Carriers& carriers, const Generator& generator) {
+    float bonus = 0.0f;
+    for (auto it = carriers.rbegin(); it != carriers.rend(); ++it) {
+        if (it->first >= generator.id) {
+            continue;
+        }
+        if (it->second->IsBoostValidForGenerator(generator)) {
+            bonus += it->second->Value() - 1.0f;
         }
     }
     return bonus;

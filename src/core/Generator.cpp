@@ -235,6 +235,12 @@ double Generator::GetAboveAddonBoost() const {
 }
 
 double Generator::GetProduction(bool withoutProductionBoost, int amountOverride) const {
+    return GetProductionWithNextMinersBonus(withoutProductionBoost, amountOverride,
+                                            ProductionBoostForNextMinersBehaviour::GetBonusForGenerator(*this));
+}
+
+double Generator::GetProductionWithNextMinersBonus(bool withoutProductionBoost, int amountOverride,
+                                                   float nextMinersBonus) const {
     const int count = amountOverride == -1 ? generatorsOwned : std::max(0, amountOverride);
     const double plain = baseProduction * count * MilestoneProduct();
 
@@ -253,7 +259,7 @@ double Generator::GetProduction(bool withoutProductionBoost, int amountOverride)
     total += boosted * addon.GetBehaviourValueZeroFallback<ProductionBoostTrophyStarsBehaviour>();
     total += boosted * GetBelowAddonBoost();
     total += boosted * GetAboveAddonBoost();
-    total += boosted * ProductionBoostForNextMinersBehaviour::GetBonusForGenerator(*this);
+    total += boosted * nextMinersBonus;
     total += boosted * addon.GetBehaviourValueZeroFallback<ProductionBoostPerMinerPurchasedBehaviour>();
     total += boosted * ProductionBoostAllMinersBehaviour::GlobalValue();
 

@@ -48,6 +48,9 @@ public:
     double CalculateModifiedGrowthRate() const;
 
     double GetProduction(bool withoutProductionBoost, int amountOverride = -1) const;
+    // The same with the share the add-ons of the miners below give this one already known
+    // (ProductionBoostForNextMinersBehaviour): a sum over all miners finds those add-ons once.
+    double GetProductionWithNextMinersBonus(bool withoutProductionBoost, int amountOverride, float nextMinersBonus) const;
     double GetProductionWithoutBoosts() const;
     double GetProductionForSeconds(std::int64_t seconds, bool withoutProductionBoost) const;
     double GetAboveAddonBoost() const;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "addons/ProductionBoostForNextMinersBehaviour.h"
 #include "core/GameCore.h"
 #include "core/Generator.h"
 #include "core/PlayerData.h"
@@ -133,10 +134,13 @@ double GeneratorManager::GetInitialCostsOfGeneratorByNumber(int number) {
     return cost;
 }
 
+// Summed several times a second: the next-miners add-ons are found once for the whole sum.
 double GeneratorManager::GetProduction() const {
+    const auto carriers = ProductionBoostForNextMinersBehaviour::CarriersOf(*this);
     double sum = 0.0;
     for (const auto& generator : generators_) {
-        sum += generator->GetProduction(false);
+        sum += generator->GetProductionWithNextMinersBonus(
+            false, -1, ProductionBoostForNextMinersBehaviour::BonusFrom(carriers, *generator));
     }
     return sum;
 }

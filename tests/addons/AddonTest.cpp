@@ -187,6 +187,22 @@ TEST_F(AddonProduction, NeighbourSharesAtTheEndsOfTheListRaiseNobody) {
     EXPECT_DOUBLE_EQ(world.miners().GetProduction(), world.miners().GetProductionWithoutBoosts());
 }
 
+// The manager's sum finds the next-miners add-ons once; it must pay what every miner's own
+// production says, with reaches that overlap, one add-on above another and one on the top miner.
+TEST_F(AddonProduction, TheSummedProductionEqualsEveryMinersOwnWithNextMinersAddons) {
+    auto low = MakeAddon<ProductionBoostForNextMinersBehaviour>("NEXT-LOW");
+    auto high = MakeAddon<ProductionBoostForNextMinersBehaviour>("NEXT-HIGH");
+    auto top = MakeAddon<ProductionBoostForNextMinersBehaviour>("NEXT-TOP");
+    low->SetGenerator(world.miner(2));
+    high->SetGenerator(world.miner(5));
+    top->SetGenerator(world.miner(41));
+    double own = 0.0;
+    for (const auto& miner : world.miners().generators()) own += miner->GetProduction(false);
+    EXPECT_EQ(world.miners().GetProduction(), own);
+    EXPECT_GT(world.miner(6).GetProduction(false), world.miner(6).GetProductionWithoutBoosts());
+    EXPECT_EQ(ProductionBoostForNextMinersBehaviour::GetBonusForGenerator(world.miner(6)), (1.2f - 1.0f) + (1.2f - 1.0f));
+}
+
 TEST_F(AddonProduction, NextMinersBonusReachesTheFollowingFive) {
     auto addon = MakeAddon<ProductionBoostForNextMinersBehaviour>("NEXT");
     addon->SetGenerator(world.miner(2));
