@@ -20,6 +20,7 @@
 #include "ui/AddonsPopup.h"
 #include "ui/CraftAddonsPopupTabUI.h"
 #include "ui/RecyclePopup.h"
+#include "support/FinishedTutorial.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ struct AddonScreen {
     int settleFrames = 60;
 };
 
-// Three owned miners and one chip of each rarity, the legendary on miner 0.
+// A player past the first-run tutorial, with three owned miners and
+// one chip of each rarity, the legendary on miner 0.
 void GiveInventory(GameCore& core) {
     for (int id = 0; id < 3; ++id) core.GetGeneratorManager()->GetGeneratorById(id)->BuyGenerator(5 + id);
     const AddonCatalogue& catalogue = AddonFactory::Instance.Get()->Catalogue();
@@ -77,6 +79,7 @@ void AddonScreenFrame(benchmark::State& state, const AddonScreen& screen) {
     bench_support::RenderedWorld rendered;
     engine::Engine& world = rendered.world;
     if (!rendered.WindowOrSkip(state)) return;
+    testing_support::FinishTutorial();
     GameCore* core = bench_support::StartGame(world);
     AddonsPopup* popup = AddonsPopup::Instance.Get().Get();
     if (core == nullptr || popup == nullptr || AddonFactory::Instance.Get() == nullptr) {
@@ -91,6 +94,56 @@ void AddonScreenFrame(benchmark::State& state, const AddonScreen& screen) {
     rendered.SettleShootAndTime(state, *core, screen.name, screen.settleFrames);
 }
 
+// 0.6 s of a Legendary craft, over and over, from its start (the coils charging) or from its
+// explosion (the most sparks of any craft): a plain run of frames would time the quiet end of
+// the machine instead. Each cycle rewinds untimed: the machine starts again and runs up to the
+// timed part.
+void CraftMachineFrame(benchmark::State& state, bool fromExplosion) {
+    constexpr int kTimedFramesPerCycle = 36;
+    bench_support::RenderedWorld rendered;
+    engine::Engine& world = rendered.world;
+    if (!rendered.WindowOrSkip(state)) return;
+    testing_support::FinishTutorial();
+    GameCore* core = bench_support::StartGame(world);
+    AddonsPopup* popup = AddonsPopup::Instance.Get().Get();
+    if (core == nullptr || popup == nullptr) {
+        state.SkipWithError("the game did not start or has no add-ons popup");
+        return;
+    }
+    GiveInventory(*core);
+    popup->ShowWithTab(AddonPopupTab::Crafting);
+    auto* craft = dynamic_cast<CraftAddonsPopupTabUI*>(popup->ContentCrafting.Get());
+    CraftAnimationUI* machine = craft != nullptr ? craft->CraftAnimation.Get() : nullptr;
+    if (machine == nullptr) {
+        state.SkipWithError("the crafting tab has no machine");
+        return;
+    }
+    auto present = [&] { rendered.window.Present(); };
+    auto rewind = [&] {
+        machine->DoAnimation(AddonRarity::Legendary, [] {});
+        if (!fromExplosion) return;
+        for (int i = 0; i < 600 && machine->Stage() != "created"; ++i) world.RunFrame(bench_support::kStep);
+    };
+    rewind();
+    for (int i = 0; i < 6; ++i) world.RunFrame(bench_support::kStep, {}, present);
+    if (const char* dir = std::getenv("GF_BENCH_SCREENSHOT_DIR")) {
+        const char* name = fromExplosion ? "CraftMachineExplosion.png" : "CraftMachineCharging.png";
+        rendered.window.SaveScreenshot(std::filesystem::path(dir) / name);
+    }
+    int timed = kTimedFramesPerCycle;
+    for (auto _ : state) {
+        if (timed == kTimedFramesPerCycle) {
+            state.PauseTiming();
+            rewind();
+            timed = 0;
+            state.ResumeTiming();
+        }
+        world.RunFrame(bench_support::kStep, {}, present);
+        core->ResetSleepModeTimer();
+        ++timed;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,6 +152,8 @@ int main(int argc, char** argv) {
                                      screen)
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("BM_CraftMachineFrameRendered/Charging", CraftMachineFrame, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_CraftMachineFrameRendered/Explosion", CraftMachineFrame, true)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -80,6 +80,7 @@ void CraftAnimationUI::DoAnimation(AddonRarity rarity, std::function<void()> onF
 
 engine::Coroutine CraftAnimationUI::Run(int particles) {
     co_await engine::WaitForSeconds(ExplosionAt);
+    SettleCoils();
     Emit(EndParticlesLeft, particles);
     Emit(EndParticlesRight, particles);
     Trigger(AddonCreationAnimator);
@@ -91,6 +92,17 @@ engine::Coroutine CraftAnimationUI::Run(int particles) {
     co_await engine::WaitForSeconds(FinishAfter);
     stage_ = "finished";
     if (auto done = std::move(onFinished_)) done();
+}
+
+// The charge is over: the coils stand exactly upright again. A spin that ends a hair off
+// upright would leave them turned quads, which a software renderer fills slowly, on every frame
+// the tab shows after a craft.
+void CraftAnimationUI::SettleCoils() {
+    for (engine::GameObject* coil : {LeftCoil.Get(), RightCoil.Get()}) {
+        if (coil == nullptr) continue;
+        VyTween::Stop(*coil);
+        coil->transform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    }
 }
 
 void CraftAnimationUI::Explode() {
@@ -128,6 +140,8 @@ void CraftAnimationUI::ResetVisual() {
 }
 
 void CraftAnimationUI::OnEnable() {
+    // A popup hidden mid-charge stopped the coils wherever they were.
+    SettleCoils();
     HideCraftedAddon();
     ResetVisual();
 }

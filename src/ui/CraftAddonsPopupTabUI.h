@@ -65,6 +65,7 @@ protected:
 
 private:
     engine::Coroutine Run(int particles);
+    void SettleCoils();
     void Explode();
     void ShowFinishSparks();
 

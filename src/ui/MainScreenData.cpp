@@ -486,6 +486,7 @@ void RegisterMainScreenData(ComponentRegistry& registry) {
         if (const auto size = p.Float("particleSize")) system.SetSize(*size * 0.6f, *size);
         system.SetPlayOnAwake(p.Bool("playOnAwake").value_or(false));
         if (const auto most = p.Int("maxParticles")) system.SetMaxParticles(*most);
+        if (const auto steps = p.Int("turnSteps")) system.SetTurnSteps(*steps);
         // Particles fly over buttons; they must never take a press meant for what lies beneath.
         system.SetRaycastTarget(p.Bool("raycastTarget").value_or(false));
     });

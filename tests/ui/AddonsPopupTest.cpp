@@ -141,9 +141,14 @@ TEST_F(AddonsPopupTest, ALegendaryCraftSpendsAllSixteenHundredAndExplodesGolden)
     EXPECT_TRUE(Shown("ContentCrafting/Machine/Created"));
     EXPECT_TRUE(Shown("ContentCrafting/Machine/BurstGold"));
     EXPECT_FALSE(Shown("ContentCrafting/Machine/BurstBlue"));
-    EXPECT_TRUE(Shown("ContentCrafting/Machine/SparkleGold"));
+    EXPECT_TRUE(Shown("ContentCrafting/Sparks/SparkleGold"));
+    // The charge is over: the coils stand upright again, not a hair off.
+    for (engine::GameObject* coil : {craft().CraftAnimation->LeftCoil.Get(), craft().CraftAnimation->RightCoil.Get()}) {
+        ASSERT_NE(coil, nullptr);
+        EXPECT_EQ(coil->transform().LocalEulerAngles().z, 0.0f);
+    }
     testing_support::RunSeconds(world, 1.0);
-    EXPECT_TRUE(Shown("ContentCrafting/Machine/SparksGold"));
+    EXPECT_TRUE(Shown("ContentCrafting/Sparks/SparksGold"));
     EXPECT_EQ(UsableCraftButtons(), (std::vector<bool>{false, false, false, false}));
     EXPECT_TRUE(CanLeave());
 }
@@ -153,8 +158,9 @@ TEST_F(AddonsPopupTest, ACommonCraftPlaysNoExplosionButStillFinishes) {
     OpenCrafting();
     ASSERT_TRUE(ui.Press("Craft0"));
     testing_support::RunSeconds(world, 2.7);
-    for (const char* part : {"BurstBlue", "BurstPurple", "BurstGold", "SparksBlue", "SparksPurple", "SparksGold"}) {
-        EXPECT_FALSE(Shown(std::string("ContentCrafting/Machine/") + part)) << part;
+    for (const char* part : {"Machine/BurstBlue", "Machine/BurstPurple", "Machine/BurstGold", "Sparks/SparksBlue",
+                             "Sparks/SparksPurple", "Sparks/SparksGold"}) {
+        EXPECT_FALSE(Shown(std::string("ContentCrafting/") + part)) << part;
     }
     testing_support::RunSeconds(world, 0.8);
     EXPECT_EQ(craft().CraftAnimation->Stage(), "finished");
@@ -165,8 +171,12 @@ TEST_F(AddonsPopupTest, HidingThePopupMidAnimationGivesItsButtonsBack) {
     OpenCrafting();
     ASSERT_TRUE(ui.Press("Craft1"));
     ui.Frames(10);
+    engine::GameObject* coil = craft().CraftAnimation->LeftCoil.Get();
+    ASSERT_NE(coil, nullptr);
+    EXPECT_NE(coil->transform().LocalEulerAngles().z, 0.0f);  // mid-charge
     popup().Hide();
     OpenCrafting();
+    EXPECT_EQ(coil->transform().LocalEulerAngles().z, 0.0f);
     EXPECT_TRUE(CanLeave());
     EXPECT_EQ(UsableCraftButtons(), (std::vector<bool>{false, false, false, false}));  // 0 left
 }

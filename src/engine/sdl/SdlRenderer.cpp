@@ -468,7 +468,7 @@ bool SdlRenderer::HidesEverythingBelow(const ui::DrawCommand& command, int width
 }
 
 const SdlRenderer::DrawnCopy* SdlRenderer::CopyFor(const ui::DrawCommand& command, SDL_Texture* texture, int height, SDL_Rect& to) {
-    if (command.texture.kind == ui::TextureSource::Kind::None) return nullptr;
+    if (command.texture.kind == ui::TextureSource::Kind::None || command.transient) return nullptr;
     const auto quad = AxisQuadOf(command, static_cast<float>(height));
     if (!quad || (command.slice && quad->flip != SDL_FLIP_NONE)) return nullptr;
     SDL_Surface* pixels = SourcePixels(command.texture);

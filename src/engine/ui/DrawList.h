@@ -47,6 +47,9 @@ struct DrawCommand {
     std::vector<int> indices;  // triangles
     std::optional<Rect> clip;  // screen box outside which nothing shows
     std::optional<SliceBorder> slice;  // a quad standing for its nine pieces
+    // Changes every frame (a fading spark): a back end keeps no scaled copy of it, which would
+    // be made for one frame and thrown away.
+    bool transient = false;
 
     bool operator==(const DrawCommand&) const = default;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/ui/SpriteLibrary.h"
 
 namespace engine::ui {
 
@@ -59,6 +60,15 @@ void ParticleSystem::Populate(DrawList& out, const DrawContext& context) const {
         const float fade = 1.0f - p.age / p.lifetime;
         const Color color = DrawColor(context).WithAlpha(DrawColor(context).a * fade);
         const float half = p.size * 0.5f;
+        if (turnSteps_ > 0) {
+            const int step = static_cast<int>(std::lround(p.rotation / 360.0f * static_cast<float>(turnSteps_)));
+            const TextureSource turned{TextureSource::Kind::Sprite, SpriteLibrary::Shared().TurnedId(sprite_.id, step, turnSteps_), 0,
+                                       false};
+            auto corner = [&](float dx, float dy) { return context.ToScreen(t.TransformPoint(p.position + Vector2{dx, dy})); };
+            const Vector2 corners[4] = {corner(-half, -half), corner(-half, half), corner(half, half), corner(half, -half)};
+            out.AddQuad(turned, corners, color, context.clip).transient = true;
+            continue;
+        }
         const float c = std::cos(p.rotation * std::numbers::pi_v<float> / 180.0f);
         const float s = std::sin(p.rotation * std::numbers::pi_v<float> / 180.0f);
         auto corner = [&](float dx, float dy) {

@@ -36,6 +36,11 @@ public:
     void SetGravity(float unitsPerSecondSquared) { gravity_ = unitsPerSecondSquared; }
     int MaxParticles() const { return maxParticles_; }
     void SetMaxParticles(int count) { maxParticles_ = count < 1 ? 1 : count; }
+    // 0: each particle is a quad turned by its own angle. n > 0: each is drawn upright from the
+    // picture turned to the nearest of n steps of a full turn, and drawn afresh every frame;
+    // a software renderer fills turned quads far more slowly than it copies upright pictures.
+    int TurnSteps() const { return turnSteps_; }
+    void SetTurnSteps(int steps) { turnSteps_ = steps < 0 ? 0 : steps; }
     bool PlayOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
@@ -72,6 +77,7 @@ private:
     float spread_ = 60.0f;
     float gravity_ = 600.0f;
     int maxParticles_ = 500;
+    int turnSteps_ = 0;
     bool playOnAwake_ = false;
     bool playing_ = false;
     std::vector<Particle> particles_;

@@ -1,5 +1,8 @@
 #include "engine/ui/SpriteLibrary.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/ui/SpriteShapes.h"
 
 namespace engine::ui {
@@ -20,6 +23,9 @@ SpriteLibrary::SpriteLibrary() { RegisterBuiltIns(); }
 
 void SpriteLibrary::Register(const std::string& id, Generator generator) {
     entries_[id] = Entry{std::move(generator), nullptr};
+    // Turned copies of the old picture would outlive it.
+    const std::string turned = id + "@turn";
+    for (auto it = entries_.lower_bound(turned); it != entries_.end() && it->first.starts_with(turned);) it = entries_.erase(it);
 }
 
 bool SpriteLibrary::Contains(const std::string& id) const { return entries_.count(id) != 0; }
@@ -40,6 +46,39 @@ const PixelImage* SpriteLibrary::Pixels(const std::string& id) {
 std::pair<int, int> SpriteLibrary::NativeSize(const std::string& id) {
     const PixelImage* pixels = Pixels(id);
     return pixels != nullptr ? std::pair{pixels->width, pixels->height} : std::pair{0, 0};
+}
+
+std::string SpriteLibrary::TurnedId(const std::string& id, int step, int steps) {
+    if (steps <= 0) return id;
+    step = ((step % steps) + steps) % steps;
+    if (step == 0 || !Contains(id)) return id;
+    std::string turned = id + "@turn" + std::to_string(step) + "/" + std::to_string(steps);
+    if (Contains(turned)) return turned;
+    const float radians = 2.0f * std::numbers::pi_v<float> * static_cast<float>(step) / static_cast<float>(steps);
+    Register(turned, [this, id, radians] {
+        const PixelImage* source = Pixels(id);
+        if (source == nullptr) return PixelImage{};
+        PixelImage out(source->width, source->height);
+        const float cx = static_cast<float>(source->width) * 0.5f;
+        const float cy = static_cast<float>(source->height) * 0.5f;
+        const float c = std::cos(radians);
+        const float s = std::sin(radians);
+        for (int y = 0; y < out.height; ++y) {
+            for (int x = 0; x < out.width; ++x) {
+                // Rows run down: a turn anticlockwise on screen samples the source turned back.
+                const float dx = static_cast<float>(x) + 0.5f - cx;
+                const float up = cy - (static_cast<float>(y) + 0.5f);
+                const float sx = dx * c + up * s;
+                const float sup = -dx * s + up * c;
+                const int px = static_cast<int>(std::floor(cx + sx));
+                const int py = static_cast<int>(std::floor(cy - sup));
+                if (px < 0 || py < 0 || px >= source->width || py >= source->height) continue;
+                out.Set(x, y, source->At(px, py));
+            }
+        }
+        return out;
+    });
+    return turned;
 }
 
 void SpriteLibrary::RegisterBuiltIns() {

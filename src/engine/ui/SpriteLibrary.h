@@ -20,7 +20,7 @@ public:
     static SpriteLibrary& Shared();
 
     SpriteLibrary();
-    // Replaces an id's generator (and forgets pixels already made for it).
+    // Replaces an id's generator (and forgets pixels already made for it, turned ones too).
     void Register(const std::string& id, Generator generator);
     bool Contains(const std::string& id) const;
     std::vector<std::string> Ids() const;
@@ -28,6 +28,10 @@ public:
     const PixelImage* Pixels(const std::string& id);
     // Width and height of an id's picture, (0, 0) for an unknown id.
     std::pair<int, int> NativeSize(const std::string& id);
+    // The id of the picture turned anticlockwise by step / steps of a full turn about its centre
+    // (same size, nearest pixel; what the turn takes past the edges is lost), registered on first
+    // use. Step 0 and unknown ids give the id itself.
+    std::string TurnedId(const std::string& id, int step, int steps);
 
 private:
     struct Entry {

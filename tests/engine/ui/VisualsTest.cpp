@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "UiFixture.h"
@@ -333,6 +335,80 @@ TEST_F(VisualsTest, ParticleBurstsEmitAndDie) {
     particles.Simulate(0.6f);
     EXPECT_EQ(particles.ParticleCount(), 0);
     EXPECT_FALSE(particles.IsPlaying());
+}
+
+// Sparks drawn from pictures turned in steps are upright quads kept out of any scaled-copy
+// cache; without steps each is a quad turned by its own angle.
+TEST_F(VisualsTest, ParticlesWithTurnStepsAreUprightPicturesTurnedToTheNearestStep) {
+    engine::Random::InitState(3);
+    engine::GameObject& object = engine::ui::CreateUiObject("Sparks", canvasObject);
+    auto& particles = object.AddComponent<engine::ui::ParticleSystem>();
+    particles.SetSprite(engine::ui::Sprite{"circle"});
+    particles.SetBurstCount(8);
+    particles.SetLifetime(2.0f, 2.0f);
+    particles.Play();
+    particles.Simulate(0.3f);  // spun by up to 54 degrees either way
+
+    auto isUpright = [](const engine::ui::DrawCommand& c) {
+        return c.vertices.size() == 4 && c.vertices[0].position.x == c.vertices[1].position.x &&
+               c.vertices[0].position.y == c.vertices[3].position.y;
+    };
+    engine::ui::DrawList list;
+    engine::ui::BuildDrawList(list);
+    ASSERT_EQ(list.Size(), 8u);
+    EXPECT_FALSE(std::all_of(list.Commands().begin(), list.Commands().end(), isUpright));
+    for (const auto& c : list.Commands()) EXPECT_FALSE(c.transient);
+
+    particles.SetTurnSteps(24);
+    engine::ui::BuildDrawList(list);
+    ASSERT_EQ(list.Size(), 8u);
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        const engine::ui::DrawCommand& c = list.Commands()[i];
+        EXPECT_TRUE(isUpright(c));
+        EXPECT_TRUE(c.transient);
+        const int step = static_cast<int>(std::lround(particles.Particles()[i].rotation / 15.0f));
+        EXPECT_EQ(c.texture.key, engine::ui::SpriteLibrary::Shared().TurnedId("circle", step, 24));
+    }
+}
+
+// A marked corner pixel shows where a turn takes the picture; what is turned follows the
+// picture registered under the id, also after it is replaced.
+TEST(SpriteLibraryTurn, TurnsAnticlockwiseOnScreenAndFollowsItsPicture) {
+    engine::ui::SpriteLibrary library;
+    auto marked = [](int x, int y) {
+        return [x, y] {
+            engine::ui::PixelImage image(4, 4);
+            image.Set(x, y, 0xFF0000FFu);
+            return image;
+        };
+    };
+    library.Register("mark", marked(0, 0));  // top left
+    struct Case {
+        int step;
+        int steps;
+        int x;
+        int y;
+    };
+    for (const Case& c : {Case{1, 4, 0, 3}, Case{2, 4, 3, 3}, Case{3, 4, 3, 0}, Case{-1, 4, 3, 0}, Case{6, 12, 3, 3}}) {
+        SCOPED_TRACE(std::to_string(c.step) + "/" + std::to_string(c.steps));
+        const std::string id = library.TurnedId("mark", c.step, c.steps);
+        ASSERT_NE(id, "mark");
+        const engine::ui::PixelImage* turned = library.Pixels(id);
+        ASSERT_NE(turned, nullptr);
+        EXPECT_EQ(turned->width, 4);
+        EXPECT_EQ(turned->At(c.x, c.y), 0xFF0000FFu);
+        EXPECT_EQ(std::count(turned->pixels.begin(), turned->pixels.end(), 0xFF0000FFu), 1);
+    }
+    EXPECT_EQ(library.TurnedId("mark", 0, 24), "mark");
+    EXPECT_EQ(library.TurnedId("mark", 24, 24), "mark");
+    EXPECT_EQ(library.TurnedId("mark", 3, 0), "mark");
+    EXPECT_EQ(library.TurnedId("nothing", 3, 24), "nothing");
+
+    const std::string half = library.TurnedId("mark", 2, 4);
+    ASSERT_EQ(library.Pixels(half)->At(3, 3), 0xFF0000FFu);
+    library.Register("mark", marked(1, 0));
+    EXPECT_FALSE(library.Contains(half));
+    EXPECT_EQ(library.Pixels(library.TurnedId("mark", 2, 4))->At(2, 3), 0xFF0000FFu);
 }
 
 class ColliderTest : public ::testing::Test {
