@@ -74,7 +74,7 @@ void BuildGameCore() {
     core.worldCamera = &worldCamera;
     object.AddComponent<BoostManager>();
     object.AddComponent<GlobalStoreHelper>();
-    object.AddComponent<CharacterHandler>();
+    core.characterHandler = &object.AddComponent<CharacterHandler>();
 }
 
 // The login splash is drawn by the scene; the backend handler, which outlives a reload, takes the

@@ -109,7 +109,9 @@ void BoostManager::ActivateProduction(const std::vector<double>& values, int lev
                                       bool activateFromPurchase) {
     if (!continueOldBoost) {
         engine::Audio::Play(AudioIDs::productionUpgradeBoost);
-        // Still to be completed: the character's GeneratorBoost reaction (CharacterHandler).
+        if (GameCore* core = GameCore::instance; core != nullptr && core->characterHandler) {
+            core->characterHandler->ShowCharacterReaction(ICharacterReactions::Reaction::GeneratorBoost);
+        }
     }
     if (currentProdBoost) {
         // A second production boost lengthens the running one; its multiplier stays.
@@ -162,9 +164,8 @@ void BoostManager::FinishTapValue() {
     const double cash = core->GetCashForCoins(TapUpgrades::GetCoinsPerTap() * core->tapCounter, -1, false);
     currentTapValueBoost.reset();
     core->StopTapBoostCount();
-    if (core->tapCounter > 0) {
-        // Still to be completed: CharacterHandler::ShowTapBoostReaction (tapCounter, cash).
-        static_cast<void>(cash);
+    if (core->tapCounter > 0 && core->characterHandler) {
+        core->characterHandler->ShowTapBoostReaction(core->tapCounter, cash);
     }
     core->ClearTapBoostCount();
     TapBoostEnded.Invoke();

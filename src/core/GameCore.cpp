@@ -131,8 +131,8 @@ void GameCore::Awake() {
 
     genMan = std::make_unique<GeneratorManager>(this);
     shopItemManager = std::make_unique<ShopItemManager>();
-    // Still to be completed: AchievementsUI::InitGeneratorIcons and the CharacterHandler of this
-    // object, once the achievements screen and the character exist.
+    // Still to be completed: AchievementsUI::InitGeneratorIcons, once the achievements screen exists.
+    if (!characterHandler) characterHandler = gameObject().GetComponent<ICharacterReactions>();
 
     if (reloadScene) {
         PreStartInitalization();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ICharacterReactions.h"
 #include "core/IFirstRunTutorial.h"
 #include "core/IGameScreens.h"
 #include "core/PrestigeScreenValues.h"
@@ -16,7 +17,6 @@
 
 class AchievementManager;
 class AutoPlayAI;
-class CharacterHandler;
 class GeneratorManager;
 class GrabEventHandler;
 class ICoinTapArea;
@@ -102,7 +102,8 @@ public:
     WorldProgress worldProgress;
     std::unique_ptr<RandomGiftManager> randomGiftMan;
     engine::Ref<AchievementManager> achievementManager;  // a component on the game core's object
-    CharacterHandler* characterHandler = nullptr;
+    // The home avatar's comments, on the game core's object; empty in a core without the avatar.
+    engine::Ref<ICharacterReactions> characterHandler;
 
     bool gameStarted = false;
     bool gameInitialized = false;
@@ -231,6 +232,9 @@ public:
     void GetOfferReward();
     void RefuseOffer();
     void StartGiftFiesta(int amount, int level);
+    // The avatar's line for a paid reward of this gift key ("CASH", "GEMS" or "GEN"); any other
+    // key says nothing.
+    void ReactToReward(const std::string& giftKey);
     void RemoveVehicleFromStreet();
     void RefreshAchievementProgress(bool refreshUI, const std::string& achId, bool isInitialization);
     // The unlock banner on the home screen; the screens find the icon by the achievement's id.
@@ -255,6 +259,7 @@ private:
     void RunOfflineIncomeOnServerTime();
     void StartFollowUp();
     void PayOfflineCash(double factor);
+    void React(ICharacterReactions::Reaction kind);
     void AddToAchievement(const char* id, double amount);
     bool AutoTapperHeld() const;
     bool IsLoggedIn() const;

@@ -312,7 +312,7 @@ void GameCore::ReceiveOfflineCash() {
     PayOfflineCash(1);
     playerData->RefreshOfflineCoins();
     MessageManager::HideMessage(HomeMessageType::OfflineCoins);
-    // Still to be completed: the character's Cash reaction.
+    React(ICharacterReactions::Reaction::Cash);
     RefreshCryptoTab();
     genMan->CheckNotification();
     RefreshPrestige(false);
@@ -332,6 +332,7 @@ void GameCore::GetOfflineCashDoubleWithAd(bool updateAchievement) {
     if (updateAchievement) {
         AddToAchievement(AchievementKeys::DOUBLE_OFFLINE, 1);
     }
+    React(ICharacterReactions::Reaction::Cash);
     RefreshCryptoTab();
     genMan->CheckNotification();
     RefreshPrestige(false);
@@ -349,6 +350,7 @@ void GameCore::GetOfflineCashTripleWithGems(bool updateAchievement) {
     if (updateAchievement) {
         AddToAchievement(AchievementKeys::DOUBLE_OFFLINE, 1);
     }
+    React(ICharacterReactions::Reaction::Cash);
     RefreshCryptoTab();
     genMan->CheckNotification();
     RefreshPrestige(false);
@@ -470,7 +472,9 @@ void GameCore::Reset() {
     if (IGameScreens* screens = Screens()) {
         screens->CloseAllHypeLocks();
     }
-    // Still to be completed: the character's reset reaction, once the character exists.
+    if (ICharacterReactions* reactions = characterHandler.Get()) {
+        reactions->ShowResetReaction();
+    }
     if (randomGiftMan) {
         randomGiftMan->RestartEventTimer();
         randomGiftMan->RestartOfferTimer();
@@ -634,7 +638,23 @@ void GameCore::StartGiftFiesta(int amount, int level) {
     if (BoostManager::instance != nullptr && BoostManager::instance->uiHandler != nullptr) {
         BoostManager::instance->uiHandler->ShowGiftFiestaOverlay(amount, level);
     }
-    // Still to be completed: the character's GiftFiesta reaction.
+    React(ICharacterReactions::Reaction::GiftFiesta);
+}
+
+void GameCore::React(ICharacterReactions::Reaction kind) {
+    if (ICharacterReactions* reactions = characterHandler.Get()) {
+        reactions->ShowCharacterReaction(kind);
+    }
+}
+
+void GameCore::ReactToReward(const std::string& giftKey) {
+    if (giftKey == "CASH") {
+        React(ICharacterReactions::Reaction::Cash);
+    } else if (giftKey == "GEMS") {
+        React(ICharacterReactions::Reaction::Gems);
+    } else if (giftKey == "GEN") {
+        React(ICharacterReactions::Reaction::GeneratorBoost);
+    }
 }
 
 void GameCore::RemoveVehicleFromStreet() {
@@ -719,6 +739,7 @@ RandomGiftGates GameCore::MakeGiftGates() {
     gates.addToAchievement = [this](const char* id, double amount) { AddToAchievement(id, amount); };
     gates.showMessage = [](HomeMessageType type) { MessageManager::ShowMessage(type); };
     gates.hideMessage = [](HomeMessageType type) { MessageManager::HideMessage(type); };
+    gates.reactToGift = [this](const std::string& key) { ReactToReward(key); };
     return gates;
 }
 

@@ -124,6 +124,9 @@ void PrestigeManager::BuyPrestigeItem(int id) {
         return;
     }
     const PrestigeItem* item = GetItem(id);
+    const std::array<int, 3> icons{core->prestigeValues.icon_id1, core->prestigeValues.icon_id2,
+                                   core->prestigeValues.icon_id3};
+    const int iconId = id >= 0 && id < 3 ? icons[static_cast<std::size_t>(id)] : -1;
     // The price is paid before anything is owned: a refused payment (short cash, or a price that
     // grew past any cash) leaves the item for sale.
     if (!core->RemoveCash(item != nullptr ? item->price : 0.0)) {
@@ -137,7 +140,9 @@ void PrestigeManager::BuyPrestigeItem(int id) {
     core->RefreshPrestige(true);
     AddToAchievement(AchievementKeys::BUY_PRESTIGE_ITEMS);
     RefreshCoinValue(*core);
-    // Still to be completed: the character's hype-unlock reaction with the item's icon id.
+    if (iconId >= 0 && core->characterHandler) {
+        core->characterHandler->ShowHypeUnlockReaction(iconId);
+    }
     core->TryShowVehicleUpgrade();
 }
 

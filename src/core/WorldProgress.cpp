@@ -146,7 +146,10 @@ void WorldProgress::OnLevelReached(int level) {
     } else {
         slots->UnlockItem(level);
     }
-    // Still to be completed: the character says the item's line.
+    const GameCore* core = GameCore::instance;
+    if (item != nullptr && core != nullptr && core->characterHandler) {
+        core->characterHandler->ShowTextBubble(item->characterText);
+    }
 }
 
 bool WorldProgress::CanAnnounce() const {

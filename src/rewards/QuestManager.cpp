@@ -304,6 +304,11 @@ void QuestManager::ReceiveReward() {
         gift->CalcReward();
         gift->GetReward();
         if (band.key == "CASH") ShowReward();
+        // Only cash and gems have a line here; a production boost speaks as it starts.
+        GameCore* core = Core();
+        if (core != nullptr && TutorialCompleted() && (band.key == "CASH" || band.key == "GEMS")) {
+            core->ReactToReward(band.key);
+        }
     }
     if (AchievementManager::instance != nullptr) {
         AchievementManager::instance->AddToAchievementProgress(AchievementKeys::COMPLETE_QUESTS, 1);

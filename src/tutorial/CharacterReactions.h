@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ICharacterReactions.h"
 #include "engine/Random.h"
 #include "platform/Clock.h"
 #include "platform/TimeSpan.h"
@@ -26,7 +27,7 @@ protected:
 // back (one at a time) while a main screen covers the home screen.
 class CharacterReactions {
 public:
-    enum class Reaction { Cash = 0, Gems = 1, GeneratorBoost = 2, GiftFiesta = 3 };
+    using Reaction = ICharacterReactions::Reaction;
 
     struct Hooks {
         std::function<bool()> tutorialCompleted;

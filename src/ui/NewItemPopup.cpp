@@ -23,9 +23,12 @@ SlotModel* ItemOf(int playerLevel) {
     return slots != nullptr ? slots->GetItem(playerLevel) : nullptr;
 }
 
-// What both popups do after placing: the haptic pulse and a save with upload.
-void AfterPlacing() {
-    // Still to be completed: the avatar says the item's line once the character exists.
+// What both popups do after placing: the avatar's line, the haptic pulse and a save with upload.
+void AfterPlacing(const SlotModel* item) {
+    GameCore* core = GameCore::instance;
+    if (item != nullptr && core != nullptr && core->characterHandler) {
+        core->characterHandler->ShowTextBubble(item->characterText);
+    }
     if (HapticFeedbackController* haptics = HapticFeedbackController::instance()) {
         haptics->TriggerFeedback(HapticTypes::Success);
     }
@@ -57,7 +60,7 @@ void NewItemPopup::OnPopupClosed() {
     if (GameCore* core = GameCore::instance) {
         core->worldProgress.PlaceUnlockedItem(playerLevel);
     }
-    AfterPlacing();
+    AfterPlacing(unlockedItem.Get());
     Hide();
 }
 
@@ -77,7 +80,7 @@ void NewSetPopup::OnPopupClosed() {
     if (GameCore* core = GameCore::instance) {
         core->worldProgress.PlaceUnlockedSet(playerLevel);
     }
-    AfterPlacing();
+    AfterPlacing(unlockedItem.Get());
     Hide();
 }
 
