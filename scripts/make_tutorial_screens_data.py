@@ -124,21 +124,47 @@ def settings():
     path = POPUPS + "/SettingsPopup"
     comp = {"type": "SettingsPopup", "fader": "./Fader", "holder": "./Holder",
             "characterSelection": POPUPS + "/CharacterSelection", "cloudBackupPopup": POPUPS + "/CloudBackupPopup",
-            "musicToggleText": "./Holder/MusicButton/Label", "soundToggleText": "./Holder/SoundButton/Label",
-            "notificationToggleText": "./Holder/NotificationsButton/Label",
-            "hapticToggleText": "./Holder/HapticButton/Label", "autotapperToggleText": "./Holder/AutoTapperButton/Label",
-            "cloudBackupText": "./Holder/CloudBackupButton/Label", "playFabIDText": "./Holder/PlayFabId",
-            "characterImage": "./Holder/AvatarButton/Face", "consentButton": "./Holder/ConsentButton",
-            "hapticFeedbackButton": "./Holder/HapticButton", "resetConfirmHolder": "./Holder/ResetConfirm",
+            "musicToggleText": "./Holder/Rows/SwitchRow1/MusicButton/Label", "soundToggleText": "./Holder/Rows/SwitchRow1/SoundButton/Label",
+            "notificationToggleText": "./Holder/Rows/SwitchRow2/NotificationsButton/Label",
+            "hapticToggleText": "./Holder/Rows/SwitchRow3/HapticButton/Label", "autotapperToggleText": "./Holder/Rows/SwitchRow2/AutoTapperButton/Label",
+            "cloudBackupText": "./Holder/Rows/SwitchRow3/CloudBackupButton/Label", "playFabIDText": "./Holder/Rows/PlayFabId",
+            "characterImage": "./Holder/AvatarButton/Face", "consentButton": "./Holder/Rows/ConsentButton",
+            "hapticFeedbackButton": "./Holder/Rows/SwitchRow3/HapticButton", "resetConfirmHolder": "./Holder/ResetConfirm",
             "termsUrl": "https://glimmerfold.example/terms", "privacyUrl": "https://glimmerfold.example/privacy",
             "supportMail": "support@glimmerfold.example"}
-    col_l, col_r = -225, 225
-    def toggle(name, method, x, y, color="#3B4275"):
-        return button(name, "", at([0.5, 1], [x, y], [430, 110]), path, "SettingsPopup." + method, color, 34)
-    avatar = obj("AvatarButton", at([0.5, 1], [0, -170], [860, 170]), [image("button", "#3B4275", imageType="Sliced"),
+    def toggle(name, method, color="#3B4275"):
+        return pair_cell(button(name, "", at([0.5, 0.5], [0, 0], [430, 110]), path, "SettingsPopup." + method, color, 34))
+    def pair_cell(b):
+        # Both halves of a row ask for the same width; a hidden half leaves the other the row.
+        b["components"].append({"type": "LayoutElement", "preferredWidth": 430})
+        return b
+    def pair(name, left, right):
+        return obj(name, at([0.5, 0.5], [0, 0], [880, 110]), [
+            {"type": "HorizontalLayoutGroup", "spacing": 20, "childControlWidth": True, "childControlHeight": True,
+             "childForceExpandWidth": True, "childForceExpandHeight": True}], [left, right])
+    def wide(name, caption, method, color):
+        return button(name, caption, at([0.5, 0.5], [0, 0], [880, 110]), path, "SettingsPopup." + method, color, 38)
+    avatar = obj("AvatarButton", at([0.5, 1], [0, -170], [880, 170]), [image("button", "#3B4275", imageType="Sliced"),
                                                                        click(path, "SettingsPopup.CharacterSelectionButtonPressed")], [
         obj("Face", at([0, 0.5], [90, 0], [140, 140]), [image("avatar_face_m_neutral_1", target=False)]),
         label("Label", "CHANGE AVATAR", at([0, 0.5], [250, 0], [560, 90], [0, 0.5]), 44, bold=True, align="MiddleLeft"),
+    ])
+    # The rows stack from the top: a row the device or region hides leaves no hole.
+    rows = obj("Rows", at([0.5, 1], [0, -280], [880, 1080], [0.5, 1]), [
+        {"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": "UpperCenter", "childControlWidth": False,
+         "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}], [
+        pair("SwitchRow1", toggle("MusicButton", "MusicTogglePressed"), toggle("SoundButton", "SoundTogglePressed")),
+        pair("SwitchRow2", toggle("NotificationsButton", "NotificationsTogglePressed"),
+             toggle("AutoTapperButton", "AutotapperTogglePressed")),
+        pair("SwitchRow3", toggle("CloudBackupButton", "CloudBackupButtonPressed"), toggle("HapticButton", "HapticTogglePressed")),
+        label("PlayFabId", "", at([0.5, 0.5], [0, 0], [880, 50]), 30, "#B8C2CC"),
+        wide("ConsentButton", "PRIVACY SETTINGS", "ConcentButtonPressed", "#4C6FFF"),
+        pair("PageRow", pair_cell(button("TermsButton", "TERMS", at([0.5, 0.5], [0, 0], [430, 110]), path,
+                                         "SettingsPopup.TermsButtonPressed", "#4C6FFF", 38)),
+             pair_cell(button("PrivacyButton", "PRIVACY", at([0.5, 0.5], [0, 0], [430, 110]), path,
+                              "SettingsPopup.PrivacyButtonPressed", "#4C6FFF", 38))),
+        wide("FeedbackButton", "SEND FEEDBACK", "FeedbackButtonPressed", "#F08A24"),
+        wide("ResetButton", "RESET GAME", "ResetGameButtonPressed", "#E04848"),
     ])
     confirm = obj("ResetConfirm", stretch(), [image("panel", "#14172B", imageType="Sliced")], [
         label("Question", "Erase the whole game?\nEvery miner, coin and gem is lost for good.", at([0.5, 0.5], [0, 160], [820, 220]), 46, bold=True),
@@ -149,19 +175,10 @@ def settings():
         label("Title", "SETTINGS", at([0.5, 1], [0, -40], [800, 100]), 64, "#F5B731", bold=True),
         button("CloseButton", "X", at([1, 1], [-70, -70], [100, 100], [0.5, 0.5]), path, "SettingsPopup.OnCloseButtonPressed", "#E04848", 50),
         avatar,
-        toggle("MusicButton", "MusicTogglePressed", col_l, -370),
-        toggle("SoundButton", "SoundTogglePressed", col_r, -370),
-        toggle("NotificationsButton", "NotificationsTogglePressed", col_l, -500),
-        toggle("HapticButton", "HapticTogglePressed", col_r, -500),
-        toggle("AutoTapperButton", "AutotapperTogglePressed", col_l, -630),
-        toggle("CloudBackupButton", "CloudBackupButtonPressed", col_r, -630),
-        label("PlayFabId", "", at([0.5, 1], [0, -720], [860, 50]), 30, "#B8C2CC"),
-        button("ConsentButton", "PRIVACY SETTINGS", at([0.5, 1], [0, -820], [860, 110]), path, "SettingsPopup.ConcentButtonPressed", "#4C6FFF", 38),
-        button("TermsButton", "TERMS", at([0.5, 1], [col_l, -950], [430, 110]), path, "SettingsPopup.TermsButtonPressed", "#4C6FFF", 38),
-        button("PrivacyButton", "PRIVACY", at([0.5, 1], [col_r, -950], [430, 110]), path, "SettingsPopup.PrivacyButtonPressed", "#4C6FFF", 38),
-        button("FeedbackButton", "SEND FEEDBACK", at([0.5, 1], [0, -1080], [860, 110]), path, "SettingsPopup.FeedbackButtonPressed", "#F08A24", 38),
-        button("ResetButton", "RESET GAME", at([0.5, 1], [0, -1210], [860, 110]), path, "SettingsPopup.ResetGameButtonPressed", "#E04848", 38),
+        rows,
         label("Version", "Glimmerfold", at([0.5, 0], [0, 40], [860, 50]), 28, "#8A8FA8"),
+        # The developer build's tools go here, under the reset question.
+        obj("DeveloperLayer", stretch()),
         confirm,
     ])
 
@@ -202,28 +219,44 @@ def dev_button(name, caption, x, y, method, color="#4C6FFF"):
     return button(name, caption, at([0.5, 1], [x, y], [280, 90]), DEV, "SettingsPopup." + method, color, 28)
 dev_rows = [
     ("AddMoney", "ADD MONEY", "DebugAddMoney"), ("AddMoney2", "ADD 1e33", "DebugAddMoney2"),
-    ("MoneyTimesTen", "CASH x10", "MoneyTimesTen"), ("IncreaseHype", "HYPE RESET", "DebugIncreaseHype"),
-    ("HypeTwenty", "HYPE = 20", "SetHypeTwentyButtonPressed"), ("HypePlus", "HYPE +1", "SetHypePlus1"),
-    ("HypeMinus", "HYPE -1", "SetHypeMinus1"), ("GiftFiesta", "GIFT FIESTA", "DebugGiftFiesta"),
-    ("AutoClicker", "AUTO TAPPER", "GiveAutoClicker"), ("RemoveAdsOff", "ADS BACK", "ResetRemoveAds"),
-    ("VehiclePerksOff", "PERKS OFF", "ResetVehiclePerksButtonPressed"), ("Leaderboard", "LEADERBOARD", "ShowLeaderboard"),
-    ("ResetSkip", "RESET + SKIP", "ResetGameAndSkipTutorialsButtonPressed"),
+    ("MoneyTimesTen", "CASH x10", "MoneyTimesTen"), ("AddGems", "+1000 GEMS", "AddGems", "1000"),
+    ("IncreaseHype", "HYPE RESET", "DebugIncreaseHype"), ("HypeTwenty", "HYPE = 20", "SetHypeTwentyButtonPressed"),
+    ("HypePlus", "HYPE +1", "SetHypePlus1"), ("HypeMinus", "HYPE -1", "SetHypeMinus1"),
+    ("GiftFiesta", "GIFT FIESTA", "DebugGiftFiesta"), ("AutoClicker", "AUTO TAPPER", "GiveAutoClicker"),
+    ("RemoveAdsOff", "ADS BACK", "ResetRemoveAds"), ("PermasOff", "PERMAS OFF", "ResetAllPermas"),
+    ("VehiclePerksOff", "PERKS OFF", "ResetVehiclePerksButtonPressed"), ("Lootboxes", "+3 BOXES", "AddLootboxes"),
+    ("DailyReset", "NEW DAY", "EnableDailyReset"), ("CloudCopy", "TAKE CLOUD", "ResolveCloudConflict"),
+    ("StarterBundle", "STARTER", "ActivateStarterBundle"), ("SuperchargeBundle", "SUPERCHARGE", "ActivateSuperchargeBundle"),
+    ("ExpertBundle", "EXPERT", "ActivateExpertBundle"), ("JackpotBundle", "JACKPOT", "ActivateJackpotBundle"),
+    ("PrevItem", "< ITEM", "PrevItem"), ("NextItem", "ITEM >", "NextItem"), ("PrevSet", "< SET", "PrevSet"),
+    ("Leaderboard", "LEADERBOARD", "ShowLeaderboard"),
+    ("SetDesert", "DESERT", "ShowSetDesert"), ("SetSuburbs", "SUBURBS", "ShowSetSuburbs"),
+    ("SetModern", "MODERN", "ShowSetModernProperty"), ("SetLuxurious", "LUXURIOUS", "ShowSetLuxuriousProperty"),
+    ("SetMansion", "MANSION", "ShowSetMansion"), ("SetEmpire", "EMPIRE", "ShowSetEmpire"),
+    ("SetBeach", "BEACH", "ShowSetBeach"), ("SetSpace", "SPACE", "ShowSetSpaceCenter"),
+    ("Reload", "RELOAD", "Reload"), ("ResetSkip", "RESET + SKIP", "ResetGameAndSkipTutorialsButtonPressed"),
 ]
-panel_children = [label("HypeText", "HYPE: 0 ++", at([0.5, 1], [-150, -30], [560, 60]), 36, "#F5B731", bold=True),
-                  label("SessionCash", "", at([0.5, 1], [250, -30], [300, 60]), 32)]
-for i, (name, caption, method) in enumerate(dev_rows):
-    panel_children.append(dev_button(name, caption, -300 + 300 * (i % 3), -120 - 110 * (i // 3), method,
-                                     "#E04848" if name == "ResetSkip" else "#4C6FFF"))
+def dev_button(row):
+    name, caption, method = row[:3]
+    b = button(name, caption, at([0.5, 1], [0, 0], [205, 84]), DEV, "SettingsPopup." + method,
+               "#E04848" if name in ("ResetSkip", "PermasOff") else "#4C6FFF", 26)
+    if len(row) > 3: b["components"][1]["onClick"][0]["argument"] = row[3]
+    return b
+panel_children = [label("HypeText", "HYPE: 0 ++", at([0.5, 1], [-150, -50], [560, 60]), 36, "#F5B731", bold=True),
+                  label("SessionCash", "", at([0.5, 1], [250, -50], [300, 60]), 32),
+                  obj("Buttons", at([0.5, 1], [0, -110], [880, 1200], [0.5, 1]), [
+                      {"type": "GridLayoutGroup", "cellSize": [205, 84], "spacing": [20, 18], "constraint": "FixedColumnCount",
+                       "constraintCount": 4, "childAlignment": "UpperCenter"}], [dev_button(row) for row in dev_rows])]
 panel_children.append(button("AutoplayButton", "Start Autoplay", at([0.5, 0], [0, 40], [860, 100]), DEV,
                              "SettingsPopup.AutoplayButtonPressed", "#3DDC84", 34))
-panel_children.append(button("CloseDev", "X", at([1, 1], [-50, -50], [80, 80], [0.5, 0.5]), DEV,
-                             "SettingsPopup.HideDeveloperPanel", "#E04848", 40))
-write("settings_developer.json", {"parent": DEV + "/Holder", "objects": [
+panel_children.append(button("CloseDev", "X", at([1, 1], [-70, -70], [100, 100], [0.5, 0.5]), DEV,
+                             "SettingsPopup.HideDeveloperPanel", "#E04848", 50))
+write("settings_developer.json", {"parent": DEV + "/Holder/DeveloperLayer", "objects": [
     button("DeveloperButton", "DEV", at([0, 1], [90, -70], [120, 90], [0.5, 0.5]), DEV, "SettingsPopup.ShowDeveloperPanel", "#8E2DB8", 34),
     obj("DeveloperPanel", stretch(), [image("panel", "#14172B", imageType="Sliced")], panel_children, active=False),
 ], "configure": [
-    {"target": DEV, "type": "SettingsPopup", "debugButtonHolder": DEV + "/Holder/DeveloperPanel",
-     "debugHypeButtonText": DEV + "/Holder/DeveloperPanel/HypeText",
-     "debugHypeSessionCashText": DEV + "/Holder/DeveloperPanel/SessionCash",
-     "autoplayButtonText": DEV + "/Holder/DeveloperPanel/AutoplayButton/Label"},
+    {"target": DEV, "type": "SettingsPopup", "debugButtonHolder": DEV + "/Holder/DeveloperLayer/DeveloperPanel",
+     "debugHypeButtonText": DEV + "/Holder/DeveloperLayer/DeveloperPanel/HypeText",
+     "debugHypeSessionCashText": DEV + "/Holder/DeveloperLayer/DeveloperPanel/SessionCash",
+     "autoplayButtonText": DEV + "/Holder/DeveloperLayer/DeveloperPanel/AutoplayButton/Label"},
 ]}, "// The settings popup's developer panel; only the developer build loads it (through developer.json).\n" + HEADER)

@@ -1,11 +1,15 @@
 #include "ui/SettingsPopup.h"
 
+#include "addons/LootboxesDataAccessor.h"
+#include "core/BoostManager.h"
 #include "core/GameCore.h"
 #include "core/LargeNumberConverter.h"
 #include "core/PlayerData.h"
 #include "core/PlayerPrefKeys.h"
+#include "core/SlotManager.h"
 #include "engine/ApplicationQuit.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,11 +20,17 @@
 #include "norvane/NotificationManager.h"
 #include "norvane/NvkDeployment.h"
 #include "norvane/PrivacyConsentHandler.h"
+#include "persistence/AntiCheatTime.h"
+#include "persistence/PlayFabHandler.h"
+#include "persistence/VyTime.h"
 #include "platform/BackendClient.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/UrlOpener.h"
+#include "shop/LimitedOfferManager.h"
+#include "shop/ShopScroller.h"
+#include "shop/ShopUi.h"
 #include "traffic/VehiclePerks.h"
 #include "ui/AvatarSprites.h"
 #include "ui/CharacterController.h"
@@ -286,6 +296,88 @@ void SettingsPopup::ShowLeaderboard() {
     Hide();
 }
 
+void SettingsPopup::StartOffer(bool (LimitedOfferManager::*activate)()) {
+    Hide();
+    LimitedOfferManager* offers = LimitedOfferManager::Instance();
+    if (offers == nullptr || !(offers->*activate)()) platform::Log::Info("The offer did not start");
+}
+
+void SettingsPopup::ActivateStarterBundle() { StartOffer(&LimitedOfferManager::ActivateStarterBundle); }
+void SettingsPopup::ActivateSuperchargeBundle() { StartOffer(&LimitedOfferManager::ActivateSuperchargeBundle); }
+void SettingsPopup::ActivateExpertBundle() { StartOffer(&LimitedOfferManager::ActivateExpertBundle); }
+void SettingsPopup::ActivateJackpotBundle() { StartOffer(&LimitedOfferManager::ActivateJackpotBundle); }
+
+void SettingsPopup::Reload() {
+    GameCore::SetReload(true);
+    engine::SceneManager::LoadScene("scene1");
+}
+
+void SettingsPopup::NextItem() {
+    Hide();
+    GameCore* core = GameCore::instance;
+    PlayerData* player = Player();
+    if (core == nullptr || player == nullptr) return;
+    player->SetPlayerLevel(player->level + 1);
+    core->worldProgress.DebugAddItemToQueue(player->level);
+}
+
+void SettingsPopup::PrevItem() {
+    Hide();
+    GameCore* core = GameCore::instance;
+    PlayerData* player = Player();
+    if (core == nullptr || player == nullptr) return;
+    if (player->level > 0) player->SetPlayerLevel(player->level - 1);
+    if (SlotManager* slots = core->slotManager.Get()) slots->DebugReloadSet();
+}
+
+void SettingsPopup::ShowSet(int set) {
+    Hide();
+    GameCore* core = GameCore::instance;
+    SlotManager* slots = core != nullptr ? core->slotManager.Get() : nullptr;
+    if (slots == nullptr || set < 0 || set >= static_cast<int>(SlotManager::kUnlockOrder.size())) return;
+    slots->DebugShowSet(static_cast<SlotManager::SetIDs>(set));
+}
+
+void SettingsPopup::AddGems(int amount) {
+    GameCore* core = GameCore::instance;
+    if (core == nullptr || BoostManager::instance == nullptr || amount <= 0) return;
+    BoostManager::instance->ActivateBoost(BoostManager::BoostType::Gems, std::vector<int>{amount}, 0, false, false);
+    core->SaveGame(true, false);
+}
+
+void SettingsPopup::EnableDailyReset() {
+    const platform::DateTime yesterday = AntiCheatTime::Now() - platform::TimeSpan::FromDays(1);
+    PlayerPrefs::SetString(PlayerPrefKeys::DAILY_BONUS_RECEIVED_TIME, VyTime::Serialize(yesterday));
+}
+
+void SettingsPopup::ResolveCloudConflict() {
+    if (PlayFabHandler* backend = PlayFabHandler::instance.Get()) backend->ResolveConlictUseCloudSave();
+}
+
+void SettingsPopup::AddLootboxes() {
+    for (const Lootboxes::LootboxType kind :
+         {Lootboxes::LootboxType::Normal, Lootboxes::LootboxType::Epic, Lootboxes::LootboxType::Legendary}) {
+        Lootboxes::LootboxesDataAccessor::IncreaseLootboxAmount(kind, 1);
+    }
+}
+
+void SettingsPopup::ResetAllPermas() {
+    GameCore* core = GameCore::instance;
+    PlayerData* player = Player();
+    if (core == nullptr || player == nullptr) return;
+    player->SetPermaBoostAutoMiner(0, true);
+    player->SetPermaBoostOfflineLevel(0, true);
+    player->SetPermaBoostCoinWithCash(0, true);
+    player->SetPermaBoostCoinWithGems(0, true);
+    player->SetMaxFreeGems(0, true);
+    player->SetPermaRemoveAds(0);
+    for (const char* key : {PlayerPrefKeys::HAS_PURCHASED_PERMA_BUNDLE_SMALL, PlayerPrefKeys::HAS_PURCHASED_PERMA_BUNDLE_MEDIUM,
+                            PlayerPrefKeys::HAS_PURCHASED_PERMA_BUNDLE_BIG}) {
+        PlayerPrefs::SetInt(key, 0);
+    }
+    core->SaveGame(true, true);
+}
+
 void SettingsPopup::ShowDeveloperPanel() {
     PlayClick();
     if (debugButtonHolder) debugButtonHolder->SetActive(true);
@@ -324,8 +416,11 @@ void SettingsPopup::LogAppEvent(const std::string& name, const std::string& type
 }
 
 void SettingsPopup::OpenShopAtPermanents() {
-    // The shop's sections are not built yet; the request is all there is to see.
-    platform::Log::Info("The shop opens at Permanents");
+    if (ShopUi* shop = ShopUi::instance.Get()) {
+        shop->ShowScrolled(ShopScrollPosition::Permanents);
+        return;
+    }
+    platform::Log::Warning("The scene has no shop to open at Permanents");
 }
 
 bool SettingsPopup::OpenUrl(const std::string& url) {

@@ -12,6 +12,7 @@ class Image;
 class Text;
 }  // namespace engine::ui
 class CharacterSelection;
+class LimitedOfferManager;
 
 // The player's switches with their state, the backup state, the avatar and the buttons for the
 // picker, backup, consent, the maker's pages, feedback and the resets. The rules are
@@ -72,6 +73,21 @@ public:
     void ResetRemoveAds();
     void ResetVehiclePerksButtonPressed();
     void ShowLeaderboard();
+    void ActivateStarterBundle();
+    void ActivateSuperchargeBundle();
+    void ActivateExpertBundle();
+    void ActivateJackpotBundle();
+    void Reload();
+    void NextItem();
+    void PrevItem();
+    // World set 0 (the desert) .. 7 (the space center).
+    void ShowSet(int set);
+    void PrevSet() { Hide(); }
+    void AddGems(int amount);
+    void EnableDailyReset();
+    void ResolveCloudConflict();
+    void AddLootboxes();
+    void ResetAllPermas();
     void ShowDeveloperPanel();
     void HideDeveloperPanel();
 
@@ -99,6 +115,8 @@ protected:
 private:
     void RefreshDeveloperTexts();
     void SetHype(int level);
+    // Closes the popup first, as the offer's own popup comes up in its place.
+    void StartOffer(bool (LimitedOfferManager::*activate)());
 
     std::optional<SettingsActions> actions_;
     engine::ListenerId backupClosedListener_;

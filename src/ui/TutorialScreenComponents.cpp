@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -140,7 +142,28 @@ void RegisterSettings(ComponentRegistry& registry) {
                              {"ResetVehiclePerksButtonPressed", &SettingsPopup::ResetVehiclePerksButtonPressed},
                              {"ShowLeaderboard", &SettingsPopup::ShowLeaderboard},
                              {"ShowDeveloperPanel", &SettingsPopup::ShowDeveloperPanel},
-                             {"HideDeveloperPanel", &SettingsPopup::HideDeveloperPanel}});
+                             {"HideDeveloperPanel", &SettingsPopup::HideDeveloperPanel},
+                             {"ActivateStarterBundle", &SettingsPopup::ActivateStarterBundle},
+                             {"ActivateSuperchargeBundle", &SettingsPopup::ActivateSuperchargeBundle},
+                             {"ActivateExpertBundle", &SettingsPopup::ActivateExpertBundle},
+                             {"ActivateJackpotBundle", &SettingsPopup::ActivateJackpotBundle},
+                             {"Reload", &SettingsPopup::Reload},
+                             {"NextItem", &SettingsPopup::NextItem},
+                             {"PrevItem", &SettingsPopup::PrevItem},
+                             {"PrevSet", &SettingsPopup::PrevSet},
+                             {"EnableDailyReset", &SettingsPopup::EnableDailyReset},
+                             {"ResolveCloudConflict", &SettingsPopup::ResolveCloudConflict},
+                             {"AddLootboxes", &SettingsPopup::AddLootboxes},
+                             {"ResetAllPermas", &SettingsPopup::ResetAllPermas}});
+    const std::array<const char*, 8> sets{"ShowSetDesert",  "ShowSetSuburbs", "ShowSetModernProperty", "ShowSetLuxuriousProperty",
+                                          "ShowSetMansion", "ShowSetEmpire",  "ShowSetBeach",          "ShowSetSpaceCenter"};
+    for (std::size_t set = 0; set < sets.size(); ++set) {
+        registry.RegisterHandler<SettingsPopup>("SettingsPopup", sets[set],
+                                                [set](SettingsPopup& s) { s.ShowSet(static_cast<int>(set)); });
+    }
+    registry.RegisterHandler<SettingsPopup>("SettingsPopup", "AddGems", [](SettingsPopup& s, const std::string& amount) {
+        s.AddGems(std::atoi(amount.c_str()));
+    });
 }
 
 }  // namespace

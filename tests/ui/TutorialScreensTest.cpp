@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "addons/LootboxesDataAccessor.h"
 #include "app/Scene1.h"
 #include "core/GameCore.h"
 #include "core/GlobalSettings.h"
 #include "core/IntroLogos.h"
 #include "core/PlayerData.h"
 #include "core/PlayerPrefKeys.h"
+#include "core/SlotManager.h"
 #include "engine/ApplicationQuit.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -22,11 +27,18 @@
 #include "engine/ui/Text.h"
 #include "norvane/AnalyticsHandlerAdjust.h"
 #include "platform/AnalyticsSink.h"
+#include "persistence/AntiCheatTime.h"
+#include "persistence/VyTime.h"
 #include "platform/PlayerPrefs.h"
+#include "shop/LimitedOfferManager.h"
+#include "shop/ShopScroller.h"
+#include "shop/ShopUi.h"
+#include "engine/ui/ScrollRect.h"
 #include "support/AudioRecorder.h"
 #include "support/EngineFrames.h"
 #include "support/FinishedTutorial.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
 #include "ui/Character.h"
@@ -39,6 +51,7 @@
 #include "ui/NotificationsPopup.h"
 #include "ui/SettingsPopup.h"
 #include "ui/TutorialCharacter.h"
+#include "tutorial/CharacterLines.h"
 #include "ui/TutorialManager.h"
 
 namespace {
@@ -166,7 +179,17 @@ protected:
         ASSERT_TRUE(Press("Canvas/HomeLayer/Home/OptionsButton"));
         ASSERT_TRUE(Active(kSettings));
     }
-    std::string Label(const std::string& button) { return TextAt(std::string(kSettings) + "/Holder/" + button + "/Label"); }
+    // A settings row's path under the popup's holder.
+    static std::string Row(const std::string& button) {
+        static const std::map<std::string, std::string> rows{
+            {"MusicButton", "Rows/SwitchRow1/"},       {"SoundButton", "Rows/SwitchRow1/"},
+            {"NotificationsButton", "Rows/SwitchRow2/"}, {"AutoTapperButton", "Rows/SwitchRow2/"},
+            {"CloudBackupButton", "Rows/SwitchRow3/"}, {"HapticButton", "Rows/SwitchRow3/"},
+            {"TermsButton", "Rows/PageRow/"},          {"PrivacyButton", "Rows/PageRow/"}};
+        const auto row = rows.find(button);
+        return std::string(kSettings) + "/Holder/" + (row != rows.end() ? row->second : "Rows/") + button;
+    }
+    std::string Label(const std::string& button) { return TextAt(Row(button) + "/Label"); }
 };
 
 TEST_F(FinishedPlayerScreens, AStoredIdOutsideTheListOpensOnTheFirstPositionAndTheStoreWaitsForAConfirm) {
@@ -187,19 +210,19 @@ TEST_F(FinishedPlayerScreens, SettingsLabelsFollowTheSwitchesAndTheirSideEffects
     GlobalSettings::SetIsMusicOn(true);
     OpenSettings();
     EXPECT_EQ(Label("MusicButton"), "MUSIC: <color=yellow>ON</color>");
-    EXPECT_EQ(TextAt(std::string(kSettings) + "/Holder/PlayFabId"), "") << "no backend id stored";
+    EXPECT_EQ(TextAt(Row("PlayFabId")), "") << "no backend id stored";
     EXPECT_EQ(SpriteAt(std::string(kSettings) + "/Holder/AvatarButton/Face"), "avatar_face_m_neutral_5");
-    ASSERT_TRUE(Press(std::string(kSettings) + "/Holder/MusicButton"));
+    ASSERT_TRUE(Press(Row("MusicButton")));
     EXPECT_EQ(Label("MusicButton"), "MUSIC: <color=#FF7800>OFF</color>");
     EXPECT_FLOAT_EQ(audio->CategoryVolume("Music"), 0.0f);
-    ASSERT_TRUE(Press(std::string(kSettings) + "/Holder/MusicButton"));
+    ASSERT_TRUE(Press(Row("MusicButton")));
     EXPECT_EQ(Label("MusicButton"), "MUSIC: <color=yellow>ON</color>");
     EXPECT_FLOAT_EQ(audio->CategoryVolume("Music"), 1.0f);
     const auto played = audio->Played();
     EXPECT_NE(std::find(played.begin(), played.end(), "GameplayLoop"), played.end());
 
     const bool notifications = GlobalSettings::IsNotificationsOn();
-    ASSERT_TRUE(Press(std::string(kSettings) + "/Holder/NotificationsButton"));
+    ASSERT_TRUE(Press(Row("NotificationsButton")));
     EXPECT_NE(GlobalSettings::IsNotificationsOn(), notifications);
     EXPECT_EQ(Label("NotificationsButton"),
               std::string("NOTIFICATIONS: ") + (notifications ? SettingsActions::Off : SettingsActions::On));
@@ -208,28 +231,40 @@ TEST_F(FinishedPlayerScreens, SettingsLabelsFollowTheSwitchesAndTheirSideEffects
 TEST_F(FinishedPlayerScreens, TheAutoTapperSwitchWithoutItsPermanentLevelOpensTheShopInstead) {
     GlobalSettings::SetIsAutotapperOn(false);
     OpenSettings();
-    ASSERT_TRUE(Press(std::string(kSettings) + "/Holder/AutoTapperButton"));
+    ASSERT_TRUE(Press(Row("AutoTapperButton")));
+    Run(0.1);
     EXPECT_FALSE(Active(kSettings));
-    EXPECT_TRUE(log.Contains("The shop opens at Permanents"));
     EXPECT_FALSE(GlobalSettings::IsAutotapperOn());
+    ShopUi& shop = *ShopUi::instance;
+    ASSERT_TRUE(shop.IsOpen());
+    // Where the list stands is where the Permanents button brings it, not the list's top.
+    const float opened = shop.shopScroller->ScrollRect->VerticalNormalizedPosition();
+    shop.shopScroller->ScrollTo(ShopScrollPosition::Bundle);
+    Run(0.1);
+    const float top = shop.shopScroller->ScrollRect->VerticalNormalizedPosition();
+    shop.shopScroller->ScrollTo(ShopScrollPosition::Permanents);
+    Run(0.1);
+    EXPECT_FLOAT_EQ(opened, shop.shopScroller->ScrollRect->VerticalNormalizedPosition());
+    EXPECT_NE(opened, top);
+    shop.Hide();
 
     GameCore::instance->GetPlayerData()->SetPermaBoostAutoMiner(1, false);
     OpenSettings();
     EXPECT_EQ(Label("AutoTapperButton"), "AUTO TAPPER: <color=#FF7800>OFF</color>");
-    ASSERT_TRUE(Press(std::string(kSettings) + "/Holder/AutoTapperButton"));
+    ASSERT_TRUE(Press(Row("AutoTapperButton")));
     EXPECT_EQ(Label("AutoTapperButton"), "AUTO TAPPER: <color=yellow>ON</color>");
     EXPECT_TRUE(Active(kSettings));
 }
 
 TEST_F(FinishedPlayerScreens, AResetAsksFirstAndOnlyAYesMarksTheEraseAndQuits) {
     OpenSettings();
-    ASSERT_TRUE(Press(std::string(kSettings) + "/Holder/ResetButton"));
+    ASSERT_TRUE(Press(Row("ResetButton")));
     ASSERT_TRUE(Active(std::string(kSettings) + "/Holder/ResetConfirm"));
     ASSERT_TRUE(Press(std::string(kSettings) + "/Holder/ResetConfirm/NoButton"));
     EXPECT_EQ(PlayerPrefs::GetInt(GameCore::DeleteAllAtStartKey), 0);
     EXPECT_FALSE(engine::ApplicationQuit::Requested());
 
-    ASSERT_TRUE(Press(std::string(kSettings) + "/Holder/ResetButton"));
+    ASSERT_TRUE(Press(Row("ResetButton")));
     ASSERT_TRUE(Press(std::string(kSettings) + "/Holder/ResetConfirm/YesButton"));
     EXPECT_EQ(PlayerPrefs::GetInt(GameCore::DeleteAllAtStartKey), 1);
     EXPECT_EQ(PlayerPrefs::GetInt(GameCore::SkipTutorialsAtStartKey), 0);
@@ -242,9 +277,106 @@ TEST_F(FinishedPlayerScreens, OpeningTheSettingsAlwaysHidesTheDeveloperPanel) {
     settings.debugButtonHolder->SetActive(true);
     OpenSettings();
     EXPECT_FALSE(settings.debugButtonHolder->ActiveSelf());
-    ASSERT_TRUE(Press(std::string(kSettings) + "/Holder/DeveloperButton"));
+    ASSERT_TRUE(Press(std::string(kSettings) + "/Holder/DeveloperLayer/DeveloperButton"));
     EXPECT_TRUE(settings.debugButtonHolder->ActiveSelf());
-    EXPECT_EQ(TextAt(std::string(kSettings) + "/Holder/DeveloperPanel/HypeText"), "HYPE: 0 ++");
+    EXPECT_EQ(TextAt(std::string(kSettings) + "/Holder/DeveloperLayer/DeveloperPanel/HypeText"), "HYPE: 0 ++");
+}
+
+// The developer panel's buttons, each pressed in the shipped panel, and what it changed.
+TEST_F(FinishedPlayerScreens, TheDeveloperButtonsChangeTheGameThroughItsOwnModels) {
+    if (!Settings().debugButtonHolder) GTEST_SKIP() << "a build without the developer panel";
+    GameCore& core = *GameCore::instance;
+    PlayerData& player = *core.GetPlayerData();
+    using Lootboxes::LootboxesDataAccessor;
+    using Lootboxes::LootboxType;
+    int gems = 0;
+    std::array<int, 3> boxes{};
+    struct Case {
+        const char* button;
+        std::function<void()> before;
+        std::function<void()> check;
+        bool closes;
+    };
+    const std::vector<Case> cases{
+        {"AddGems", [&] { gems = player.gems; },
+         [&] {
+             EXPECT_EQ(player.gems, gems + 1000);
+             EXPECT_EQ(PlayerPrefs::GetInt(Keys::GEMS), player.gems) << "saved at once";
+         },
+         false},
+        {"Lootboxes",
+         [&] {
+             for (int kind = 0; kind < 3; ++kind) {
+                 boxes[kind] = LootboxesDataAccessor::GetAvailableLootboxesAmount(static_cast<LootboxType>(kind));
+             }
+         },
+         [&] {
+             for (int kind = 0; kind < 3; ++kind) {
+                 EXPECT_EQ(LootboxesDataAccessor::GetAvailableLootboxesAmount(static_cast<LootboxType>(kind)), boxes[kind] + 1)
+                     << kind;
+             }
+         },
+         false},
+        {"PermasOff",
+         [&] {
+             player.SetPermaBoostAutoMiner(4, false);
+             player.SetPermaBoostOfflineLevel(2, false);
+             player.SetPermaBoostCoinWithCash(1, false);
+             player.SetPermaBoostCoinWithGems(1, false);
+             player.SetMaxFreeGems(3, false);
+             player.SetPermaRemoveAds(1);
+             PlayerPrefs::SetInt(Keys::HAS_PURCHASED_PERMA_BUNDLE_MEDIUM, 1);
+         },
+         [&] {
+             EXPECT_EQ(player.permaBoostAutoMiner, 0);
+             EXPECT_EQ(player.permaBoostOfflineLevel, 0);
+             EXPECT_EQ(player.permaBoostCoinWithCash, 0);
+             EXPECT_EQ(player.permaBoostCoinWithGems, 0);
+             EXPECT_EQ(player.maxFreeGems, 0);
+             EXPECT_EQ(player.permaRemoveAds, 0);
+             EXPECT_EQ(PlayerPrefs::GetInt(Keys::HAS_PURCHASED_PERMA_BUNDLE_MEDIUM), 0);
+             EXPECT_EQ(PlayerPrefs::GetInt(Keys::PERMA_BOOST_AUTO_MINER), 0) << "saved with force";
+         },
+         false},
+        {"DailyReset", [] {},
+         [] {
+             const auto stored = VyTime::TryParse(PlayerPrefs::GetString(Keys::DAILY_BONUS_RECEIVED_TIME));
+             ASSERT_TRUE(stored.has_value());
+             EXPECT_NEAR((AntiCheatTime::Now() - *stored).TotalHours(), 24.0, 0.01);
+         },
+         false},
+        {"SetBeach", [] {},
+         [&] {
+             const int offset = core.slotManager->SetOffset(SlotManager::SetIDs::Beach).value_or(-1);
+             EXPECT_EQ(player.level, offset);
+             EXPECT_EQ(PlayerPrefs::GetInt(Keys::HighestLevelEver), offset);
+             EXPECT_EQ(core.slotManager->currentVisibleSetID, SlotManager::SetIDs::Beach);
+         },
+         true},
+        {"NextItem", [&] { player.SetPlayerLevel(2); },
+         [&] {
+             EXPECT_EQ(player.level, 3);
+             const std::vector<int>& queue = core.worldProgress.Queue();
+             EXPECT_NE(std::find(queue.begin(), queue.end(), 3), queue.end());
+         },
+         true},
+        {"StarterBundle", [] {},
+         [] {
+             EXPECT_GT(LimitedOfferManager::Instance()->GetRemainingBundleSeconds(LimitedOffers::Offer::Starter), 0);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        c.before();
+        OpenSettings();
+        ASSERT_TRUE(Press(std::string(kSettings) + "/Holder/DeveloperLayer/DeveloperButton"));
+        ASSERT_TRUE(Press(std::string(kSettings) + "/Holder/DeveloperLayer/DeveloperPanel/Buttons/" + c.button));
+        c.check();
+        EXPECT_EQ(Settings().IsOpen(), !c.closes);
+        if (Settings().IsOpen()) Settings().Hide();
+        Run(0.5);
+    }
 }
 
 TEST_F(FinishedPlayerScreens, TheSpeakerHiddenTwiceSlidesTheHomeAvatarBackAndAnnouncesBothHides) {
@@ -282,6 +414,44 @@ TEST_F(FinishedPlayerScreens, ALineWaitsWhileAMainScreenIsOpenAndIsSaidOnceItClo
     EXPECT_EQ(SpriteAt(std::string(kHomeAvatar) + "/Avatar/HolderMale/Face"), "avatar_face_m_happy_5");
     Run(6.5);
     EXPECT_EQ(SpriteAt(std::string(kHomeAvatar) + "/Avatar/HolderMale/Face"), "avatar_face_m_neutral_5");
+}
+
+// The finished player's scene on a device clock the test moves, for the avatar's throttle.
+class ReactingPlayerScreens : public FinishedPlayerScreens {
+protected:
+    void SetUp() override {
+        VyTime::SetClock(clock);
+        FinishedPlayerScreens::SetUp();
+    }
+    std::string Bubble() { return TextAt(std::string(kHomeAvatar) + "/Bubble/Text"); }
+    // Marks the bubble, so that a line said after this shows as a change.
+    void MarkBubble() { At<engine::ui::Text>(std::string(kHomeAvatar) + "/Bubble/Text").SetText("(quiet)"); }
+    bool IsCashLine(const std::string& text) {
+        const auto lines = character_lines::Cash();
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    }
+
+    std::shared_ptr<testing_support::ManualClock> clock = std::make_shared<testing_support::ManualClock>();
+};
+
+TEST_F(ReactingPlayerScreens, CollectedOfflineCashSpeaksACashLineAtMostOnceInFiveSeconds) {
+    GameCore& core = *GameCore::instance;
+    clock->AdvanceSeconds(60);  // past anything said while the scene started
+    core.ReceiveOfflineCash();
+    Run(1.5);
+    ASSERT_TRUE(Active(std::string(kHomeAvatar) + "/Bubble"));
+    EXPECT_TRUE(IsCashLine(Bubble())) << Bubble();
+
+    MarkBubble();
+    clock->AdvanceSeconds(3);
+    core.GetOfflineCashDoubleWithAd(false);
+    Run(1.5);
+    EXPECT_EQ(Bubble(), "(quiet)") << "three seconds after the first line";
+
+    clock->AdvanceSeconds(3);
+    core.GetOfflineCashTripleWithGems(false);
+    Run(1.5);
+    EXPECT_TRUE(IsCashLine(Bubble())) << "six seconds after the first line: " << Bubble();
 }
 
 TEST_F(FinishedPlayerScreens, LockedButtonsGoBackToTheirOwnStatesAndInactiveOnesAreLeftAlone) {
