@@ -287,13 +287,10 @@ def loader():
     ])
 
 def boost_hint():
-    return obj("ShopBoostHint", stretch(), [{"type": "ShopBoostTutorial", "TutorialCharacter": "./message",
-                                            "messageText": "./message/text", "OpenShopTutorialArrow": "./arrow",
+    # The tutorial speaker says the hint; only the arrow to the Shop button is the hint's own.
+    return obj("ShopBoostHint", stretch(), [{"type": "ShopBoostTutorial", "TutorialCharacter": "Canvas/PopupLayer/TutorialCharacter",
+                                            "OpenShopTutorialArrow": "./arrow",
                                             "ShopBoostTutorialMessage": "Boost your income: the shop has boosts for gems!"}], children=[
-        obj("message", at([0.5, 0], [0, 420], [900, 220], pivot=[0.5, 0]), [image("panel", "#101424E8", False, imageType="Sliced")], active=False, children=[
-            obj("avatar", at([0, 0.5], [20, 0], [170, 170], pivot=[0, 0.5]), [image("avatar_0", None, False)]),
-            label("text", "", at([0, 0.5], [210, 0], [660, 190], pivot=[0, 0.5]), 36, wrap=True, align="MiddleLeft"),
-        ]),
         obj("arrow", at([0, 0], [60, 230], [96, 96]), [image("shop_arrowdown", GOLD, False)], active=False),
     ])
 

@@ -11,10 +11,12 @@
 #include "platform/PlayerPrefs.h"
 #include "shop/ShopItemManager.h"
 #include "shop/ShopUi.h"
+#include "ui/TutorialCharacter.h"
 #include "util/UiRefs.h"
 
 namespace {
 using platform::PlayerPrefs;
+constexpr float SpeakerFaderAlpha = 0.75f;
 }
 
 bool ShopBoostTutorial::BuyBoostTutorialCanBeShown() {
@@ -59,8 +61,9 @@ void ShopBoostTutorial::CheckHint() {
 
 void ShopBoostTutorial::ShowHint() {
     showing_ = true;
-    ui_refs::SetText(messageText.Get(), ShopBoostTutorialMessage);
-    ui_refs::SetActive(TutorialCharacter, true);
+    if (TutorialCharacter) {
+        TutorialCharacter->ShowWithFader(ShopBoostTutorialMessage, true, CharacterEmote::Neutral, SpeakerFaderAlpha);
+    }
     ui_refs::SetActive(OpenShopTutorialArrow, true);
     const engine::Ref<ShopBoostTutorial> self = this;
     for (engine::ui::Button* button : engine::SceneManager::FindObjectsOfType<engine::ui::Button>(true)) {
@@ -82,7 +85,10 @@ void ShopBoostTutorial::EndHint(bool shopOpened) {
         ShopUi::instance->shopScroller->ScrollTo(ShopScrollPosition::Boosts);
     }
     ui_refs::SetActive(OpenShopTutorialArrow, false);
-    ui_refs::SetActive(TutorialCharacter, false);
+    // Left up, the speaker would talk over the shop; one that moved on to another text is not ours.
+    if (TutorialCharacter && TutorialCharacter->IsUp() && TutorialCharacter->Text() == ShopBoostTutorialMessage) {
+        TutorialCharacter->Hide();
+    }
     // Removed after this call returns: the event that called may still be walking its list.
     shopOpened_.Reset();
     otherButtons_.clear();

@@ -7,20 +7,17 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 
-namespace engine::ui {
-class Text;
-}
+class TutorialCharacter;
 
 // The one-time hint that sends a player who has never bought anything towards the shop's
-// boosts: it appears when a world item is placed, and the shop's opening or any other button
-// ends it.
+// boosts: the tutorial speaker says it over a dimmed screen when a world item is placed, and
+// the shop's opening or any other button ends it.
 class ShopBoostTutorial : public engine::ComponentOf<ShopBoostTutorial> {
 public:
     ShopBoostTutorial() = default;
     ShopBoostTutorial(const ShopBoostTutorial& other)
         : ComponentOf(other),
           TutorialCharacter(other.TutorialCharacter),
-          messageText(other.messageText),
           ShopBoostTutorialMessage(other.ShopBoostTutorialMessage),
           OpenShopTutorialArrow(other.OpenShopTutorialArrow) {}
 
@@ -33,9 +30,8 @@ public:
     void CheckHint();
     bool IsShowing() const { return showing_; }
 
-    // The tutorial avatar's message panel, its text and the arrow to the Shop button.
-    engine::Ref<engine::GameObject> TutorialCharacter;
-    engine::Ref<engine::ui::Text> messageText;
+    // The tutorial speaker that says the message, and the arrow to the Shop button.
+    engine::Ref<::TutorialCharacter> TutorialCharacter;
     std::string ShopBoostTutorialMessage;
     engine::Ref<engine::GameObject> OpenShopTutorialArrow;
 

@@ -15,6 +15,7 @@
 #include "shop/StoreConfirmDialog.h"
 #include "shop/UpsellPopups.h"
 #include "ui/HomeUIManager.h"
+#include "ui/TutorialCharacter.h"
 
 namespace {
 
@@ -140,8 +141,7 @@ void ReadDeal(DailyBoostDealItem& d, const Properties& p) {
 }
 
 void ReadHint(ShopBoostTutorial& t, const Properties& p) {
-    ReadObject(p, "TutorialCharacter", t.TutorialCharacter);
-    ReadRef(p, "messageText", t.messageText);
+    ReadRef(p, "TutorialCharacter", t.TutorialCharacter);
     t.ShopBoostTutorialMessage = p.String("ShopBoostTutorialMessage").value_or(t.ShopBoostTutorialMessage);
     ReadObject(p, "OpenShopTutorialArrow", t.OpenShopTutorialArrow);
 }

@@ -18,6 +18,7 @@
 #include "core/PlayerData.h"
 #include "core/PlayerPrefKeys.h"
 #include "core/SlotManager.h"
+#include "core/WorldProgress.h"
 #include "engine/ApplicationQuit.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -377,6 +378,26 @@ TEST_F(FinishedPlayerScreens, TheDeveloperButtonsChangeTheGameThroughItsOwnModel
         if (Settings().IsOpen()) Settings().Hide();
         Run(0.5);
     }
+}
+
+TEST_F(FinishedPlayerScreens, TheShopBoostHintSpeaksThroughTheSpeakerAndTheShopButtonEndsIt) {
+    GameCore::instance->GetPlayerData()->SetPlayerLevel(14);
+    PlayerPrefs::SetInt(Keys::HasSeenHypeTutorial, 1);
+    WorldProgress::OnItemPlaced.Invoke();
+    TutorialCharacter& speaker = At<TutorialCharacter>(kSpeaker);
+    ASSERT_TRUE(speaker.IsUp());
+    EXPECT_EQ(speaker.Text(), "Boost your income: the shop has boosts for gems!");
+    EXPECT_TRUE(Active("Canvas/PopupLayer/ShopBoostHint/arrow"));
+    Run(0.5);
+    EXPECT_TRUE(Active(std::string(kSpeaker) + "/Fader"));
+
+    ASSERT_TRUE(Press("Canvas/NavLayer/Nav/ShopButton"));
+    Run(1.5);
+    EXPECT_TRUE(ShopUi::instance->IsOpen());
+    EXPECT_FALSE(speaker.IsUp()) << "the speaker does not talk over the shop";
+    EXPECT_FALSE(Active("Canvas/PopupLayer/ShopBoostHint/arrow"));
+    WorldProgress::OnItemPlaced.Invoke();
+    EXPECT_FALSE(speaker.IsUp()) << "shown once for good";
 }
 
 TEST_F(FinishedPlayerScreens, TheSpeakerHiddenTwiceSlidesTheHomeAvatarBackAndAnnouncesBothHides) {
