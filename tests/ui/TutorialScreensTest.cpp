@@ -346,19 +346,19 @@ TEST_F(FinishedPlayerScreens, TheDeveloperButtonsChangeTheGameThroughItsOwnModel
              EXPECT_NEAR((AntiCheatTime::Now() - *stored).TotalHours(), 24.0, 0.01);
          },
          false},
+        {"NextItem", [&] { player.SetPlayerLevel(2); },
+         [&] {
+             EXPECT_EQ(player.level, 3);
+             const std::vector<int>& queue = core.worldProgress.Queue();
+             EXPECT_NE(std::find(queue.begin(), queue.end(), 3), queue.end());
+         },
+         true},
         {"SetBeach", [] {},
          [&] {
              const int offset = core.slotManager->SetOffset(SlotManager::SetIDs::Beach).value_or(-1);
              EXPECT_EQ(player.level, offset);
              EXPECT_EQ(PlayerPrefs::GetInt(Keys::HighestLevelEver), offset);
              EXPECT_EQ(core.slotManager->currentVisibleSetID, SlotManager::SetIDs::Beach);
-         },
-         true},
-        {"NextItem", [&] { player.SetPlayerLevel(2); },
-         [&] {
-             EXPECT_EQ(player.level, 3);
-             const std::vector<int>& queue = core.worldProgress.Queue();
-             EXPECT_NE(std::find(queue.begin(), queue.end(), 3), queue.end());
          },
          true},
         {"StarterBundle", [] {},
@@ -376,7 +376,8 @@ TEST_F(FinishedPlayerScreens, TheDeveloperButtonsChangeTheGameThroughItsOwnModel
         c.check();
         EXPECT_EQ(Settings().IsOpen(), !c.closes);
         if (Settings().IsOpen()) Settings().Hide();
-        Run(0.5);
+        // A level jump's achievement banner covers the options button for a few seconds.
+        Run(c.closes ? 8.0 : 0.5);
     }
 }
 
