@@ -139,25 +139,25 @@ def settings():
         b["components"].append({"type": "LayoutElement", "preferredWidth": 430})
         return b
     def pair(name, left, right):
-        return obj(name, at([0.5, 0.5], [0, 0], [880, 110]), [
+        return obj(name, at([0.5, 1], [0, 0], [880, 110]), [
             {"type": "HorizontalLayoutGroup", "spacing": 20, "childControlWidth": True, "childControlHeight": True,
              "childForceExpandWidth": True, "childForceExpandHeight": True}], [left, right])
     def wide(name, caption, method, color):
-        return button(name, caption, at([0.5, 0.5], [0, 0], [880, 110]), path, "SettingsPopup." + method, color, 38)
+        return button(name, caption, at([0.5, 1], [0, 0], [880, 110]), path, "SettingsPopup." + method, color, 38)
     avatar = obj("AvatarButton", at([0.5, 1], [0, -170], [880, 170]), [image("button", "#3B4275", imageType="Sliced"),
                                                                        click(path, "SettingsPopup.CharacterSelectionButtonPressed")], [
         obj("Face", at([0, 0.5], [90, 0], [140, 140]), [image("avatar_face_m_neutral_1", target=False)]),
         label("Label", "CHANGE AVATAR", at([0, 0.5], [250, 0], [560, 90], [0, 0.5]), 44, bold=True, align="MiddleLeft"),
     ])
-    # The rows stack from the top: a row the device or region hides leaves no hole.
-    rows = obj("Rows", at([0.5, 1], [0, -280], [880, 1080], [0.5, 1]), [
+    # The rows stack from the top (each anchored at the top, where the stack starts): a row the device or region hides leaves no hole.
+    rows = obj("Rows", at([0.5, 1], [0, -360], [880, 1080], [0.5, 1]), [
         {"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": "UpperCenter", "childControlWidth": False,
          "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}], [
         pair("SwitchRow1", toggle("MusicButton", "MusicTogglePressed"), toggle("SoundButton", "SoundTogglePressed")),
         pair("SwitchRow2", toggle("NotificationsButton", "NotificationsTogglePressed"),
              toggle("AutoTapperButton", "AutotapperTogglePressed")),
         pair("SwitchRow3", toggle("CloudBackupButton", "CloudBackupButtonPressed"), toggle("HapticButton", "HapticTogglePressed")),
-        label("PlayFabId", "", at([0.5, 0.5], [0, 0], [880, 50]), 30, "#B8C2CC"),
+        label("PlayFabId", "", at([0.5, 1], [0, 0], [880, 50]), 30, "#B8C2CC"),
         wide("ConsentButton", "PRIVACY SETTINGS", "ConcentButtonPressed", "#4C6FFF"),
         pair("PageRow", pair_cell(button("TermsButton", "TERMS", at([0.5, 0.5], [0, 0], [430, 110]), path,
                                          "SettingsPopup.TermsButtonPressed", "#4C6FFF", 38)),
@@ -239,7 +239,7 @@ dev_rows = [
 def dev_button(row):
     name, caption, method = row[:3]
     b = button(name, caption, at([0.5, 1], [0, 0], [205, 84]), DEV, "SettingsPopup." + method,
-               "#E04848" if name in ("ResetSkip", "PermasOff") else "#4C6FFF", 26)
+               "#E04848" if name in ("ResetSkip", "PermasOff") else "#4C6FFF", 22)
     if len(row) > 3: b["components"][1]["onClick"][0]["argument"] = row[3]
     return b
 panel_children = [label("HypeText", "HYPE: 0 ++", at([0.5, 1], [-150, -50], [560, 60]), 36, "#F5B731", bold=True),
