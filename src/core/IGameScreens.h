@@ -4,6 +4,9 @@
 
 class IQuestScreen;
 class PlayerData;
+namespace Lootboxes {
+enum class LootboxType;
+}
 
 // What the game core and its managers ask of the screens. The screen hub implements it; the
 // core holds it through a handle that reads empty once the hub is gone, so the economy, the
@@ -78,6 +81,9 @@ public:
     // Components were paid (the count is already stored): the add-ons popup's counter and the
     // components overlay show them.
     virtual void ShowComponentsReceived(int /*amount*/) {}
+    // The unbox overlay with a closed box of that kind (opened by the player from there);
+    // dropped while the scene has no overlay.
+    virtual void ShowAddonsUnboxOverlay(Lootboxes::LootboxType /*type*/) {}
 
 protected:
     IGameScreens() = default;
