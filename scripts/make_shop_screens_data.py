@@ -101,6 +101,24 @@ def plain_row(name, headline, body, icon, active=True, price=None):
     return obj(name, None, [image("panel_small", ROW_BG, False, imageType="Sliced"), {"type": "LayoutElement", "preferredHeight": 230}],
                active=active, children=children)
 
+def box_row(name, headline, body, icon, kind, price, box_id):
+    """A box row: buys one box with gems and shows it on the unbox overlay; "?" shows the drop chances."""
+    path = LIST + "/" + name
+    return obj(name, None, [image("panel_small", ROW_BG, False, imageType="Sliced"), {"type": "LayoutElement", "preferredHeight": 230},
+                            {"type": "LootboxShopUI", "Type": kind, "GemCost": price}], children=[
+        obj("icon", at([0, 0.5], [26, 0], [170, 170], pivot=[0, 0.5]), [image(icon, None, False)]),
+        label("headline", headline, at([0, 1], [216, -18], [400, 60], pivot=[0, 1]), 38, bold=True, align="MiddleLeft"),
+        obj("infoButton", at([0, 1], [620, -14], [64, 64], pivot=[0, 1]), [image("circle", BLUE),
+                                                                            button(path, "LootboxShopUI.OnInfoButtonPressed", str(box_id))], children=[
+            label("Label", "?", stretch(), 40, bold=True)]),
+        label("itemText", body, at([0, 1], [216, -82], [460, 130], pivot=[0, 1]), 28, "#D0D6E8FF", align="UpperLeft", wrap=True),
+        obj("buyButton", at([1, 0.5], [-24, 0], [270, 110], pivot=[1, 0.5]),
+            [image("button", PURPLE, imageType="Sliced"), button(path, "LootboxShopUI.BuyWithGems")], children=[
+            obj("gem", at([0, 0.5], [22, 0], [64, 64], pivot=[0, 0.5]), [image("gem", None, False)]),
+            label("price", str(price), at([0, 0.5], [94, 0], [160, 80], pivot=[0, 0.5]), 42, bold=True, align="MiddleLeft"),
+        ]),
+    ])
+
 CHARACTERS = [("DELUXE", 250), ("SUPREME", 300), ("LIT", 350), ("SWAG", 400), ("EVIL GENIUS", 500), ("SPOOKY", 600),
               ("EL CRYPTO LOCO", 750), ("-", 900), ("SAVAGE", 1000)]
 
@@ -115,8 +133,8 @@ def list_rows():
                              (4, 1000, "A chest of gems."), (5, 2200, "A vault of gems."), (6, 5000, "A mountain of gems.")):
         rows.append(gem_row(n, gems, tagline))
     rows.append(section("Addons", "ADD-ON BOXES", "#4CD2FFFF"))
-    rows.append(plain_row("NormalBoxRow", "NORMAL BOX", "One add-on, Common to Legendary.", "shop_box_normal", price=15))
-    rows.append(plain_row("EpicBoxRow", "EPIC BOX", "One add-on, Epic or better more often.", "shop_box_epic", price=40))
+    rows.append(box_row("NormalBoxRow", "NORMAL BOX", "One add-on, Common to Epic.", "shop_box_normal", "Normal", 15, 0))
+    rows.append(box_row("EpicBoxRow", "EPIC BOX", "One add-on, Rare to Legendary.", "shop_box_epic", "Epic", 40, 1))
     rows.append(section("Permanents", "PERMANENT UPGRADES", GREEN))
     rows += perma_pair("AutoTapper", "7", "PermaAutoMining", "shop_autotapper_0")
     rows.append(row("OfflineLevels", "PERMANENT OFFLINE LEVELS", "Your miners' offline levels stay after every hype reset.",
@@ -153,7 +171,7 @@ def shop_screen():
     perma_items = [LIST + "/" + n for n in ("AutoTapper", "AutoTapperOwned", "OfflineLevels", "CryptoDoubler", "CryptoDoublerOwned",
                                              "CryptoBoost", "CryptoBoostOwned", "DailyGems", "DailyGemsOwned", "RemoveAds")] + \
                   [LIST + "/Character%d" % i for i in range(9)]
-    fields = {"type": "ShopUi", "gemAmountText": "./GemCounter/gemAmountText", "homeUI": HOME + "/Home",
+    fields = {"type": "ShopUi", "gemAmountText": "./GemCounter/gemAmountText", "gemCounterObject": "./GemCounter", "homeUI": HOME + "/Home",
               "purchaseCompletePopup": POP + "/PurchaseCompletePopup", "navIcon": NAV + "/ShopButton/Icon",
               "shopNavigationButtonUI": "./NavBar", "ShopScroller": "./ScrollView", "casinoUI": LIST + "/CasinoRow",
               "IconsDailyGemsSprites": ["shop_dailygems_%d" % i for i in range(5)],

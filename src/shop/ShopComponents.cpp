@@ -66,6 +66,7 @@ void ReadShop(ShopUi& s, const Properties& p) {
     // and daily deal reach it before its first opening.
     ShopUi::instance = &s;
     ReadRef(p, "gemAmountText", s.gemAmountText);
+    ReadObject(p, "gemCounterObject", s.gemCounterObject);
     ReadRef(p, "homeUI", s.homeUI);
     ReadObject(p, "activeState", s.activeState);
     ReadRef(p, "purchaseCompletePopup", s.purchaseCompletePopup);

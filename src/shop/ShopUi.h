@@ -59,6 +59,8 @@ public:
 
     // Scene references.
     engine::Ref<engine::ui::Text> gemAmountText;
+    // The unbox overlay's own gem counter covers it when opened over the shop.
+    engine::Ref<engine::GameObject> gemCounterObject;
     engine::Ref<HomeUIManager> homeUI;
     engine::Ref<engine::GameObject> activeState;
     engine::Ref<PurchaseCompletePopup> purchaseCompletePopup;

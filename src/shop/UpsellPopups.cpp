@@ -12,6 +12,7 @@
 #include "shop/ShopRowLook.h"
 #include "shop/ShopUi.h"
 #include "traffic/VehiclesManager.h"
+#include "ui/AddonsUnboxOverlay.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/ReceiveOfflineCoinsUI.h"
@@ -60,8 +61,7 @@ void NotEnoughGemsPopup::OnOpenShop() {
     if (eventIsOpen) ui_refs::SetActive(hub->eventPopupUI, false);
     if (recieveOfflineCashIsOpen && hub->offlineCoinUI != nullptr) hub->offlineCoinUI->OnHideButtonPressed();
     if (hub->genUI != nullptr && hub->genUI->gameObject().ActiveInHierarchy()) hub->genUI->Hide(false, false);
-    // Still to be completed: the add-on unbox overlay's Hide; its window object stands in for it.
-    ui_refs::SetActive(hub->addonsUnboxOverlay, false);
+    if (AddonsUnboxOverlay* overlay = AddonsUnboxOverlay::Of(*hub)) overlay->Hide();
 }
 
 std::string FreeGemsReachedPopup::NextProductKey(int level) {

@@ -8,6 +8,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteShapes.h"
 #include "ui/SpritePaint.h"
+#include "ui/UnboxSprites.h"
 #include "util/ColorHelper.h"
 
 namespace ui::sprites {
@@ -142,6 +143,7 @@ void RegisterAddonSprites(engine::ui::SpriteLibrary& library) {
     library.Register(CraftBurstId, [] { return PaintBurst(256); });
     library.Register(SparkId, [] { return PaintSpark(64); });
     library.Register(ComponentId, [] { return PaintComponent(96); });
+    RegisterUnboxSprites(library);
 }
 
 }  // namespace ui::sprites

@@ -1,5 +1,6 @@
 #include "ui/GameUIManager.h"
 
+#include "ui/AddonsUnboxOverlay.h"
 #include "ui/AchievementsUI.h"
 
 #include <algorithm>
@@ -396,6 +397,10 @@ void GameUIManager::ShowAchievementInfoText(const std::string& achText, int leve
 }
 
 IQuestScreen* GameUIManager::QuestScreen() { return questUI; }
+
+void GameUIManager::ShowAddonsUnboxOverlay(Lootboxes::LootboxType type) {
+    if (AddonsUnboxOverlay* overlay = AddonsUnboxOverlay::Of(*this)) overlay->Show(type);
+}
 
 void GameUIManager::ShowComponentsReceived(int amount) {
     if (AddonsPopup* popup = AddonsPopup::Instance.Get().Get()) popup->UpdateComponentsAmount();

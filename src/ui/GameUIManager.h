@@ -148,6 +148,7 @@ public:
                                const std::string& cloudLevel, const std::string& cloudResets,
                                const std::string& cloudGems, const std::string& cloudDate) override;
     void ShowComponentsReceived(int amount) override;
+    void ShowAddonsUnboxOverlay(Lootboxes::LootboxType type) override;
 
     // The top bar's counters.
     void SetCashAmount(double cash) override;

@@ -487,6 +487,12 @@ void RegisterMainScreenData(ComponentRegistry& registry) {
         system.SetPlayOnAwake(p.Bool("playOnAwake").value_or(false));
         if (const auto most = p.Int("maxParticles")) system.SetMaxParticles(*most);
         if (const auto steps = p.Int("turnSteps")) system.SetTurnSteps(*steps);
+        if (const auto color = p.ColorOf("color")) system.SetColor(*color);
+        if (const auto burst = p.Int("burstCount")) system.SetBurstCount(*burst);
+        if (const auto gravity = p.Float("gravity")) system.SetGravity(*gravity);
+        if (const auto spread = p.Float("spread")) system.SetSpread(*spread);
+        if (const auto speed = p.Floats("speed"); speed.size() == 2) system.SetSpeed(speed[0], speed[1]);
+        if (const auto life = p.Floats("lifetime"); life.size() == 2) system.SetLifetime(life[0], life[1]);
         // Particles fly over buttons; they must never take a press meant for what lies beneath.
         system.SetRaycastTarget(p.Bool("raycastTarget").value_or(false));
     });

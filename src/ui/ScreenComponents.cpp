@@ -12,6 +12,7 @@
 #include "ui/AchievementsUI.h"
 #include "ui/CryptoValueHolder.h"
 #include "ui/AddonScreenData.h"
+#include "ui/UnboxScreenData.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/HomeUIManager.h"
@@ -220,6 +221,7 @@ void ReadPopup(StandardPopup& popup, const Properties& p) {
 
 void RegisterScreenComponents(engine::scene::ComponentRegistry& registry) {
     RegisterAddonScreenComponents(registry);
+    RegisterUnboxScreenComponents(registry);
     registry.Register<GameUIManager>("GameUIManager", ReadHub);
     registry.Register<HomeUIManager>("HomeUIManager", ReadHome);
     registry.RegisterHandler<HomeUIManager>("HomeUIManager", "ShowOfflinePopup", [](HomeUIManager& h) { h.ShowOfflinePopup(); });
