@@ -35,13 +35,13 @@ def box_view(index, kind, caption, color):
             "BottomHolderAnimator": O + "/BottomHolder"}
     if sellable: comp["buyButton"] = "./buyButton"
     children = [
-        obj("Glow", at([0.5, 0.5], [0, 60], [1000, 1000]), [image("unbox_glow", None, False)], active=False),
+        obj("Glow", at([0.5, 0.5], [0, 60], [1000, 1000]), [image("unbox_glow", "#FFD84AFF", False)], active=False),
         ring("RingBlue", "#4CA8FFFF"), ring("RingPurple", "#E060FFFF"), ring("RingGold", "#FFD84AFF"),
         obj("Box", at([0.5, 0.5], [0, 0], [560, 560]), [{"type": "Animator", "controller": "UnboxBoxOpen"}], children=[
-            obj("Beam", at([0.5, 0.5], [0, 160], [260, 520]), [image("white", "#FFFFFF00", False)]),
+            obj("Beam", at([0.5, 0.5], [0, 200], [760, 760]), [image("unbox_glow", "#FFFFFF00", False)]),
             obj("Opened", at([0.5, 0.5], [0, 0], [560, 560]), [image("unbox_open_0", None, False)], active=False),
             obj("Body", at([0.5, 0.5], [0, 0], [560, 560]), [image("unbox_body_%d" % index, None, False)]),
-            obj("Halo", at([0.5, 0.5], [0, 40], [300, 300]), [image("circle", "#FFFFFF00", False)]),
+            obj("Halo", at([0.5, 0.5], [0, 40], [300, 300]), [image("circle", "#FFFFFF66", False)]),
             obj("Addon", at([0.5, 0.5], [0, 40], [220, 220]), [image("addon_common", None, False)]),
             obj("Lid", at([0.5, 0.5], [0, 0], [560, 560]), [image("unbox_lid_%d" % index, None, False)]),
         ]),
@@ -69,12 +69,12 @@ def box_view(index, kind, caption, color):
                active=False, children=children)
 
 def bottom_holder():
-    return obj("BottomHolder", at([0.5, 0], [0, 40], [1000, 640], pivot=[0.5, 0]), [{"type": "Animator", "controller": "UnboxBottomSlide"}],
+    return obj("BottomHolder", at([0.5, 0], [0, 360], [1000, 640]), [{"type": "Animator", "controller": "UnboxBottomSlide"}],
                active=False, children=[
         obj("Panel", at([0.5, 0.5], [0, 0], [1000, 640]), [image("panel", "#141A30F0", False, imageType="Sliced")], children=[
-            obj("Banner", at([0.5, 1], [0, -20], [820, 150], pivot=[0.5, 1]), [image("addon_banner_0", None, False)], children=[
-                label("Quality", "COMMON", stretch(20, 20, 10, 30), 44, bold=True, richText=True)]),
-            label("Name", "", at([0.5, 1], [0, -180], [900, 80], pivot=[0.5, 1]), 52, bold=True, bestFit=True, minFontSize=28),
+            obj("Banner", at([0.5, 1], [0, -20], [860, 150], pivot=[0.5, 1]), [image("addon_banner_0", None, False)], children=[
+                label("Name", "", stretch(110, 110, 20, 40), 50, bold=True, bestFit=True, minFontSize=26)]),
+            label("Quality", "", at([0.5, 1], [0, -180], [900, 70], pivot=[0.5, 1]), 46, bold=True, richText=True),
             label("Ability", "", at([0.5, 1], [0, -270], [900, 150], pivot=[0.5, 1]), 36, "#D0D6E8FF", wrap=True, richText=True,
                   bestFit=True, minFontSize=22),
             obj("OpenMoreButton", at([0.5, 0], [-235, 40], [440, 130], pivot=[0.5, 0]), [image("button", BLUE, imageType="Sliced"),
@@ -93,11 +93,11 @@ def overlay():
             "BottomButtons": ["./BottomHolder/Panel/OpenMoreButton", "./BottomHolder/Panel/AssignButton"],
             "gemCounterObject": "./GemCounter", "gemAmountText": "./GemCounter/Amount",
             "AddonImage": "./Box1/Box/Addon", "banner_image": "./BottomHolder/Panel/Banner",
-            "qualityText": "./BottomHolder/Panel/Banner/Quality", "addonNameText": "./BottomHolder/Panel/Name",
+            "qualityText": "./BottomHolder/Panel/Quality", "addonNameText": "./BottomHolder/Panel/Banner/Name",
             "abilityText": "./BottomHolder/Panel/Ability", "craft_banner_sprites": ["addon_banner_%d" % r for r in range(4)],
             "gemPriceBox1": 15, "gemPriceBox2": 40}
     return obj("AddonsUnboxOverlay", stretch(), [comp], active=False, children=[
-        obj("Fader", stretch(), [image("fader", "#05060CEE")]),
+        obj("Fader", stretch(), [image("white", "#05060CEB")]),
         *[box_view(i, *k) for i, k in enumerate(KINDS)],
         bottom_holder(),
         obj("GemCounter", at([0, 1], [180, -80], [300, 90]), [image("panel_small", "#101424F0", False, imageType="Sliced")], children=[
@@ -105,7 +105,7 @@ def overlay():
             label("Amount", "0", at([0, 0.5], [94, 0], [196, 70], pivot=[0, 0.5]), 44, bold=True, align="MiddleLeft", bestFit=True,
                   minFontSize=20),
         ]),
-        obj("CloseButton", at([1, 1], [-40, -150], [120, 120], pivot=[1, 1]), [image("button", "#E04848FF", imageType="Sliced"),
+        obj("CloseButton", at([1, 1], [-40, -150], [120, 120], pivot=[1, 1]), [image("panel_small", "#E04848FF", imageType="Sliced"),
                                                                               button(O, "AddonsUnboxOverlay.OnCloseButtonPressed")], children=[
             label("Label", "X", stretch(6, 6, 6, 6), 64, bold=True)]),
     ])
@@ -152,7 +152,7 @@ controllers = {
         track("Addon", "PositionY", [[0, 40], [0.3, 40], [0.8, 330], [1.1, 300]]),
         track("Halo", "Scale", [[0, 0], [0.3, 0], [0.9, 1.3], [1.1, 1.2]]),
         track("Halo", "PositionY", [[0, 40], [0.3, 40], [0.8, 330], [1.1, 300]]),
-        track("Beam", "Alpha", [[0, 0], [0.25, 0], [0.5, 0.6], [1.1, 0.35]]),
+        track("Beam", "Alpha", [[0, 0], [0.25, 0], [0.5, 0.7], [1.1, 0.45]]),
     ]}}},
     "UnboxRing": {"defaultState": "Idle", "states": {
         "Idle": {"length": 0.01, "tracks": [track("", "Alpha", [[0, 0]])]},

@@ -57,8 +57,15 @@ void TurnOff(engine::ui::ParticleSystem* particles) {
     particles->gameObject().SetActive(false);
 }
 
-void SetColor(engine::ui::Image* image, engine::Color color) {
-    if (image != nullptr) image->SetColor(color);
+// The rarity's hue; the picture keeps its own transparency (a soft halo stays soft).
+void SetHue(engine::ui::Image* image, engine::Color color) {
+    if (image != nullptr) image->SetColor(color.WithAlpha(image->GetAlpha()));
+}
+
+engine::Vector3 Centre(const engine::RectTransform& rect) {
+    engine::Vector3 centre{};
+    for (const engine::Vector3& corner : rect.GetWorldCorners()) centre = centre + corner * 0.25f;
+    return centre;
 }
 
 // Everything an opening or a purchase changed goes to the store at once.
@@ -119,8 +126,8 @@ void BoxUI::Hide() {
 void BoxUI::PlayAnim(int qualityID, const Addon& addon) {
     if (addonImage != nullptr) addonImage->SetSprite(addon.Icon);
     const engine::Color color = AddonRarityFunctions::GetColorForRarity(addon.Rarity);
-    SetColor(colorImage1, color);
-    SetColor(colorImage2, color);
+    SetHue(colorImage1, color);
+    SetHue(colorImage2, color);
     if (bottomBoxImage != nullptr && qualityID >= 0 && qualityID < static_cast<int>(bottomSprites.size())) {
         bottomBoxImage->SetSprite(bottomSprites[static_cast<std::size_t>(qualityID)]);
     }
@@ -240,11 +247,11 @@ void AddonsUnboxOverlay::PlaceGemCounter() {
         under = hub->topUI->gemCounterObject;
     }
     const auto* target = under != nullptr ? under->GetComponent<engine::RectTransform>() : nullptr;
-    if (target == nullptr) return;
-    // Centre on centre: the counters differ in size and pivot, and the overlay's is centred.
-    engine::Vector3 centre{};
-    for (const engine::Vector3& corner : target->GetWorldCorners()) centre = centre + corner * 0.25f;
-    gemCounterObject->transform().SetPosition(centre);
+    const auto* own = gemCounterObject->GetComponent<engine::RectTransform>();
+    if (target == nullptr || own == nullptr) return;
+    // Centre on centre: the counters differ in size and pivot.
+    const engine::Vector3 shift = Centre(*target) + Centre(*own) * -1.0f;
+    gemCounterObject->transform().SetPosition(gemCounterObject->transform().Position() + shift);
 }
 
 void AddonsUnboxOverlay::BuyBoxButtonPressed() {

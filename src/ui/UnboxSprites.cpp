@@ -96,9 +96,9 @@ PixelImage Glow() {
         const float a = 2.0f * Pi * static_cast<float>(i) / rays;
         const float b = a + Pi / rays * 0.6f;
         p.Polygon({{0.5f, 0.5f}, {0.5f + std::cos(a) * 0.5f, 0.5f + std::sin(a) * 0.5f}, {0.5f + std::cos(b) * 0.5f, 0.5f + std::sin(b) * 0.5f}},
-                  Color(1.0f, 0.88f, 0.3f, 0.45f));
+                  Color(1.0f, 1.0f, 1.0f, 0.5f));
     }
-    p.Circle(0.5f, 0.5f, 0.22f, Color(1.0f, 0.93f, 0.55f, 0.5f));
+    p.Circle(0.5f, 0.5f, 0.22f, Color(1.0f, 1.0f, 1.0f, 0.55f));
     return p.Take();
 }
 
