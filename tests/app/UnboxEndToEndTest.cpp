@@ -5,9 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/PlayerPrefKeys.h"
@@ -65,29 +67,34 @@ std::string Stored(const fs::path& data, const std::string& key) {
 TEST(UnboxEndToEnd, ANormalBoxBoughtForGemsAndOpenedKeepsItsAddonThroughAKill) {
     struct Case {
         const char* name;
-        std::string killAt;  // game time of the kill
+        double killAt;  // game time of the kill; 0 for none
         std::vector<int> boxes;
         int addons;
     };
     // The purchase is at 8 s, the opening at 10 s; its animation and the card's button lock run
     // until 12.2 s.
     const std::vector<Case> cases{
-        {"kill after the purchase, before the opening", "9.0", {1, 0, 0}, 0},
-        {"kill in the middle of the opening's animation", "10.8", {0, 0, 0}, 1},
-        {"no kill: the run ends with the card shown", "", {0, 0, 0}, 1},
+        {"kill after the purchase, before the opening", 9.0, {1, 0, 0}, 0},
+        {"kill in the middle of the opening's animation", 10.8, {0, 0, 0}, 1},
+        {"no kill: the run ends with the card shown", 0, {0, 0, 0}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::TempDir dir;
         const fs::path data = dir / "data";
         PreparePlayer(data, 100);
-        std::string script = "6.0 press Canvas/NavLayer/Nav/ShopButton\n"
-                             "7.0 press " + kShop + "/NavBar/BoxesButton\n"
-                             "8.0 press " + kShop + "/ScrollView/contentHolder/NormalBoxRow/buyButton\n"
-                             "10.0 press " + kOverlay + "/Box1/OpenButton\n";
-        if (!c.killAt.empty()) script += c.killAt + " kill\n";
+        std::vector<std::pair<double, std::string>> lines{
+            {6.0, "press Canvas/NavLayer/Nav/ShopButton"},
+            {7.0, "press " + kShop + "/NavBar/BoxesButton"},
+            {8.0, "press " + kShop + "/ScrollView/contentHolder/NormalBoxRow/buyButton"},
+            {10.0, "press " + kOverlay + "/Box1/OpenButton"},
+        };
+        if (c.killAt > 0) lines.emplace_back(c.killAt, "kill");
+        std::sort(lines.begin(), lines.end());  // a script's times never go backwards
+        std::string script;
+        for (const auto& [time, line] : lines) script += std::to_string(time) + " " + line + "\n";
         const GameRun played = Play(data, script, "14");
-        EXPECT_EQ(played.summary.is_object(), c.killAt.empty()) << ReadFile(data / "run.out");
+        EXPECT_EQ(played.summary.is_object(), c.killAt == 0) << ReadFile(data / "run.out");
 
         // The next start reads what the first run stored.
         const GameRun next = Play(data, "", "3");
