@@ -73,7 +73,7 @@ def bottom_holder():
                active=False, children=[
         obj("Panel", at([0.5, 0.5], [0, 0], [1000, 640]), [image("panel", "#141A30F0", False, imageType="Sliced")], children=[
             obj("Banner", at([0.5, 1], [0, -20], [860, 150], pivot=[0.5, 1]), [image("addon_banner_0", None, False)], children=[
-                label("Name", "", stretch(110, 110, 20, 40), 50, bold=True, bestFit=True, minFontSize=26)]),
+                label("Name", "", stretch(110, 110, 20, 40), 50, "#1E1A2EFF", bold=True, bestFit=True, minFontSize=26)]),
             label("Quality", "", at([0.5, 1], [0, -180], [900, 70], pivot=[0.5, 1]), 46, bold=True, richText=True),
             label("Ability", "", at([0.5, 1], [0, -270], [900, 150], pivot=[0.5, 1]), 36, "#D0D6E8FF", wrap=True, richText=True,
                   bestFit=True, minFontSize=22),

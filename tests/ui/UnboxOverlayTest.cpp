@@ -16,6 +16,8 @@
 #include "engine/GameObject.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "persistence/PlayFabHandler.h"
 #include "platform/PlayerPrefs.h"
 #include "shop/ShopUi.h"
 #include "shop/UpsellPopups.h"
@@ -29,6 +31,7 @@
 #include "ui/AddonsUnboxOverlay.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
+#include "ui/LootboxUI.h"
 
 namespace {
 
@@ -255,6 +258,38 @@ TEST_F(UnboxOverlayTest, AssignNowWaitsOnTheAddonsSubTabAndTheFirstSwitchElsewhe
     AddonGlobals::CurrentAssignAddon = created;
     hub().genUI->ShowTab(GeneratorUiTabState::Offline);
     EXPECT_EQ(AddonGlobals::CurrentAssignAddon.Get(), created);
+}
+
+TEST_F(UnboxOverlayTest, ABoxCounterShowsItsKindsCountHidesAtNoneAndOpensTheOverlay) {
+    GameObject& holder = GameObject::Create("Counters");
+    GameObject& object = GameObject::Create("EpicCounter");
+    object.transform().SetParent(&holder.transform());
+    auto& counter = object.AddComponent<Lootboxes::LootboxUI>();
+    counter.Type = LootboxType::Epic;
+    GameObject& number = GameObject::Create("Num");
+    number.transform().SetParent(&object.transform());
+    counter.NumText = &number.AddComponent<engine::ui::Text>();
+    LootboxesDataAccessor::SetAvailableLootboxesAmount(LootboxType::Epic, 2);
+    ui.Frames(1);
+    EXPECT_EQ(counter.NumText->GetText(), "2");
+    EXPECT_TRUE(object.ActiveSelf());
+
+    // Another kind's change leaves it as it was; its own kind's refreshes it, to hidden at none.
+    counter.NumText->SetText("stale");
+    LootboxesDataAccessor::IncreaseLootboxAmount(LootboxType::Normal, 1);
+    EXPECT_EQ(counter.NumText->GetText(), "stale");
+    LootboxesDataAccessor::ReduceLootboxAmount(LootboxType::Epic, 1);
+    EXPECT_EQ(counter.NumText->GetText(), "1");
+    counter.OpenBoxButtonPressed();
+    EXPECT_TRUE(Active(kOverlay + "/Box2/OpenButton"));
+    LootboxesDataAccessor::ReduceLootboxAmount(LootboxType::Epic, 1);
+    EXPECT_FALSE(object.ActiveSelf());
+
+    // Backend data may bring other counts: the counter reads them again.
+    platform::PlayerPrefs::SetString(PlayerPrefKeys::LOOTBOXES_AMOUNTS, "0:4:0");
+    PlayFabHandler::OnPlayfabDataLoaded.Invoke();
+    EXPECT_EQ(counter.NumText->GetText(), "4");
+    EXPECT_TRUE(object.ActiveSelf());
 }
 
 }  // namespace
