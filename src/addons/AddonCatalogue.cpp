@@ -2,6 +2,7 @@
 
 #include "addons/AddonBehaviourJson.h"
 #include "addons/AddonGlobals.h"
+#include "addons/AddonKinds.h"
 #include "addons/AddonsHolder.h"
 #include "addons/GenericAddon.h"
 #include "core/Generator.h"
@@ -18,12 +19,31 @@ std::string StringMember(const json& entry, const char* key) {
     return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// A designer list fills a generic add-on; for a fixed kind it only sets the values of the
+// behaviours the kind carries.
+void ReadBehaviours(Addon& addon, const json& behaviours) {
+    if (auto* generic = dynamic_cast<GenericAddon*>(&addon)) {
+        generic->jsonSerializedBehaviours = behaviours.dump();
+        generic->OnAfterDeserialize();
+        return;
+    }
+    if (auto* fixed = dynamic_cast<FixedBehavioursAddon*>(&addon)) {
+        fixed->ApplyDesignerBehaviours(AddonBehaviourJson::Read(behaviours, addon.Id));
+    }
+}
+
 std::shared_ptr<Addon> ReadTemplate(const json& entry) {
     if (!entry.is_object() || StringMember(entry, "Id").empty()) {
         platform::Log::Error("An add-on template without an Id is left out of the catalogue.");
         return nullptr;
     }
-    auto addon = std::make_shared<GenericAddon>();
+    const std::string kind = StringMember(entry, "Kind");
+    std::shared_ptr<Addon> addon = AddonKinds::Create(kind);
+    if (addon == nullptr) {
+        platform::Log::Error("The Addon " + StringMember(entry, "Id") + " names the unknown kind \"" + kind +
+                             "\"; it is left out of the catalogue.");
+        return nullptr;
+    }
     addon->Id = StringMember(entry, "Id");
     addon->Name = StringMember(entry, "Name");
     addon->Description = StringMember(entry, "Description");
@@ -37,8 +57,7 @@ std::shared_ptr<Addon> ReadTemplate(const json& entry) {
     const auto unique = entry.find("Unique");
     addon->Unique = unique != entry.end() && unique->is_boolean() && unique->get<bool>();
     if (const auto behaviours = entry.find("Behaviours"); behaviours != entry.end()) {
-        addon->jsonSerializedBehaviours = behaviours->dump();
-        addon->OnAfterDeserialize();
+        ReadBehaviours(*addon, *behaviours);
     }
     return addon;
 }

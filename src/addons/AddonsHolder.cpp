@@ -8,6 +8,7 @@
 #include "addons/Addon.h"
 #include "addons/AddonAchievements.h"
 #include "addons/AddonFactory.h"
+#include "addons/AddonGlobals.h"
 #include "core/GameCore.h"
 #include "core/Generator.h"
 #include "core/GeneratorManager.h"
@@ -54,6 +55,11 @@ void AddonsHolder::RemoveAddon(Addon& addon) {
     // The list may hold the last reference.
     const std::shared_ptr<Addon> keepAlive = addon.shared_from_this();
     addon.RemoveFromGenerator();
+    // An add-on waiting for its miner that leaves the inventory (recycled, say) must not land
+    // on a miner afterwards, where nothing would save it.
+    if (AddonGlobals::CurrentAssignAddon.Get().get() == &addon) {
+        AddonGlobals::CurrentAssignAddon.Get().reset();
+    }
     std::erase_if(_currentAddons.Get(), [&addon](const auto& owned) { return owned.get() == &addon; });
 }
 

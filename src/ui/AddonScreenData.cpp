@@ -12,7 +12,9 @@
 #include "engine/ui/Text.h"
 #include "ui/AddonsListView.h"
 #include "ui/AddonsPopup.h"
+#include "ui/AddonsTutorial.h"
 #include "ui/CraftAddonsPopupTabUI.h"
+#include "ui/LootboxesHolderUI.h"
 #include "ui/RecyclePopup.h"
 #include "ui/SelectAddonPopupUI.h"
 
@@ -205,6 +207,32 @@ void RegisterSmallPopups(ComponentRegistry& registry) {
     registry.RegisterHandler<AddonCapPopup>("AddonCapPopup", "OnContinuePressed", [](AddonCapPopup& c) { c.OnContinuePressed(); });
 }
 
+void RegisterLootboxHolders(ComponentRegistry& registry) {
+    registry.Register<LootboxesHolderUI>("LootboxesHolderUI",
+                                         [](LootboxesHolderUI& h, const Properties& p) { READ_OBJECT(h, LootboxesHolder); });
+    using Lootboxes::LootboxesForExistingUsersUI;
+    registry.Register<LootboxesForExistingUsersUI>("LootboxesForExistingUsersUI",
+                                                   [](LootboxesForExistingUsersUI& popup, const Properties& p) {
+                                                       READ_OBJECT(popup, Fader);
+                                                       READ_OBJECT(popup, HolderExistingUsers);
+                                                       READ_OBJECT(popup, HolderNewUsers);
+                                                   });
+    registry.RegisterHandler<LootboxesForExistingUsersUI>("LootboxesForExistingUsersUI", "ClaimButtonPressed",
+                                                          [](LootboxesForExistingUsersUI& u) { u.ClaimButtonPressed(); });
+    registry.Register<ShopAddonsUnlocksAtUI>("ShopAddonsUnlocksAtUI");
+    registry.Register<AddonsTutorial>("AddonsTutorial", [](AddonsTutorial& t, const Properties& p) {
+        READ_OBJECT(t, TutorialCharacter);
+        READ(t, addOnsUnlockedPopup);
+        for (auto [key, field] : {std::pair{"OpenBoxMessage", &t.OpenBoxMessage},
+                                  std::pair{"AssignMinerMessage", &t.AssignMinerMessage},
+                                  std::pair{"ReassignAddonMessage", &t.ReassignAddonMessage}}) {
+            if (const auto message = p.String(key)) *field = *message;
+        }
+        READ_OBJECT(t, AssignFromBoxTutorialArrow);
+    });
+    registry.RegisterHandler<AddonsTutorial>("AddonsTutorial", "TryStartTutorial", [](AddonsTutorial& t) { t.TryStartTutorial(); });
+}
+
 #undef READ
 #undef READ_OBJECT
 
@@ -215,4 +243,5 @@ void RegisterAddonScreenComponents(ComponentRegistry& registry) {
     RegisterPopup(registry);
     RegisterCrafting(registry);
     RegisterSmallPopups(registry);
+    RegisterLootboxHolders(registry);
 }
