@@ -72,16 +72,16 @@ TEST_F(LootboxHolders, AddonsUnlockedGrantCreditsOneNormalBoxOnce) {
     popup.HolderNewUsers = &GameObject::Create("New", &popupObject);
     popup.HolderExistingUsers = &GameObject::Create("Existing", &popupObject);
     popup.Fader = &GameObject::Create("Fader", &popupObject);
-    const int before = LootboxesDataAccessor::NormalLootboxes();
+    const int before = Lootboxes::LootboxesDataProvider::NormalLootboxes();
 
     popup.Show();
     EXPECT_TRUE(Lootboxes::LootboxesForExistingUsersUI::IsOpen());
     EXPECT_FALSE(popup.HolderNewUsers->ActiveSelf());
     testing_support::RunSeconds(world, 0.5);
-    EXPECT_EQ(LootboxesDataAccessor::NormalLootboxes(), before);
+    EXPECT_EQ(Lootboxes::LootboxesDataProvider::NormalLootboxes(), before);
     // Credited after a second even though claim is never pressed.
     testing_support::RunSeconds(world, 0.6);
-    EXPECT_EQ(LootboxesDataAccessor::NormalLootboxes(), before + 1);
+    EXPECT_EQ(Lootboxes::LootboxesDataProvider::NormalLootboxes(), before + 1);
     EXPECT_TRUE(popup.HolderNewUsers->ActiveSelf());
     EXPECT_FALSE(popup.HolderExistingUsers->ActiveSelf());
 
@@ -92,7 +92,7 @@ TEST_F(LootboxHolders, AddonsUnlockedGrantCreditsOneNormalBoxOnce) {
     // A later close of the level's popups asks again: nothing more is owed.
     popup.Show();
     testing_support::RunSeconds(world, 2.0);
-    EXPECT_EQ(LootboxesDataAccessor::NormalLootboxes(), before + 1);
+    EXPECT_EQ(Lootboxes::LootboxesDataProvider::NormalLootboxes(), before + 1);
     EXPECT_FALSE(popupObject.ActiveSelf());
 }
 
@@ -126,14 +126,14 @@ TEST_F(LootboxHolders, NewItemPopupAtTheAddonLevelStartsTheGrant) {
     auto& popup = popupObject.AddComponent<Lootboxes::LootboxesForExistingUsersUI>();
     auto& tutorial = GameObject::Create("AddonsTutorial").AddComponent<AddonsTutorial>();
     tutorial.addOnsUnlockedPopup = &popup;
-    const int before = LootboxesDataAccessor::NormalLootboxes();
+    const int before = Lootboxes::LootboxesDataProvider::NormalLootboxes();
     for (const auto& c : cases) {
         economy.player().level = c.level;
         economy.player().prestigeLevel = c.prestige;
         NewItemPopup::OnPopupWasClosed.Invoke();
         testing_support::RunSeconds(world, 1.5);
         popup.Hide();
-        EXPECT_EQ(LootboxesDataAccessor::NormalLootboxes() - before, c.boxes) << c.level << " " << c.prestige;
+        EXPECT_EQ(Lootboxes::LootboxesDataProvider::NormalLootboxes() - before, c.boxes) << c.level << " " << c.prestige;
     }
 }
 
