@@ -1,5 +1,7 @@
 #include "addons/AddonGlobals.h"
 
+#include <algorithm>
+
 #include "addons/Addon.h"
 #include "addons/AddonsHolder.h"
 #include "core/GameCore.h"
@@ -68,4 +70,14 @@ bool AddonGlobals::DidCheckForPlayerReveievedExistingPlayerLootboxes() {
 
 bool AddonGlobals::ShouldUserReceiveExistingPlayerLootboxes() {
     return !DidCheckForPlayerReveievedExistingPlayerLootboxes() && HasPlayerUnlockedAddons();
+}
+
+bool AddonGlobals::AssignCurrentAddonTo(Generator& generator) {
+    const std::shared_ptr<Addon> waiting = CurrentAssignAddon.Get();
+    CurrentAssignAddon.Get().reset();
+    if (waiting == nullptr) return false;
+    const auto& owned = AddonsHolder::GetAllAddons();
+    if (std::find(owned.begin(), owned.end(), waiting) == owned.end()) return false;
+    waiting->SetGenerator(generator);
+    return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/EngineStatic.h"
 
 class Addon;
+class Generator;
 
 // The add-on rules every screen consults and the add-on flags kept in the preference store
 // (a missing key reads 0).
@@ -37,6 +38,9 @@ public:
 
     // The add-on just unboxed while the player chooses its miner.
     static engine::EngineStatic<std::shared_ptr<Addon>> CurrentAssignAddon;
+    // Puts the waiting add-on on the miner and stops waiting; false (nothing moves) when none
+    // waits or it is no longer in the inventory. The caller saves.
+    static bool AssignCurrentAddonTo(Generator& generator);
 
     AddonGlobals() = delete;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/SceneData.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "ui/AddonsListView.h"
 #include "ui/AddonsPopup.h"
+#include "ui/AddonSwapButtonUI.h"
 #include "ui/AddonsTutorial.h"
 #include "ui/CraftAddonsPopupTabUI.h"
 #include "ui/LootboxesHolderUI.h"
@@ -233,6 +235,16 @@ void RegisterLootboxHolders(ComponentRegistry& registry) {
     registry.RegisterHandler<AddonsTutorial>("AddonsTutorial", "TryStartTutorial", [](AddonsTutorial& t) { t.TryStartTutorial(); });
 }
 
+void RegisterSwapButtons(ComponentRegistry& registry) {
+    registry.Register<AddonSwapButtonUI>("AddonSwapButtonUI", [](AddonSwapButtonUI& b, const Properties& p) {
+        READ(b, animator);
+        READ(b, ButtonImage);
+        READ(b, ButtonComponent);
+    });
+    registry.RegisterHandler<AddonSwapButtonUI>("AddonSwapButtonUI", "SwitchButtonPressed",
+                                                [](AddonSwapButtonUI& b) { b.SwitchButtonPressed(); });
+}
+
 #undef READ
 #undef READ_OBJECT
 
@@ -244,4 +256,5 @@ void RegisterAddonScreenComponents(ComponentRegistry& registry) {
     RegisterCrafting(registry);
     RegisterSmallPopups(registry);
     RegisterLootboxHolders(registry);
+    RegisterSwapButtons(registry);
 }

@@ -9,6 +9,7 @@
 #include "addons/AddonCopyAddonBelow.h"
 #include "addons/AddonGlobals.h"
 #include "addons/AddonKinds.h"
+#include "addons/AddonSwapState.h"
 #include "addons/AddonsHolder.h"
 #include "addons/GenericAddon.h"
 #include "core/Generator.h"
@@ -344,6 +345,63 @@ TEST(AddonAssignment, AnAddonRecycledWhileWaitingForItsMinerIsForgotten) {
     AddonGlobals::CurrentAssignAddon = addon;
     addon->Recycle();
     EXPECT_EQ(AddonGlobals::CurrentAssignAddon.Get(), nullptr);
+}
+
+TEST(AddonAssignment, OnlyAnOwnedWaitingAddonLandsOnAMiner) {
+    EconomyWorld world;
+    auto owned = Kind("AddonProductionBoost", "OWNED");
+    auto stray = Kind("AddonProductionBoost", "STRAY");
+    AddonsHolder::AddAddon(owned);
+
+    EXPECT_FALSE(AddonGlobals::AssignCurrentAddonTo(world.miner(1)));
+    AddonGlobals::CurrentAssignAddon = stray;
+    EXPECT_FALSE(AddonGlobals::AssignCurrentAddonTo(world.miner(1)));
+    EXPECT_FALSE(world.miner(1).HasAssignedAddon());
+    EXPECT_EQ(AddonGlobals::CurrentAssignAddon.Get(), nullptr);
+
+    AddonGlobals::CurrentAssignAddon = owned;
+    EXPECT_TRUE(AddonGlobals::AssignCurrentAddonTo(world.miner(1)));
+    EXPECT_EQ(&world.miner(1).GetAddon(), owned.get());
+    EXPECT_EQ(AddonGlobals::CurrentAssignAddon.Get(), nullptr);
+}
+
+// --- swap mode ----------------------------------------------------------------------------------
+
+TEST(AddonSwap, SwapsWhenTheTargetIsFullAndMovesWhenItIsEmpty) {
+    EconomyWorld world;
+    const struct {
+        const char* name;
+        bool fromHolds;
+        bool toHolds;
+    } cases[] = {{"both full", true, true}, {"target empty", true, false}, {"source empty", false, true}};
+    for (const auto& c : cases) {
+        Generator& from = world.miner(3);
+        Generator& to = world.miner(8);
+        auto a = Kind("AddonProductionBoost", "A");
+        auto b = Kind("AddonCostReduction", "B");
+        if (c.fromHolds) a->SetGenerator(from);
+        if (c.toHolds) b->SetGenerator(to);
+
+        AddonSwapState::SwapAddons(from, to);
+        EXPECT_EQ(from.HasAssignedAddon(), c.toHolds) << c.name;
+        EXPECT_EQ(to.HasAssignedAddon(), c.fromHolds) << c.name;
+        if (c.toHolds) EXPECT_EQ(&from.GetAddon(), b.get()) << c.name;
+        if (c.fromHolds) EXPECT_EQ(&to.GetAddon(), a.get()) << c.name;
+        from.GetAddon().RemoveFromGenerator();
+        to.GetAddon().RemoveFromGenerator();
+    }
+}
+
+TEST(AddonSwap, ModeEventsFireOnlyOnAChange) {
+    EconomyWorld world;
+    std::vector<std::string> events;
+    AddonSwapState::EnteredSwitchMode.AddListener([&] { events.push_back("entered"); });
+    AddonSwapState::ExitedSwitchMode.AddListener([&] { events.push_back("exited"); });
+    AddonSwapState::SetIsInSwitchmode(false);
+    AddonSwapState::Toggle();
+    AddonSwapState::SetIsInSwitchmode(true);
+    AddonSwapState::Toggle();
+    EXPECT_EQ(events, (std::vector<std::string>{"entered", "exited"}));
 }
 
 }  // namespace
