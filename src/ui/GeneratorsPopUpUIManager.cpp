@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "addons/AddonSwapState.h"
 #include "core/GameCore.h"
 #include "core/Generator.h"
 #include "core/GeneratorManager.h"
@@ -240,7 +241,7 @@ void GeneratorsPopUpUIManager::RefreshVisibility() {
 }
 
 void GeneratorsPopUpUIManager::Hide(bool skipSafe, bool closingOnlyThis) {
-    // Still to be completed: add-on swap mode ends (AddonSwapState::IsInSwitchmode).
+    AddonSwapState::SetIsInSwitchmode(false);
     const bool wasActive = isActive;
     StopCoroutine(refreshGeneratorVisibility);
     isActive = false;

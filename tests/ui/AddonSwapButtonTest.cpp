@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "support/EconomyWorld.h"
 #include "ui/AddonSwapButtonUI.h"
+#include "ui/GeneratorsPopUpUIManager.h"
 
 namespace {
 
@@ -70,6 +71,19 @@ TEST_F(AddonSwapButtons, PressingTheSameButtonTwiceMovesNothing) {
     EXPECT_EQ(&world.miner(5).GetAddon(), b.get());
     EXPECT_EQ(swaps, 0);
     EXPECT_TRUE(Button(2).ButtonComponent->Interactable());
+}
+
+TEST_F(AddonSwapButtons, ClosingTheMinersPopupEndsSwapMode) {
+    GameObject& popupObject = GameObject::Create("GeneratorsPopUp");
+    auto& popup = popupObject.AddComponent<GeneratorsPopUpUIManager>();
+    Button(2).SwitchButtonPressed();
+    popup.Hide(true, false);
+    EXPECT_FALSE(AddonSwapState::IsInSwitchmode());
+    EXPECT_TRUE(Button(2).ButtonComponent->Interactable());
+    // A press after reopening starts anew instead of swapping with the old button.
+    Button(5).SwitchButtonPressed();
+    EXPECT_TRUE(AddonSwapState::IsInSwitchmode());
+    EXPECT_EQ(swaps, 0);
 }
 
 }  // namespace
