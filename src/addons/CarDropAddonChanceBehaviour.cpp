@@ -4,6 +4,8 @@
 
 #include "core/GameCore.h"
 #include "core/Generator.h"
+#include "core/IGameScreens.h"
+#include "engine/Transform.h"
 #include "traffic/Vehicle.h"
 #include "traffic/VehiclesManager.h"
 
@@ -53,5 +55,8 @@ void CarDropAddonChanceBehaviour::GiftDropped(Vehicle& dropper, const std::share
     const int earlier = giftCount;
     giftCount = earlier + 1;
     if (!GiftCounts(dropper, earlier) || AssignedGenerator == nullptr) return;
+    if (const auto screens = GameCore::instance != nullptr ? GameCore::instance->gameUI.lock() : nullptr) {
+        screens->ShowMinerDrop(*AssignedGenerator, dropper.transform().Position());
+    }
     AssignedGenerator->BuyGenerator(1);
 }

@@ -2,8 +2,12 @@
 
 #include <string>
 
+class Generator;
 class IQuestScreen;
 class PlayerData;
+namespace engine {
+struct Vector3;
+}
 namespace Lootboxes {
 enum class LootboxType;
 }
@@ -84,6 +88,9 @@ public:
     // The unbox overlay with a closed box of that kind (opened by the player from there);
     // dropped while the scene has no overlay.
     virtual void ShowAddonsUnboxOverlay(Lootboxes::LootboxType /*type*/) {}
+    // A free unit of the miner came from a vehicle at that world position: its icon flies to the
+    // miners button.
+    virtual void ShowMinerDrop(const Generator& /*generator*/, const engine::Vector3& /*from*/) {}
 
 protected:
     IGameScreens() = default;

@@ -16,6 +16,7 @@
 #include "rewards/GiftTypeConverter.h"
 #include "rewards/IQuestScreen.h"
 #include "rewards/QuestKinds.h"
+#include "rewards/QuestLootboxHandler.h"
 #include "rewards/RewardManager.h"
 
 namespace {
@@ -322,8 +323,8 @@ void QuestManager::CheckQuestProgress(bool isInitialCheck) {
     if (!currQuest) return;
     if (!questDone && currQuest->GetProgress() >= 1.0f) {
         questDone = true;
-        // Still to be completed: the quest box counts finished quests (unless isInitialCheck).
-        (void)isInitialCheck;
+        // A quest found done at load was counted when it was finished.
+        if (!isInitialCheck) QuestLootboxHandler::HandleQuestFinished(*currQuest);
     }
     RefreshScreenProgress(currQuest->GetBeginValue(), std::nullopt);
 }

@@ -1,5 +1,6 @@
 #include "ui/AddonScreenData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@
 #include "ui/AddonSwapButtonUI.h"
 #include "ui/AddonsTutorial.h"
 #include "ui/CraftAddonsPopupTabUI.h"
+#include "ui/GeneratorAddonUI.h"
 #include "ui/LootboxesHolderUI.h"
+#include "ui/QuestLootboxUI.h"
 #include "ui/RecyclePopup.h"
 #include "ui/SelectAddonPopupUI.h"
 
@@ -223,8 +226,10 @@ void RegisterLootboxHolders(ComponentRegistry& registry) {
                                                           [](LootboxesForExistingUsersUI& u) { u.ClaimButtonPressed(); });
     registry.Register<ShopAddonsUnlocksAtUI>("ShopAddonsUnlocksAtUI");
     registry.Register<AddonsTutorial>("AddonsTutorial", [](AddonsTutorial& t, const Properties& p) {
-        READ_OBJECT(t, TutorialCharacter);
+        READ(t, TutorialCharacter);
         READ(t, addOnsUnlockedPopup);
+        READ(t, UnboxCloseButton);
+        READ(t, UnboxOpenMoreButton);
         for (auto [key, field] : {std::pair{"OpenBoxMessage", &t.OpenBoxMessage},
                                   std::pair{"AssignMinerMessage", &t.AssignMinerMessage},
                                   std::pair{"ReassignAddonMessage", &t.ReassignAddonMessage}}) {
@@ -235,6 +240,32 @@ void RegisterLootboxHolders(ComponentRegistry& registry) {
     registry.RegisterHandler<AddonsTutorial>("AddonsTutorial", "TryStartTutorial", [](AddonsTutorial& t) { t.TryStartTutorial(); });
 }
 
+// The bar's curve as time, value pairs in time order; anything else keeps the straight line.
+void ReadCurve(const Properties& p, const char* key, engine::ui::AnimationTrack& curve) {
+    if (!p.Has(key)) return;
+    const std::vector<float> numbers = p.Floats(key);
+    std::vector<engine::ui::Keyframe> keys;
+    for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) keys.push_back({numbers[i], numbers[i + 1]});
+    const bool ordered = std::is_sorted(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    if (keys.empty() || numbers.size() % 2 != 0 || !ordered) {
+        p.Error(std::string("\"") + key + "\" should be time, value pairs in time order");
+        return;
+    }
+    curve.keys = std::move(keys);
+}
+
+void RegisterQuestBox(ComponentRegistry& registry) {
+    registry.Register<QuestLootboxUI>("QuestLootboxUI", [](QuestLootboxUI& bar, const Properties& p) {
+        READ(bar, ProgressImage);
+        READ(bar, ProgressText);
+        READ_OBJECT(bar, CooldownHolder);
+        READ_OBJECT(bar, BoxHolder);
+        READ(bar, ClaimQuestRewardButton);
+        READ(bar, ClosePopupButton);
+        ReadCurve(p, "ProgressBarCurve", bar.ProgressBarCurve);
+    });
+}
+
 void RegisterSwapButtons(ComponentRegistry& registry) {
     registry.Register<AddonSwapButtonUI>("AddonSwapButtonUI", [](AddonSwapButtonUI& b, const Properties& p) {
         READ(b, animator);
@@ -243,6 +274,41 @@ void RegisterSwapButtons(ComponentRegistry& registry) {
     });
     registry.RegisterHandler<AddonSwapButtonUI>("AddonSwapButtonUI", "SwitchButtonPressed",
                                                 [](AddonSwapButtonUI& b) { b.SwitchButtonPressed(); });
+}
+
+void RegisterMinerSlot(ComponentRegistry& registry) {
+    registry.Register<GeneratorAddonUI>("GeneratorAddonUI", [](GeneratorAddonUI& slot, const Properties& p) {
+        READ_OBJECT(slot, ContentLayout);
+        READ_OBJECT(slot, EmptyLayout);
+        READ(slot, AddonIconImage);
+        READ(slot, AddonNameText);
+        READ(slot, AddonRarityText);
+        READ(slot, AddonDescriptionText);
+        READ(slot, AddonSwapButton);
+        READ(slot, EmptyAddonSwapButton);
+        READ(slot, RemoveAddonButton);
+        READ(slot, AssignAddonButton);
+        READ_OBJECT(slot, TutorialArrow);
+        READ(slot, ContentUI);
+    });
+    registry.Register<GeneratorAddonContentUI>("GeneratorAddonContentUI", [](GeneratorAddonContentUI& content, const Properties& p) {
+        READ(content, ReplaceAddonFromLootboxButton);
+    });
+    registry.Register<GeneratorAddonPreviewUI>("GeneratorAddonPreviewUI",
+                                               [](GeneratorAddonPreviewUI& badge, const Properties& p) { READ(badge, AddonPreviewImage); });
+    registry.RegisterHandler<GeneratorAddonPreviewUI>("GeneratorAddonPreviewUI", "OnPreviewButtonPressed",
+                                                      [](GeneratorAddonPreviewUI& b) { b.OnPreviewButtonPressed(); });
+    registry.Register<GeneratorAddonButtonsUI>("GeneratorAddonButtonsUI", [](GeneratorAddonButtonsUI& bar, const Properties& p) {
+        READ_OBJECT(bar, AddonsButtons);
+        READ_OBJECT(bar, CancelAddonsMoveButton);
+    });
+    using Bar = GeneratorAddonButtonsUI;
+    for (auto [name, press] : {std::pair{"CancelButtonPressed", &Bar::CancelButtonPressed},
+                               std::pair{"OpenAddonsButtonPressed", &Bar::OpenAddonsButtonPressed},
+                               std::pair{"CraftAddonsButtonPressed", &Bar::CraftAddonsButtonPressed},
+                               std::pair{"BuyAddonsButtonPressed", &Bar::BuyAddonsButtonPressed}}) {
+        registry.RegisterHandler<Bar>("GeneratorAddonButtonsUI", name, [press](Bar& bar) { (bar.*press)(); });
+    }
 }
 
 #undef READ
@@ -257,4 +323,6 @@ void RegisterAddonScreenComponents(ComponentRegistry& registry) {
     RegisterSmallPopups(registry);
     RegisterLootboxHolders(registry);
     RegisterSwapButtons(registry);
+    RegisterMinerSlot(registry);
+    RegisterQuestBox(registry);
 }

@@ -14,6 +14,8 @@ engine::StaticEvent<> AddonSwapButtonUI::OnAddonsSwapped;
 engine::EngineStatic<engine::Ref<AddonSwapButtonUI>> AddonSwapButtonUI::activeButton;
 
 void AddonSwapButtonUI::Awake() {
+    // A row's copy wires its own press: a binding in the row's scene data would reach the template.
+    if (ButtonComponent) ButtonComponent->OnClick().AddListener(*this, [this] { SwitchButtonPressed(); });
     AddonSwapState::EnteredSwitchMode.AddListener(*this, [this] { SetWiggle(true); });
     AddonSwapState::ExitedSwitchMode.AddListener(*this, [this] {
         SetWiggle(false);

@@ -37,6 +37,7 @@
 #include "persistence/UpdatePrompt.h"
 #include "platform/Log.h"
 #include "ui/TopUIManager.h"
+#include "ui/VehicleMinerDropUI.h"
 #include "util/AudioIDs.h"
 #include "util/UiRefs.h"
 
@@ -400,6 +401,10 @@ IQuestScreen* GameUIManager::QuestScreen() { return questUI; }
 
 void GameUIManager::ShowAddonsUnboxOverlay(Lootboxes::LootboxType type) {
     if (AddonsUnboxOverlay* overlay = AddonsUnboxOverlay::Of(*this)) overlay->Show(type);
+}
+
+void GameUIManager::ShowMinerDrop(const Generator& generator, const engine::Vector3& from) {
+    if (VehicleMinerDropUI* drops = VehicleMinerDropUI::Instance.Get().Get()) drops->Drop(generator, from);
 }
 
 void GameUIManager::ShowComponentsReceived(int amount) {

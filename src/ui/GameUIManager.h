@@ -149,6 +149,7 @@ public:
                                const std::string& cloudGems, const std::string& cloudDate) override;
     void ShowComponentsReceived(int amount) override;
     void ShowAddonsUnboxOverlay(Lootboxes::LootboxType type) override;
+    void ShowMinerDrop(const Generator& generator, const engine::Vector3& from) override;
 
     // The top bar's counters.
     void SetCashAmount(double cash) override;

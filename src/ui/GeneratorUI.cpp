@@ -21,6 +21,7 @@
 #include "rewards/QuestManager.h"
 #include "ui/BuyButton.h"
 #include "ui/GameUIManager.h"
+#include "ui/GeneratorAddonUI.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/OfflineLevelDot.h"
 #include "ui/TutorialManager.h"
@@ -32,6 +33,10 @@ using ui_refs::SetActive;
 using ui_refs::SetText;
 
 namespace {
+
+void SetAddonPanelActive(const engine::Ref<GeneratorAddonUI>& panel, bool active) {
+    if (panel) panel->gameObject().SetActive(active);
+}
 
 GameCore* Core() { return GameCore::instance; }
 
@@ -104,8 +109,7 @@ void GeneratorUI::Initialize(Generator* generator, bool hidden, int index) {
         SetText(genName, Upper(generator->name));
     }
     SetActive(genNew, false);
-    // Still to be completed: the add-on preview is set up with the miner
-    // (GeneratorAddonPreviewUI::Initialize).
+    if (generator != nullptr && AddonPreviewUI) AddonPreviewUI->Initialize(*generator);
 }
 
 void GeneratorUI::SetInitialSprites(const std::vector<engine::ui::Sprite>& sprites) {
@@ -411,7 +415,7 @@ void GeneratorUI::SetLockedCard() {
 }
 
 void GeneratorUI::HideOfflineOverlay(int offlineLevel) {
-    // Still to be completed: the add-on panel hides (GeneratorAddonUI).
+    SetAddonPanelActive(GeneratorAddonUI, false);
     SetActive(offlinePanel, false);
     SetActive(buyButtonsHolder, true);
     SetActive(infoHolder, true);
@@ -427,6 +431,7 @@ void GeneratorUI::HideOfflineOverlay(int offlineLevel) {
 }
 
 void GeneratorUI::ShowOfflineOverlay(bool genUnlocked) {
+    SetAddonPanelActive(GeneratorAddonUI, false);
     if (genUnlocked) {
         SetActive(offlinePanel, true);
         CheckUpgradeOfflineButton();
@@ -447,8 +452,8 @@ void GeneratorUI::ShowOfflineOverlay(bool genUnlocked) {
 
 void GeneratorUI::ShowAddonTab(bool generatorUnlocked) {
     if (generatorUnlocked) {
-        // Still to be completed: the add-on panel shows and is set up with the miner
-        // (GeneratorAddonUI::Initialize).
+        SetAddonPanelActive(GeneratorAddonUI, true);
+        if (GeneratorAddonUI && MyGenerator != nullptr) GeneratorAddonUI->Initialize(*MyGenerator);
         return;
     }
     SetActive(offlinePanel, false);
@@ -458,7 +463,7 @@ void GeneratorUI::ShowAddonTab(bool generatorUnlocked) {
 }
 
 void GeneratorUI::HideAddonTab() {
-    // Still to be completed: the add-on panel hides (GeneratorAddonUI).
+    SetAddonPanelActive(GeneratorAddonUI, false);
     if (activeHolder != nullptr) {
         engine::RectTransform& rect = engine::ui::RectOf(*activeHolder);
         rect.SetAnchoredPosition({0.0f, rect.AnchoredPosition().y});
@@ -466,6 +471,7 @@ void GeneratorUI::HideAddonTab() {
 }
 
 void GeneratorUI::ShowUpgradeOverlay(bool genUnlocked, bool withDelay) {
+    SetAddonPanelActive(GeneratorAddonUI, false);
     updateWithDelay = withDelay;
     if (withDelay) {
         updateTimer = 0;

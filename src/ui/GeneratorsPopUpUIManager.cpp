@@ -31,6 +31,7 @@
 #include "rewards/AchievementManager.h"
 #include "ui/CharacterHandler.h"
 #include "ui/GameUIManager.h"
+#include "ui/GeneratorAddonUI.h"
 #include "shop/LimitedOfferManager.h"
 #include "shop/GlobalStoreHelper.h"
 #include "shop/PurchaseCompletePopup.h"
@@ -440,10 +441,13 @@ void GeneratorsPopUpUIManager::UpdateTabButtons(GeneratorUiTabState newState) {
 void GeneratorsPopUpUIManager::UpdateBottomButtons(GeneratorUiTabState newState) {
     SetActive(BuyMinersButtons, newState == GeneratorUiTabState::Miners);
     SetActive(OfflineMinersButtons, newState == GeneratorUiTabState::Offline);
-    // Still to be completed: the add-on bottom buttons hear that their tab opened or closed
-    // (GeneratorAddonButtonsUI::SwitchedToAddonTab / SwitchedAwayFromAddonTab). Until then the
-    // add-on tab's footer only opens the add-ons popup.
     SetActive(AddonMinersButtons, newState == GeneratorUiTabState::Addons);
+    if (AddonButtonsUI == nullptr) return;
+    if (newState == GeneratorUiTabState::Addons) {
+        AddonButtonsUI->SwitchedToAddonTab();
+    } else {
+        AddonButtonsUI->SwitchedAwayFromAddonTab();
+    }
 }
 
 void GeneratorsPopUpUIManager::SwitchBuyAmount() {

@@ -129,7 +129,7 @@ public:
     engine::Ref<engine::GameObject> BuyMinersButtons;
     engine::Ref<engine::GameObject> OfflineMinersButtons;
     engine::Ref<engine::GameObject> AddonMinersButtons;
-    GeneratorAddonButtonsUI* AddonButtonsUI = nullptr;
+    engine::Ref<GeneratorAddonButtonsUI> AddonButtonsUI;
 
     bool PendingCharacterReaction = false;
     GeneratorUiTabState currentTabState = GeneratorUiTabState::Miners;

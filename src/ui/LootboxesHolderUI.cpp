@@ -3,8 +3,10 @@
 #include "addons/AddonGlobals.h"
 #include "addons/LootboxesDataAccessor.h"
 #include "core/BoostManager.h"
+#include "core/GameCore.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/RandomGiftManager.h"
+#include "ui/GameUIManager.h"
 #include "util/PopupAnimations.h"
 
 void LootboxesHolderUI::Awake() {
@@ -62,7 +64,8 @@ engine::Coroutine LootboxesForExistingUsersUI::ShowNewUsers() {
 }
 
 void LootboxesForExistingUsersUI::ClaimButtonPressed() {
-    // The box is already credited; the unbox overlay opens it once the unboxing screens exist.
+    // The box is already credited: the overlay only opens it.
+    if (GameUIManager* hub = GameUIManager::Of(GameCore::instance)) hub->ShowAddonsUnboxOverlay(LootboxType::Normal);
     Hide();
 }
 

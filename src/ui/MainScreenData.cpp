@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "ui/BuyButton.h"
 #include "ui/GameUIManager.h"
+#include "ui/GeneratorAddonUI.h"
 #include "ui/GeneratorUI.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/HomeUIManager.h"
@@ -216,6 +217,8 @@ void BindRow(GeneratorUI& row, const GeneratorUI& looks) {
     BIND_OBJECT(row, root, tutorialArrowOfflineLevel);
     BIND_OBJECT(row, root, objectHolder);
     BIND_OBJECT(row, root, questActiveImage);
+    row.GeneratorAddonUI = NamedComponent<GeneratorAddonUI>(root, "GeneratorAddonUI");
+    row.AddonPreviewUI = NamedComponent<GeneratorAddonPreviewUI>(root, "AddonPreviewUI");
     if (row.buyButton != nullptr) {
         BindBuyButton(*row.buyButton);
     }
@@ -325,6 +328,7 @@ void ReadMinersScreen(GeneratorsPopUpUIManager& screen, const Properties& p) {
     BIND_OBJECT(screen, root, BuyMinersButtons);
     BIND_OBJECT(screen, root, OfflineMinersButtons);
     BIND_OBJECT(screen, root, AddonMinersButtons);
+    screen.AddonButtonsUI = NamedComponent<GeneratorAddonButtonsUI>(root, "AddonMinersButtons");
     PrepareRows(screen, p);
     GameUIManager* hub = nullptr;
     ReadRef(p, "gameUI", hub);
