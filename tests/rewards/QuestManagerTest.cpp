@@ -10,8 +10,11 @@
 #include "core/Generator.h"
 #include "core/IFirstRunTutorial.h"
 #include "core/PlayerData.h"
+#include "core/PlayerPrefKeys.h"
+#include "platform/PlayerPrefs.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/QuestKinds.h"
+#include "rewards/QuestLootboxHandler.h"
 #include "rewards/QuestManager.h"
 #include "rewards/RewardManager.h"
 #include "support/EconomyWorld.h"
@@ -311,6 +314,53 @@ TEST_F(QuestWorld, AStoredQuestThatCannotBeCountedIsRefused) {
                           Case{"goal not a number", {0, std::nan(""), "TAP", 0, 0}, true}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(quests().StoredQuestFault(c.stored).has_value(), c.refused);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The quest box counts quests finished while playing: ten fill it, and once its box was taken
+// the day's further quests do not count.
+TEST_F(QuestWorld, FinishedQuestsFillTheQuestBoxOnceADay) {
+    const auto finishQuest = [&] {
+        NextQuest("TAP", 0, 0);
+        world.core.AddTaps(100);
+        ASSERT_TRUE(quests().questDone);
+    };
+    world.player().level = 10;
+    finishQuest();
+    EXPECT_EQ(QuestLootboxHandler::CurrentProgress(), 0) << "before add-ons unlock nothing counts";
+
+    world.player().level = 11;
+    for (int i = 0; i < 11; ++i) finishQuest();
+    EXPECT_EQ(QuestLootboxHandler::CurrentProgress(), 10) << "the count stops at the box";
+    EXPECT_TRUE(QuestLootboxHandler::CanUserReceiveQuestLootbox());
+
+    QuestLootboxHandler::HandleLootboxClaimed();
+    finishQuest();
+    EXPECT_EQ(QuestLootboxHandler::CurrentProgress(), 0);
+    EXPECT_FALSE(QuestLootboxHandler::CanUserReceiveQuestLootbox());
+
+    // The daily refresh ends the cooldown; a quest found done when it loads was counted before.
+    QuestLootboxHandler::SetIsQuestLootboxOnCooldown(false);
+    NextQuest("TAP", 0, 0);
+    world.core.AddTaps(100);
+    EXPECT_EQ(QuestLootboxHandler::CurrentProgress(), 1);
+    quests().questDone = false;
+    quests().CheckQuestProgress(true);
+    EXPECT_EQ(QuestLootboxHandler::CurrentProgress(), 1);
+}
+
+TEST_F(QuestWorld, AStoredQuestBoxProgressOutOfRangeIsMendedWithOneWarning) {
+    for (const int stored : {-3, 25}) {
+        SCOPED_TRACE(stored);
+        platform::PlayerPrefs::SetInt(PlayerPrefKeys::QUEST_LOOTBOX_REWARD_PROGRESS, stored);
+        const std::size_t before = log.Lines().size();
+        EXPECT_EQ(QuestLootboxHandler::CurrentProgress(), stored < 0 ? 0 : 10);
+        EXPECT_EQ(QuestLootboxHandler::CurrentProgress(), stored < 0 ? 0 : 10);
+        EXPECT_EQ(log.Lines().size(), before + 1);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "addons/AddonFactory.h"
 #include "addons/AddonGlobals.h"
+#include "addons/AddonSwapState.h"
 #include "addons/AddonsHolder.h"
 #include "app/Scene1.h"
 #include "core/GameCore.h"
@@ -244,16 +245,18 @@ TEST_F(MinerAddonSlotTest, TheAssignButtonOpensTheChooserAndTheChoiceLands) {
     EXPECT_EQ(TextOf(slot(2).AddonNameText), "Spark Chip");
 }
 
-TEST_F(MinerAddonSlotTest, AReloadLeavesNoDeadContentPartsBehind) {
-    OpenAddonTab();
-    EXPECT_FALSE(GeneratorAddonContentUI::AllContents().empty());
-    world.LoadScene("scene1");
-    testing_support::RunSeconds(world, 0.5);
-    for (const auto& content : GeneratorAddonContentUI::AllContents()) EXPECT_TRUE(content);
-    // The new scene's parts join as their slots show, and a recheck reaches only live ones.
-    for (int id : {0, 1}) miner(id).generatorsOwned = 5;
+TEST_F(MinerAddonSlotTest, ADestroyedSlotLeavesTheListOfContentParts) {
     Own("chip_spark")->SetGenerator(miner(0));
+    Own("chip_coolant")->SetGenerator(miner(1));
     OpenAddonTab();
+    const auto& contents = GeneratorAddonContentUI::AllContents();
+    const std::size_t before = contents.size();
+    ASSERT_GE(before, 2u);
+    // A row going away (as every row does on a reload) takes its part off the list.
+    engine::GameObject::Destroy(row(1).gameObject());
+    ui.Frames(1);
+    EXPECT_EQ(contents.size(), before - 1);
+    for (const auto& content : contents) EXPECT_TRUE(content);
     AddonGlobals::CurrentAssignAddon = Own("chip_turbo");
     GeneratorAddonContentUI::RecheckAllReplaceButtons();
     EXPECT_TRUE(slot(0).ContentUI->ReplaceAddonFromLootboxButton->gameObject().ActiveSelf());
