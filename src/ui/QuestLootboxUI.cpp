@@ -35,7 +35,8 @@ void QuestLootboxUI::OnGameAwake() {
     SetNormalizedProgressImageWidth(progress, false, nullptr);
     UpdateProgressText();
     lastSetProgressWidth = progress;
-    wasInitializedWithFullProgress = QuestLootboxHandler::CurrentProgress() >= QuestLootboxHandler::RequiredProgress;
+    // A full bar on the day's cooldown (a restored copy can hold both) waits for the next day.
+    wasInitializedWithFullProgress = QuestLootboxHandler::CanUserReceiveQuestLootbox();
 }
 
 void QuestLootboxUI::OnEnable() {
@@ -117,7 +118,7 @@ void QuestLootboxUI::ProgressAnimationFinished() {
         VyTween::ScaleTo(text, VyTweenObject(kPulseScale, kPulseScale, kPulseScale, kPulseUpSeconds, 0.0f, "linear", true, false));
         VyTween::ScaleTo(text, VyTweenObject(1.0f, 1.0f, 1.0f, kPulseDownSeconds, kPulseUpSeconds, "linear", true, false));
     }
-    if (QuestLootboxHandler::CurrentProgress() >= QuestLootboxHandler::RequiredProgress && !pendingBox_.IsRunning()) {
+    if (QuestLootboxHandler::CanUserReceiveQuestLootbox() && !pendingBox_.IsRunning()) {
         pendingBox_ = StartCoroutine(ShowLootboxAfterWait(ShowLootboxDelay));
     }
 }

@@ -14,6 +14,7 @@
 #include "addons/GenericAddon.h"
 #include "core/Generator.h"
 #include "support/EconomyWorld.h"
+#include "support/RecordingScreens.h"
 #include "support/LogCapture.h"
 #include "support/StreetWorld.h"
 
@@ -245,7 +246,10 @@ TEST_F(MirrorAddon, DescribesWithTheNextMinersKindForItsOwnMiner) {
 
 class CarDrop : public testing::Test {
 protected:
-    CarDrop() { world.core.VehiclesManager = street.street.Get(); }
+    CarDrop() {
+        world.core.VehiclesManager = street.street.Get();
+        world.core.gameUI = screens;
+    }
 
     testing_support::TestVehicle& Vehicle(const char* name, std::optional<VehicleID> kind) {
         testing_support::TestVehicle& vehicle = street.AddTemplate(name, 10);
@@ -268,6 +272,7 @@ protected:
 
     EconomyWorld world;
     testing_support::StreetWorld street;
+    std::shared_ptr<testing_support::RecordingScreens> screens = std::make_shared<testing_support::RecordingScreens>();
 };
 
 TEST_F(CarDrop, GiftsOfTheMatchingVehicleAddUnits) {
@@ -294,8 +299,11 @@ TEST_F(CarDrop, GiftsOfTheMatchingVehicleAddUnits) {
     for (const auto& c : cases) {
         auto addon = CarDropAddon(c.type);
         addon->SetGenerator(miner());
+        screens->minerDrops.clear();
         EXPECT_EQ(UnitsFrom(*c.vehicle, c.gifts, c.additional), c.units)
             << c.vehicle->gameObject().Name() << " gifts " << c.gifts;
+        // Each free unit's icon flies from the vehicle to the miners button.
+        EXPECT_EQ(screens->minerDrops, std::vector<int>(static_cast<std::size_t>(c.units), miner().id));
         addon->RemoveFromGenerator();
     }
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Generator.h"
 #include "core/IGameScreens.h"
 #include "rewards/IQuest.h"
 #include "rewards/IQuestScreen.h"
@@ -49,6 +50,7 @@ public:
 class RecordingScreens : public IGameScreens {
 public:
     void InitUI(PlayerData*) override { ++inits; }
+    void ShowMinerDrop(const Generator& generator, const engine::Vector3&) override { minerDrops.push_back(generator.id); }
     void SetGemAmount(int amount) override { gems = amount; }
     void SetCashAmount(double value) override { cash = value; }
     void SetIncomePerSecond(double value) override { incomePerSecond = value; }
@@ -130,6 +132,7 @@ public:
     int achievementInitRefreshes = 0;
     std::vector<AchievementBanner> achievementBanners;
     int achievementBadgeUpdates = 0;
+    std::vector<int> minerDrops;  // by miner id
 };
 
 }  // namespace testing_support
