@@ -12,6 +12,7 @@
 #include "shop/ShopItemManager.h"
 #include "shop/ShopUi.h"
 #include "ui/TutorialCharacter.h"
+#include "ui/LootboxesHolderUI.h"
 #include "util/UiRefs.h"
 
 namespace {
@@ -50,9 +51,8 @@ void ShopBoostTutorial::OnDestroy() {
 }
 
 void ShopBoostTutorial::CheckHint() {
-    if (showing_) return;
-    // Still to be completed: the add-ons introduction (LootboxesForExistingUsersUI::isInProgress)
-    // holds the hint back while it runs.
+    // The add-ons introduction holds the hint back while it runs.
+    if (showing_ || Lootboxes::LootboxesForExistingUsersUI::IsOpen()) return;
     const GameCore* core = GameCore::instance.Get();
     const PlayerData* player = core != nullptr ? core->GetPlayerData() : nullptr;
     if (player == nullptr || !ShouldShowTutorial(player->level)) return;

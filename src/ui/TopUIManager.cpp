@@ -15,8 +15,10 @@
 #include "rewards/AchievementManager.h"
 #include "shop/PermaBoostValues.h"
 #include "shop/ShopUi.h"
+#include "ui/AddonSwapButtonUI.h"
 #include "ui/CryptoValueHolder.h"
 #include "ui/GameUIManager.h"
+#include "ui/GeneratorAddonUI.h"
 #include "util/AudioIDs.h"
 #include "util/ColorTool.h"
 #include "util/UiRefs.h"
@@ -45,8 +47,9 @@ void TopUIManager::Start() {
     ui_refs::SetText(incomePerSecNameText, "");
     if (dailyFreeGemsText != nullptr) ColorTool::SetAlpha(dailyFreeGemsText->gameObject(), 0.0f);
     UpdateLeaderboardPlacement();
-    // Still to be completed: TryAnimateAddonChange listens to the add-on assignment, unassignment
-    // and swap events once the add-on screens exist.
+    for (auto* change : {&GeneratorAddonUI::AddonWasAssigned, &GeneratorAddonUI::AddonWasUnassigned, &AddonSwapButtonUI::OnAddonsSwapped}) {
+        change->AddListener(*this, [this] { TryAnimateAddonChange(); });
+    }
 }
 
 void TopUIManager::SetGemAmount(int gemAmount) { ui_refs::SetText(gemAmountText, std::to_string(gemAmount)); }

@@ -90,8 +90,6 @@ TEST_F(AddonSlotEndToEnd, SwapModeExchangesTwoMinersAddonsAndTheIncomeFollows) {
 
     // The slots' panels are there before the swap; in swap mode the swap buttons wiggle and the
     // bar's cancel button (red) replaces its three buttons.
-    std::filesystem::copy_file(tab, "/tmp/issue30-shots/tab.png", std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(swapping, "/tmp/issue30-shots/swapping.png", std::filesystem::copy_options::overwrite_existing);
     const testing_support::PngImage shot(tab);
     const testing_support::PngImage swapShot(swapping);
     ASSERT_TRUE(shot.Ok());
