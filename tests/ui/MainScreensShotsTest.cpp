@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "TextBoxes.h"
+#include "addons/AddonFactory.h"
+#include "addons/AddonGlobals.h"
+#include "addons/AddonsHolder.h"
 #include "app/InputScript.h"
 #include "app/Scene1.h"
 #include "app/ScriptPlayer.h"
@@ -27,6 +30,7 @@
 #include "core/GeneratorManager.h"
 #include "core/IntroLogos.h"
 #include "core/PlayerData.h"
+#include "core/PlayerPrefKeys.h"
 #include "core/TapSpeedPopup.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneData.h"
@@ -34,12 +38,15 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiObject.h"
 #include "persistence/PlayFabHandler.h"
+#include "platform/PlayerPrefs.h"
 #include "support/FinishedTutorial.h"
 #include "support/AudioRecorder.h"
 #include "support/LogCapture.h"
 #include "support/PngImage.h"
 #include "support/ScopedPreferenceStore.h"
+#include "ui/AddonsTutorial.h"
 #include "ui/GameUIManager.h"
+#include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/TopUIManager.h"
 
 namespace {
@@ -148,6 +155,26 @@ bool MinersTab(ShotWorld& w, int kinds, bool offline) {
     return w.Play(script);
 }
 
+// Three miners, two with add-ons, on the add-on sub-tab at the list's top; `before` runs once
+// the add-ons are on (a waiting add-on shows the rows' replace buttons).
+bool AddonTab(ShotWorld& w, const std::function<void()>& before = [] {}) {
+    platform::PlayerPrefs::SetInt(PlayerPrefKeys::HAS_USER_CREATED_FIRST_ADDON, 1);
+    w.core().GetPlayerData()->level = 12;
+    w.OwnMiners(3, [](int id) { return 5 + id; });
+    for (const auto& [id, name] : {std::pair{0, "chip_turbo"}, std::pair{1, "chip_fusion"}}) {
+        auto addon = AddonFactory::Instance.Get()->Catalogue().FindTemplate(name)->CopyTemplate();
+        AddonsHolder::AddAddon(addon);
+        addon->SetGenerator(*w.core().genMan->GetGeneratorById(id));
+    }
+    before();
+    if (!w.Play("0 press " + kNav + "GenButton\n0.5 press " + kMiners + "tabButtons/AddonsTab\n")) return false;
+    auto* list = engine::scene::ResolvePath(kMiners + "ScrollView")->GetComponent<engine::ui::ScrollRect>();
+    if (list == nullptr) return false;
+    list->SetVerticalNormalizedPosition(1.0f);
+    w.Settle();
+    return true;
+}
+
 // Four tap levels: the next one unlocks the second coin.
 bool CryptoBeforeNewCoin(ShotWorld& w) {
     w.core().AddTapLevel(4);
@@ -187,6 +214,24 @@ const std::vector<Shot>& Shots() {
              auto* list = engine::scene::ResolvePath(kMiners + "ScrollView")->GetComponent<engine::ui::ScrollRect>();
              if (list == nullptr) return false;
              list->SetVerticalNormalizedPosition(0.0f);  // as far down as a player can drag it
+             w.Settle();
+             return true;
+         }},
+        {"miners_addons", [](ShotWorld& w) { return AddonTab(w); }},
+        {"miners_addons_swap",
+         [](ShotWorld& w) {
+             return AddonTab(w) && w.Play("0 press " + kMiners + "ScrollView/contentHolder/Row0/objectHolder/GeneratorAddonUI/ContentLayout/SwapButton\n");
+         }},
+        {"miners_addons_tutorial_arrow",
+         [](ShotWorld& w) {
+             const bool shown = AddonTab(w, [] {
+                 auto waiting = AddonFactory::Instance.Get()->Catalogue().FindTemplate("chip_spark")->CopyTemplate();
+                 AddonsHolder::AddAddon(waiting);
+                 AddonGlobals::CurrentAssignAddon = waiting;
+             });
+             auto* tutorial = engine::scene::ResolvePath(kPopups + "AddonsTutorial")->GetComponent<AddonsTutorial>();
+             if (!shown || tutorial == nullptr) return false;
+             tutorial->GeneratorTabSwitched(GeneratorUiTabState::Addons);  // the player came from the box's assign
              w.Settle();
              return true;
          }},
