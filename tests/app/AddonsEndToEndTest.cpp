@@ -102,7 +102,7 @@ TEST_F(AddonsEndToEnd, ACraftedLegendaryOnMinerZeroSurvivesAKillAndRecyclesForEi
     // until it is killed, with no quit and no save of its own after the assignment's.
     const std::string holder = kHolder;
     const auto craft = Script("craft.txt", OpenAddonTab() +
-        "6.5 press Canvas/TabLayer/MinersScreen/AddonMinersButtons/CraftButton\n"
+        "6.5 press Canvas/TabLayer/MinersScreen/AddonMinersButtons/AddonsButtons/CraftButton\n"
         "7.0 press " + holder + "/ContentCrafting/Buttons/Craft3\n"
         "10.5 press " + holder + "/Tabs/AssignTab/Inactive\n"
         "11.0 press " + holder + "/ContentAssign/ListArea/List/RowTemplate(Clone)/Assign\n");
@@ -137,7 +137,7 @@ TEST_F(AddonsEndToEnd, ACraftedLegendaryOnMinerZeroSurvivesAKillAndRecyclesForEi
     EXPECT_EQ(Stored("ADDONS_DATA"), stored);
 
     const auto recycle = Script("recycle.txt", OpenAddonTab() +
-        "6.5 press Canvas/TabLayer/MinersScreen/AddonMinersButtons/AddonsButton\n"
+        "6.5 press Canvas/TabLayer/MinersScreen/AddonMinersButtons/AddonsButtons/AddonsButton\n"
         "7.0 press " + holder + "/ContentAddOns/ListArea/List/RowTemplate(Clone)/Unassign\n"
         "7.5 press " + holder + "/ContentAddOns/ListArea/List/RowTemplate(Clone)/Recycle\n"
         "8.0 press Canvas/PopupLayer/RecyclePopup/Holder/RecycleConfirm\n"
