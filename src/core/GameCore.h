@@ -224,7 +224,8 @@ public:
     void SkipQuest();
     void UnboxGift(std::shared_ptr<IGift> gift);
     void DeclineGift();
-    void UnboxEvent(int reward);
+    // The prize of a landed wheel: its slot on the wheel shown (0..3).
+    void UnboxEvent(int reward, int wheelNo = 0);
     void GetEventReward();
     void GetEventDouble();
     void GetEventDoubleWithAd();

@@ -578,13 +578,12 @@ void GameCore::DeclineGift() {
     }
 }
 
-void GameCore::UnboxEvent(int reward) {
+void GameCore::UnboxEvent(int reward, int wheelNo) {
     if (!randomGiftMan) {
         return;
     }
-    // Still to be completed: the wheel number comes from the event popup (gameUI.eventPopupUI),
-    // which then shows the new event's reward type, values and level.
-    randomGiftMan->CreateNextEvent(0, reward);
+    // The wheel's popup shows the new prize itself once this returns.
+    randomGiftMan->CreateNextEvent(wheelNo, reward);
     const int level = randomGiftMan->actEvent ? randomGiftMan->actEvent->GetLevel() : 0;
     engine::Audio::Play(level < 2 ? AudioIDs::casinoWinSmall : AudioIDs::casinoWin);
 }

@@ -11,10 +11,13 @@
 #include "persistence/VyNetwork.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/MessageUI.h"
+#include "ui/DailyRewardsPopup.h"
 #include "ui/GameUIManager.h"
 #include "ui/VehicleScreens.h"
 #include "ui/HomeUIManager.h"
 #include "ui/QuestUIManager.h"
+#include "ui/ReceiveEventUI.h"
+#include "ui/ReceiveOfferUI.h"
 #include "ui/TutorialManager.h"
 #include "util/AudioIDs.h"
 #include "util/HapticFeedbackController.h"
@@ -174,12 +177,18 @@ void MessageManager::MessagePressed(HomeMessageType type) {
     GameUIManager* hub = GameUIManager::Of(core);
     switch (type) {
         case HomeMessageType::Offer:
-            // Still to be completed: the chat-offer popup's own Show.
-            Open(offerUI);
+            if (ReceiveOfferUI* offer = offerUI ? offerUI->GetComponent<ReceiveOfferUI>() : nullptr) {
+                offer->Show();
+            } else {
+                Open(offerUI);
+            }
             break;
         case HomeMessageType::Event:
-            // Still to be completed: the prize wheel's show-button action.
-            Open(eventUI);
+            if (ReceiveEventUI* wheel = eventUI ? eventUI->GetComponent<ReceiveEventUI>() : nullptr) {
+                wheel->OnShowButtonPressed();
+            } else {
+                Open(eventUI);
+            }
             break;
         case HomeMessageType::FreeSpin:
             // Still to be completed: the shop scrolled to its casino section.
@@ -204,8 +213,12 @@ void MessageManager::MessagePressed(HomeMessageType type) {
             if (hub != nullptr && hub->questUI != nullptr) hub->questUI->Show();
             break;
         case HomeMessageType::DailyReward:
-            // Still to be completed: the login calendar's own Show.
-            if (hub != nullptr) ui_refs::SetActive(hub->dailyRewardsPopup, true);
+            if (hub == nullptr || hub->dailyRewardsPopup == nullptr) break;
+            if (auto* calendar = hub->dailyRewardsPopup->GetComponent<DailyRewardsPopup>()) {
+                calendar->Show();
+            } else {
+                ui_refs::SetActive(hub->dailyRewardsPopup, true);
+            }
             break;
         case HomeMessageType::VehicleUprade:
             if (hub != nullptr && hub->vehicleUpgradeOverlay != nullptr) {

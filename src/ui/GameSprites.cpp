@@ -1,6 +1,7 @@
 #include "ui/GameSprites.h"
 #include "ui/CasinoSprites.h"
 #include "ui/AvatarSprites.h"
+#include "ui/PrizeSprites.h"
 #include "ui/RewardSprites.h"
 #include "ui/StreetSprites.h"
 #include "ui/VehicleSprites.h"
@@ -822,6 +823,7 @@ std::string MinerId(int version, int icon) { return "miner_" + std::to_string(ve
 
 void RegisterGameSprites(engine::ui::SpriteLibrary& library) {
     RegisterRewardSprites(library);
+    RegisterPrizeSprites(library);
     RegisterAccountSprites(library);
     RegisterStreetSprites(library);
     RegisterVehicleSprites(library);

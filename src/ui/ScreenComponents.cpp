@@ -272,4 +272,5 @@ void RegisterScreenComponents(engine::scene::ComponentRegistry& registry) {
     RegisterAccountScreenComponents(registry);
     RegisterVehicleScreenComponents(registry);
     RegisterTutorialScreenComponents(registry);
+    RegisterPrizeScreenComponents(registry);
 }

@@ -39,3 +39,5 @@ void RegisterVehicleScreenComponents(engine::scene::ComponentRegistry& registry)
 // The tutorial speaker, the avatar and its picker, the settings and notifications popups
 // (TutorialScreenComponents.cpp).
 void RegisterTutorialScreenComponents(engine::scene::ComponentRegistry& registry);
+// The prize wheel, the chat offer and the login calendar (PrizeScreenComponents.cpp).
+void RegisterPrizeScreenComponents(engine::scene::ComponentRegistry& registry);
