@@ -21,6 +21,7 @@
 #include "util/ColorTool.h"
 #include "util/UiRefs.h"
 #include "util/VyTween.h"
+#include "util/VyTweenObject.h"
 
 namespace {
 
