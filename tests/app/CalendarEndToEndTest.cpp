@@ -1,0 +1,75 @@
+// The login calendar in the built game: a returning player opens it from the home message bar,
+// collects the day, and the process is killed 0.3 s later, inside the popup's pause; the
+// restarted store holds the collected day and its gems.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/SqlitePreferenceStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class CalendarEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
+        std::filesystem::create_directories(data());
+        platform::SqlitePreferenceStore store(data() / "prefs.db");
+        store.SetInt("FIRSTSTART", 1);
+        store.SetInt("PLAYER_LEVEL", 11);
+        store.SetInt("GEMS", 40);
+        for (const char* seen : {"HasSeenHypeTutorial", "HasSeenCasinoTutorial", "HasSeenNewItemTutorial",
+                                 "PlayerHasTappedVehicle", "PlayerHasPlacedFirstItem", "PlayerHasSeenAdBoostTutorial",
+                                 "HasSeenSuperchargeTutorial", "TutorialWasStartedLastSession", "TutorialCompleted"}) {
+            store.SetInt(seen, 1);
+        }
+        store.Save();
+    }
+
+    std::filesystem::path data() const { return dir / "data"; }
+    // Runs the game (with its embedded backend, so the bar offers the calendar) over the script;
+    // the exit status as a shell reports it.
+    int Play(const std::string& script) const {
+        std::ofstream(dir / "play.txt") << script;
+        const std::string command = binary.string() + " --seed 1 --headless --data-dir " + data().string() +
+                                    " --script " + (dir / "play.txt").string() + " >/dev/null 2>" +
+                                    (dir / "stderr.txt").string();
+        const int status = std::system(command.c_str());
+        return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    }
+    int StoredInt(const std::string& key) const {
+        platform::SqlitePreferenceStore store(data() / "prefs.db");
+        return store.GetInt(key);
+    }
+
+    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
+    testing_support::TempDir dir;
+};
+
+TEST_F(CalendarEndToEnd, AKillInThePayoutPauseKeepsTheCollectedDay) {
+    const int killed = Play(
+        "8.0 press Canvas/HomeLayer/Home/MessageBar/Row/MsgDailyReward\n"
+        "9.0 press Canvas/PopupLayer/DailyRewardsPopup/Holder/CollectButton\n"
+        "9.3 kill\n");
+    ASSERT_EQ(killed, 137) << "the run was killed, not ended";
+    EXPECT_EQ(StoredInt("dailyRewardCurrentDay"), 1);
+    EXPECT_EQ(StoredInt("dailyRewardDaysTotal"), 1);
+    EXPECT_EQ(StoredInt("DAILY_REWARD_AVAILABLE"), 1) << "today's tile is marked collected";
+    EXPECT_EQ(StoredInt("GEMS"), 45) << "tile 1's five gems were saved with the collection";
+
+    // The restarted game shows the day collected and pays nothing more for it.
+    ASSERT_EQ(Play("8.0 press Canvas/HomeLayer/Home/MessageBar/Row/MsgDailyReward\n"
+                   "9.0 press Canvas/PopupLayer/DailyRewardsPopup/Holder/CollectButton\n"
+                   "10.0 quit\n"),
+              0);
+    EXPECT_EQ(StoredInt("dailyRewardCurrentDay"), 1);
+    EXPECT_EQ(StoredInt("GEMS"), 45);
+}
+
+}  // namespace
