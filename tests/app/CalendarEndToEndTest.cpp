@@ -63,11 +63,10 @@ TEST_F(CalendarEndToEnd, AKillInThePayoutPauseKeepsTheCollectedDay) {
     EXPECT_EQ(StoredInt("DAILY_REWARD_AVAILABLE"), 1) << "today's tile is marked collected";
     EXPECT_EQ(StoredInt("GEMS"), 45) << "tile 1's five gems were saved with the collection";
 
-    // The restarted game shows the day collected and pays nothing more for it.
-    ASSERT_EQ(Play("8.0 press Canvas/HomeLayer/Home/MessageBar/Row/MsgDailyReward\n"
-                   "9.0 press Canvas/PopupLayer/DailyRewardsPopup/Holder/CollectButton\n"
-                   "10.0 quit\n"),
-              0);
+    // The restarted game, the same day, offers no calendar icon to press (the script's press of
+    // it fails the run) and keeps the day as collected.
+    EXPECT_NE(Play("8.0 press Canvas/HomeLayer/Home/MessageBar/Row/MsgDailyReward\n9.0 quit\n"), 0);
+    ASSERT_EQ(Play("9.0 quit\n"), 0);
     EXPECT_EQ(StoredInt("dailyRewardCurrentDay"), 1);
     EXPECT_EQ(StoredInt("GEMS"), 45);
 }

@@ -129,14 +129,20 @@ TEST_F(PrizePopupsTest, AClosedWheelKeepsItsPrizeAndTooFewGemsChangeNothing) {
 TEST_F(PrizePopupsTest, AChatOfferShowsItsConversationAndPaysOnceAfterTheVideo) {
     PlayerPrefs::SetInt("CONVERSATION_ID", 14);
     offer().Show();
+    ui.Frames(30);
     EXPECT_EQ(TextAt(O + "/Holder/Outgoing/Text"), "You messed up... <size=130%><sprite=15></size>");
     EXPECT_TRUE(Active(O + "/Holder/ReplyButton"));
     EXPECT_TRUE(Active(O + "/Holder/ClaimDisabled"));
     EXPECT_FALSE(Active(O + "/Holder/ClaimButton"));
 
-    // No video to show: the player may reply again or ignore.
-    ASSERT_TRUE(ui.PressPath(O + "/Holder/ReplyButton"));
+    // No video to show: the reply is greyed with its twin, and a reply that finds none leaves
+    // the player free to reply again or ignore.
+    ui.Frames(70);
+    EXPECT_TRUE(Active(O + "/Holder/ReplyUnavailable"));
+    EXPECT_FALSE(ui.PressPath(O + "/Holder/ReplyButton"));
+    offer().ReplayButtonPressed();
     EXPECT_TRUE(Active(O + "/Holder/IgnoreButton"));
+    EXPECT_TRUE(Active(O + "/Holder/ReplyButton"));
     EXPECT_EQ(PlayerPrefs::GetInt("OFFER_AD_COMPLETED"), 0);
 
     offer().AdFinished();  // the reply video paid
@@ -155,6 +161,7 @@ TEST_F(PrizePopupsTest, TheCalendarPaysAtThePressAndHoldsTheBackKeyThroughItsPau
     EXPECT_EQ(TextAt(D + "/Holder/CurrentDay"), "DAY 1");
     EXPECT_EQ(TextAt(D + "/Holder/Grid/Day1/Day"), "<color=white>DAY 1</color>");
     const int gems = core().playerData->gems;
+    ui.Frames(30);
 
     ASSERT_TRUE(ui.PressPath(D + "/Holder/CollectButton"));
     EXPECT_EQ(PlayerPrefs::GetInt(PlayerPrefKeys::dailyRewardCurrentDay), 1);
