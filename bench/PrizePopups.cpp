@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/PrizeWheel.h"
+#include "rewards/RandomGiftManager.h"
 #include "ui/DailyRewardsPopup.h"
 #include "ui/GameUIManager.h"
 #include "ui/ReceiveEventUI.h"
@@ -61,6 +62,7 @@ void BM_ChatOfferFrame(benchmark::State& state) {
         auto* offer = PopupOf<ReceiveOfferUI>(core, &GameUIManager::offerPopupUI);
         if (offer == nullptr) return false;
         platform::PlayerPrefs::SetInt("CONVERSATION_ID", 13);
+        if (core.randomGiftMan) core.randomGiftMan->CreateNextOffer();  // the rolled gift the panel shows
         offer->Show();
         offer->AdFinished();  // the answer shown as after the reply video
         return true;
@@ -95,3 +97,5 @@ void BM_PrizeWheelModelSpin(benchmark::State& state) {
 BENCHMARK(BM_PrizeWheelModelSpin);
 
 }  // namespace
+
+BENCHMARK_MAIN();
