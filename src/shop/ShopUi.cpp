@@ -8,6 +8,7 @@
 #include "shop/GlobalStoreHelper.h"
 #include "shop/ShopItem.h"
 #include "shop/ShopItemManager.h"
+#include "ui/DailyRewardsPopup.h"
 #include "ui/GameUIManager.h"
 #include "ui/HomeUIManager.h"
 #include "ui/TabUIState.h"
@@ -163,6 +164,7 @@ void ShopUi::ShowDailyBoosterDeal(int deal) {
 
 void ShopUi::DailyRewardButtonPressed() {
     engine::Audio::Play(AudioIDs::click);
-    // Still to be completed: the 30-day login calendar; its window object stands in for it.
-    if (GameUIManager* hub = GameUIManager::Of(GameCore::instance)) ui_refs::SetActive(hub->dailyRewardsPopup, true);
+    GameUIManager* hub = GameUIManager::Of(GameCore::instance);
+    if (hub == nullptr || hub->dailyRewardsPopup == nullptr) return;
+    if (auto* calendar = hub->dailyRewardsPopup->GetComponent<DailyRewardsPopup>()) calendar->Show();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "rewards/Gifts.h"
 #include "rewards/MessageManager.h"
+#include "shop/ShopUi.h"
 #include "ui/GameUIManager.h"
 #include "util/AudioIDs.h"
 #include "util/UiRefs.h"
@@ -162,8 +163,9 @@ void DailyRewardsPopup::OnCollectRewardButtonPressed() {
     const std::optional<DailyRewardCalendar::Collected> collected = Calendar().Collect();
     if (!collected) return;
     MessageManager::HideMessage(HomeMessageType::DailyReward);
-    // Still to be completed: close the shop once the shop screen exists (the calendar also opens
-    // from the shop's daily-reward button).
+    // The calendar also opens from the shop's daily-reward button; a shop that is not open is
+    // left alone, so its closing events are not sent for nothing.
+    if (ShopUi* shop = ShopUi::instance.Get(); shop != nullptr && shop->IsOpen()) shop->Hide();
     rewardDay = collected->rewardDay;
     currentDay = rewardDay + 1;
     const auto index = static_cast<std::size_t>(rewardDay);
@@ -184,10 +186,8 @@ engine::Coroutine DailyRewardsPopup::FinishCollection(std::optional<Lootboxes::L
     rewardJustCollected = false;
     Hide();
     // The box is already in the stock; the overlay opens it.
-    if (box) {
-        // Still to be completed: the unbox overlay's own Show with the box kind, once it exists.
-        if (GameUIManager* hub = GameUIManager::Of(GameCore::instance)) ui_refs::SetActive(hub->addonsUnboxOverlay, true);
-    }
+    if (!box) co_return;
+    if (GameUIManager* hub = GameUIManager::Of(GameCore::instance)) hub->ShowAddonsUnboxOverlay(*box);
 }
 
 void DailyRewardsPopup::OnCloseButtonPressed() {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shop/ShopUi.h"
 #include "ui/DailyRewardsPopup.h"
 #include "ui/ReceiveEventUI.h"
 #include "ui/ReceiveOfferUI.h"
@@ -115,6 +116,7 @@ void ReadOffer(ReceiveOfferUI& o, const Properties& p) {
     ReadRef(p, "characterBubbleImage", o.characterBubbleImage);
     o.characterImages = Sprites(p, "characterImages");
     ReadObject(p, "removeAdsPromoBanner", o.removeAdsPromoBanner);
+    ReadRef(p, "shopRef", o.shopRef);
 }
 
 const std::vector<std::string_view> kBoostTypeNames = {"noBoost", "boostGift4", "boostProd4", "boostProd5",

@@ -14,8 +14,10 @@
 #include "rewards/IGift.h"
 #include "rewards/RandomGiftManager.h"
 #include "shop/GlobalAdHelper.h"
+#include "shop/ShopUi.h"
 #include "ui/RewardUI.h"
 #include "util/AudioIDs.h"
+#include "util/EngineEventExtension.h"
 #include "util/UiRefs.h"
 #include "util/VyTween.h"
 
@@ -158,9 +160,16 @@ void ReceiveOfferUI::OnHideButtonPressed() { OnCloseButtonPressed(); }
 
 void ReceiveOfferUI::PromoButtonPressed() {
     engine::Audio::Play(AudioIDs::click);
-    // Still to be completed: open the shop at its permanent items and reopen this popup when the
-    // shop closes, once the shop screen exists. The offer keeps its state meanwhile.
+    ShopUi* shop = shopRef ? shopRef.Get() : ShopUi::instance.Get();
+    if (shop == nullptr) return;
+    // The offer keeps its state while the player looks at the ad removal; closing the shop
+    // brings the same exchange back.
+    const engine::Ref<ReceiveOfferUI> self = this;
+    EngineEventExtension::AddSingleCallListener(ShopUi::OnShopClosed, [self] {
+        if (ReceiveOfferUI* popup = self) popup->Show();
+    });
     Hide();
+    shop->ShowCategory(ShopScrollPosition::Permanents);
 }
 
 void ReceiveOfferUI::SetReward(const std::string& type, const std::vector<int>& values, int level) {
