@@ -4,6 +4,8 @@
 // there as NAME.png.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "GameStart.h"
@@ -46,9 +48,28 @@ bool OpenWheel(GameCore& core) {
     return true;
 }
 
-// The entrance takes a second; half a spin later the wheel turns at speed under its blur.
+// The entrance takes a second; a fifth of a spin later the wheel turns at speed under its blur.
+// The timed frames stay mid-spin: each spin that lands starts the next, as a re-spin would.
 void BM_PrizeWheelMidSpinFrame(benchmark::State& state) {
-    RenderedPopup(state, "PrizeWheelMidSpin", static_cast<int>(1.35f / bench_support::kStep), OpenWheel);
+    bench_support::RenderedWorld rendered;
+    if (!rendered.WindowOrSkip(state)) return;
+    GameCore* core = bench_support::StartGame(rendered.world);
+    ReceiveEventUI* wheel = core != nullptr ? PopupOf<ReceiveEventUI>(*core, &GameUIManager::eventPopupUI) : nullptr;
+    if (wheel == nullptr) {
+        state.SkipWithError("the game did not start or has no wheel");
+        return;
+    }
+    wheel->OnShowButtonPressed();
+    auto frame = [&] {
+        rendered.world.RunFrame(bench_support::kStep, {}, [&] { rendered.window.Present(); });
+        if (!wheel->Model().Spinning()) wheel->Model().RequestSpin();
+        core->ResetSleepModeTimer();
+    };
+    for (int i = 0; i < static_cast<int>(1.25f / bench_support::kStep); ++i) frame();
+    if (const char* dir = std::getenv("GF_BENCH_SCREENSHOT_DIR")) {
+        rendered.window.SaveScreenshot(std::filesystem::path(dir) / "PrizeWheelMidSpin.png");
+    }
+    for (auto _ : state) frame();
 }
 BENCHMARK(BM_PrizeWheelMidSpinFrame)->Unit(benchmark::kMillisecond);
 
