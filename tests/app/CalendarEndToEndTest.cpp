@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/SqlitePreferenceStore.h"
+#include "support/FinishedTutorial.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -19,16 +20,11 @@ class CalendarEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
-        std::filesystem::create_directories(data());
+        testing_support::FinishTutorialInDataDir(data());
         platform::SqlitePreferenceStore store(data() / "prefs.db");
         store.SetInt("FIRSTSTART", 1);
         store.SetInt("PLAYER_LEVEL", 11);
         store.SetInt("GEMS", 40);
-        for (const char* seen : {"HasSeenHypeTutorial", "HasSeenCasinoTutorial", "HasSeenNewItemTutorial",
-                                 "PlayerHasTappedVehicle", "PlayerHasPlacedFirstItem", "PlayerHasSeenAdBoostTutorial",
-                                 "HasSeenSuperchargeTutorial", "TutorialWasStartedLastSession", "TutorialCompleted"}) {
-            store.SetInt(seen, 1);
-        }
         store.Save();
     }
 

@@ -74,13 +74,18 @@ protected:
         ads.UseService(std::make_shared<Norvane::Ads::LocalAdService>(settings), 120.0f);
         ads.Init({{"is-ios", "is-android", "is-fire"}, {"rv-ios", "rv-android", "rv-fire"}});
         ads.InitAdNetworks();
-        VyNetwork::InternetReachable = true;
-        ui.Frames(2);
+        VyNetwork::SetReachabilitySource([] { return true; });
+        testing_support::RunSeconds(world, 1.2);  // the next reachability poll
     }
-    // Runs until the shown video has closed and its outcome has reached the helper.
+    // Runs until the shown video has closed and its outcome has reached the helper (an early
+    // close counts as aborted only once the helper's grace for a late reward has passed).
     void UntilVideoEnds() {
         testing_support::RunSeconds(world, 0.5);
-        for (int i = 0; i < 300 && GlobalAdHelper::IsAdRunning; ++i) ui.Frames(1);
+        auto running = [] {
+            const GlobalAdHelper* helper = GlobalAdHelper::Instance();
+            return GlobalAdHelper::IsAdRunning || (helper != nullptr && helper->IsWaitingForReward());
+        };
+        for (int i = 0; i < 1200 && running(); ++i) ui.Frames(1);
         ui.Frames(2);
     }
     // Spins the wheel to its prize, then makes that prize a known gem blast.
@@ -208,6 +213,7 @@ TEST_F(PrizePopupsTest, AChatOfferShowsItsConversationAndPaysOnceAfterTheVideo) 
     EXPECT_TRUE(Active(O + "/Holder/ReplyUnavailable"));
     EXPECT_FALSE(ui.PressPath(O + "/Holder/ReplyButton"));
     offer().ReplayButtonPressed();
+    UntilVideoEnds();
     EXPECT_TRUE(Active(O + "/Holder/IgnoreButton"));
     EXPECT_TRUE(Active(O + "/Holder/ReplyButton"));
     EXPECT_EQ(PlayerPrefs::GetInt("OFFER_AD_COMPLETED"), 0);
