@@ -85,10 +85,15 @@ struct AxisQuad {
     int flip = SDL_FLIP_NONE;
 };
 
-std::optional<AxisQuad> AxisQuadOf(const ui::DrawCommand& command, float surfaceHeight) {
+// Four corners (bottom left, top left, top right, bottom right) in two triangles.
+bool IsQuad(const ui::DrawCommand& command) {
     static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-    if (command.vertices.size() != 4 || command.indices.size() != 6) return std::nullopt;
-    if (!std::equal(command.indices.begin(), command.indices.end(), std::begin(kQuadIndices))) return std::nullopt;
+    return command.vertices.size() == 4 && command.indices.size() == 6 &&
+           std::equal(command.indices.begin(), command.indices.end(), std::begin(kQuadIndices));
+}
+
+std::optional<AxisQuad> AxisQuadOf(const ui::DrawCommand& command, float surfaceHeight) {
+    if (!IsQuad(command)) return std::nullopt;
     const ui::UiVertex& bl = command.vertices[0];
     const ui::UiVertex& tl = command.vertices[1];
     const ui::UiVertex& tr = command.vertices[2];
@@ -121,9 +126,7 @@ struct TurnedQuad {
 };
 
 std::optional<TurnedQuad> TurnedQuadOf(const ui::DrawCommand& command, float surfaceHeight) {
-    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-    if (command.vertices.size() != 4 || command.indices.size() != 6) return std::nullopt;
-    if (!std::equal(command.indices.begin(), command.indices.end(), std::begin(kQuadIndices))) return std::nullopt;
+    if (!IsQuad(command)) return std::nullopt;
     const ui::UiVertex& bl = command.vertices[0];
     const ui::UiVertex& tl = command.vertices[1];
     const ui::UiVertex& tr = command.vertices[2];
