@@ -69,8 +69,10 @@ PixelImage PaintWheel(int wheel) {
     Painter p(256);
     p.Circle(0.5f, 0.5f, 0.49f, look.rim);
     constexpr int segments = 8;
+    // A spoke at the top: the wheel rests turned by 22 degrees past whole segments, which brings
+    // a segment's middle under the pointer.
     for (int i = 0; i < segments; ++i) {
-        const float a0 = static_cast<float>(i) * 2 * Pi / segments - Pi / 2 - Pi / segments;
+        const float a0 = static_cast<float>(i) * 2 * Pi / segments - Pi / 2;
         const float a1 = a0 + 2 * Pi / segments;
         std::vector<Vector2> wedge{{0.5f, 0.5f}};
         for (int s = 0; s <= 6; ++s) wedge.push_back(OnCircle(a0 + (a1 - a0) * static_cast<float>(s) / 6, 0.43f));
@@ -79,7 +81,7 @@ PixelImage PaintWheel(int wheel) {
         Mark(p, OnCircle((a0 + a1) / 2, 0.30f), look.pattern, i % 2 == 0 ? look.b : look.a);
     }
     for (int i = 0; i < segments; ++i) {
-        const float a = static_cast<float>(i) * 2 * Pi / segments - Pi / 2 - Pi / segments;
+        const float a = static_cast<float>(i) * 2 * Pi / segments - Pi / 2;
         const Vector2 edge = OnCircle(a, 0.43f);
         p.Line(0.5f, 0.5f, edge.x, edge.y, 0.006f, look.rim);
         const Vector2 peg = OnCircle(a, 0.46f);
