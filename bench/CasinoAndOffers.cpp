@@ -26,6 +26,7 @@
 #include "shop/BundleItem.h"
 #include "shop/LimitedOfferManager.h"
 #include "shop/LimitedOffers.h"
+#include "shop/ShopUi.h"
 #include "shop/SlotMachine.h"
 #include "shop/SlotMachineModel.h"
 #include "support/ScopedPreferenceStore.h"
@@ -114,14 +115,13 @@ const std::vector<ScreenCase>& Screens() {
          }},
         {"Bundles",
          [](GameCore& core, engine::Engine&) {
-             engine::GameObject* section = engine::scene::ResolvePath("Canvas/PopupLayer/BundlesSection");
              LimitedOfferManager* offers = LimitedOfferManager::Instance();
-             if (section == nullptr || offers == nullptr) return false;
+             ShopUi* shop = ShopUi::instance.Get();
+             if (shop == nullptr || offers == nullptr) return false;
              core.playerData->permaBoostAutoMiner = 2;
              offers->ActivateExpertBundle();
              if (offers->limitedOfferPopup != nullptr) offers->limitedOfferPopup->gameObject().SetActive(false);
-             section->SetActive(true);
-             offers->UpdateBundleTime();
+             shop->ShowScrolled(ShopScrollPosition::Bundle);
              return true;
          }},
     };
@@ -129,7 +129,7 @@ const std::vector<ScreenCase>& Screens() {
 }
 
 void RenderedScreenFrame(benchmark::State& state, const ScreenCase& screen) {
-    bench_support::RenderedScreenFrame(state, screen.name, screen.open, screen.settleFrames);
+    bench_support::RenderedScreenFrame(state, screen.name, screen.open, screen.settleFrames, true);
 }
 
 }  // namespace

@@ -76,9 +76,12 @@ struct RenderedWorld {
 // One software-rendered frame of a screen on the started game, timed: open gets the started core
 // and shows the screen (false when the scene lacks it); settleFrames drawn frames pass before the
 // timing (and before the picture written to GF_BENCH_SCREENSHOT_DIR as NAME.png, when it is set).
+// A player past the first-run tutorial sees the screens the tutorial's windows would cover.
 inline void RenderedScreenFrame(benchmark::State& state, const std::string& name,
-                                const std::function<bool(GameCore&, engine::Engine&)>& open, int settleFrames = 60) {
+                                const std::function<bool(GameCore&, engine::Engine&)>& open, int settleFrames = 60,
+                                bool pastFirstRunTutorial = false) {
     RenderedWorld rendered;
+    if (pastFirstRunTutorial) testing_support::FinishTutorial();
     engine::Engine& world = rendered.world;
     if (!rendered.WindowOrSkip(state)) return;
     GameCore* core = StartGame(world);

@@ -10,6 +10,7 @@ HOME = "Canvas/HomeLayer"
 NAV = "Canvas/NavLayer/Nav"
 S = TAB + "/ShopScreen"
 LIST = S + "/ScrollView/contentHolder"
+BUNDLES = LIST + "/BundleRows"
 
 from scene_parts import obj, at, stretch, image, text, label, button
 
@@ -124,10 +125,10 @@ CHARACTERS = [("DELUXE", 250), ("SUPREME", 300), ("LIT", 350), ("SWAG", 400), ("
 
 def list_rows():
     rows = [section("Bundle", "BUNDLES", GOLD)]
-    # The timed offers and the perma bundles fill these rows; each shows while it is on offer.
-    for name in ("StarterBundleRow", "SuperchargeBundleRow", "ExpertBundleRow", "JackpotBundleRow",
-                 "PermaBundle1Row", "PermaBundle2Row", "PermaBundle3Row"):
-        rows.append(plain_row(name, name.replace("Row", "").upper(), "", "shop_bundle", active=False))
+    # The bundle rows (shop_bundles.json) stack in here; each shows while it is on offer.
+    rows.append(obj("BundleRows", None, [{"type": "VerticalLayoutGroup", "spacing": 14, "childAlignment": "UpperCenter",
+                                          "childControlWidth": False, "childControlHeight": False,
+                                          "childForceExpandWidth": False, "childForceExpandHeight": False}]))
     rows.append(section("Gems", "GEMS", "#F03CF0FF"))
     for n, gems, tagline in ((1, 50, "A handful of gems."), (2, 150, "A pouch of gems."), (3, 350, "A bag of gems."),
                              (4, 1000, "A chest of gems."), (5, 2200, "A vault of gems."), (6, 5000, "A mountain of gems.")):
@@ -157,8 +158,8 @@ def list_rows():
         rows.append(boost_row(name + "Boost", headline, body, icon, kind, level, price))
     for name, headline, body, icon, kind, level, price in boosts:
         rows.append(deal_tile(name + "Deal", headline, body, icon, kind, max(1, price // 2)))
+    # The casino's own section (shop_casino.json) follows its caption as the list's last row.
     rows.append(section("Casino", "CASINO", "#F05050FF"))
-    rows.append(plain_row("CasinoRow", "SLOT MACHINE", "Spin the slot machine for gems and boosts.", "shop_casino"))
     return rows
 
 def nav_button(name, caption, x, method, active=True):
@@ -173,7 +174,7 @@ def shop_screen():
                   [LIST + "/Character%d" % i for i in range(9)]
     fields = {"type": "ShopUi", "gemAmountText": "./GemCounter/gemAmountText", "gemCounterObject": "./GemCounter", "homeUI": HOME + "/Home",
               "purchaseCompletePopup": POP + "/PurchaseCompletePopup", "navIcon": NAV + "/ShopButton/Icon",
-              "shopNavigationButtonUI": "./NavBar", "ShopScroller": "./ScrollView", "casinoUI": LIST + "/CasinoRow",
+              "shopNavigationButtonUI": "./NavBar", "ShopScroller": "./ScrollView", "casinoUI": LIST + "/CasinoSection",
               "IconsDailyGemsSprites": ["shop_dailygems_%d" % i for i in range(5)],
               "IconsAutoTapperSprites": ["shop_autotapper_%d" % i for i in range(6)],
               "IconsCryptoDoublerSprites": ["shop_cryptodoubler_%d" % i for i in range(3)],
@@ -182,9 +183,9 @@ def shop_screen():
               "IconsCharacters_m": ["shop_char_m_%d" % i for i in range(9)],
               "dailyDealObjects": [LIST + "/" + n + "Deal" for n in ("InstantCash", "TapBoost", "GenBoost", "Gifts")],
               "boostObjects": [LIST + "/" + n + "Boost" for n in ("InstantCash", "TapBoost", "GenBoost", "Gifts")],
-              "starterBundleItem": LIST + "/StarterBundleRow", "superchargeBundleItem": LIST + "/SuperchargeBundleRow",
-              "expertBundleItem": LIST + "/ExpertBundleRow", "jackpotBundleItem": LIST + "/JackpotBundleRow",
-              "permaShopBundles": [LIST + "/PermaBundle%dRow" % i for i in (1, 2, 3)],
+              "starterBundleItem": BUNDLES + "/StarterBundle", "superchargeBundleItem": BUNDLES + "/SuperchargeBundle",
+              "expertBundleItem": BUNDLES + "/ExpertBundle", "jackpotBundleItem": BUNDLES + "/JackpotBundle",
+              "permaShopBundles": [BUNDLES + "/PermaBundle%d" % i for i in (1, 2, 3)],
               "permaShopItems": perma_items}
     scroller = dict({"type": "ShopScroller", "ScrollRect": "./"}, **{k: v for k, v in sections.items()})
     nav = {"type": "ShopNavigationButtonUI", "SwitchToGemsButton": "./GemsButton", "SwitchToPermaBoostsButton": "./PermanentButton",

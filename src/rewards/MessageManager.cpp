@@ -12,6 +12,7 @@
 #include "platform/PlayerPrefs.h"
 #include "rewards/MessageUI.h"
 #include "ui/DailyRewardsPopup.h"
+#include "shop/ShopUi.h"
 #include "ui/GameUIManager.h"
 #include "ui/VehicleScreens.h"
 #include "ui/HomeUIManager.h"
@@ -191,7 +192,7 @@ void MessageManager::MessagePressed(HomeMessageType type) {
             }
             break;
         case HomeMessageType::FreeSpin:
-            // Still to be completed: the shop scrolled to its casino section.
+            if (ShopUi* shop = ShopUi::instance.Get()) shop->ShowScrolled(ShopScrollPosition::Casino);
             if (platform::PlayerPrefs::GetInt(PlayerPrefKeys::HasSeenCasinoTutorial) == 0) {
                 if (TutorialManager* tutorial = TutorialManager::Of(core)) tutorial->ShowCasinoTutorial();
             }

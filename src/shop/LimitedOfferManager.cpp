@@ -2,6 +2,7 @@
 
 #include "core/BoostManager.h"
 #include "core/GameCore.h"
+#include "core/GeneratorManager.h"
 #include "core/PlayerData.h"
 #include "core/PrestigeManager.h"
 #include "engine/Coroutine.h"
@@ -133,6 +134,36 @@ void LimitedOfferManager::CheckWelcomeBackBundles() {
     const GameCore* core = GameCore::instance.Get();
     const PrestigeManager* prestige = core != nullptr ? core->GetPrestigeManager() : nullptr;
     if (prestige != nullptr && prestige->IsItem3Owned()) ActivateJackpotBundle();
+}
+
+bool LimitedOfferManager::StarterPackAsked() {
+    const GameCore* core = GameCore::instance.Get();
+    const GeneratorManager* miners = core != nullptr ? core->GetGeneratorManager() : nullptr;
+    return miners != nullptr && miners->showStarterPack;
+}
+
+bool LimitedOfferManager::SuperchargePackAsked() {
+    const GameCore* core = GameCore::instance.Get();
+    return core != nullptr && core->prestigeValues.showSuperchargePack && PlayerNow().prestigeLevel > 0;
+}
+
+void LimitedOfferManager::OffersAfterShopTabClosed(bool pendingReaction) {
+    if (pendingReaction) return;
+    if (StarterPackAsked()) {
+        ActivateStarterBundle();
+    } else if (SuperchargePackAsked()) {
+        ActivateSuperchargeBundle();
+    }
+}
+
+void LimitedOfferManager::OffersAfterMinersTabClosed(bool pendingReaction) {
+    if (pendingReaction) return;
+    if (StarterPackAsked()) ActivateStarterBundle();
+    if (SuperchargePackAsked()) ActivateSuperchargeBundle();
+}
+
+void LimitedOfferManager::OffersAfterHypeTabOpened() {
+    if (SuperchargePackAsked()) ActivateSuperchargeBundle();
 }
 
 int LimitedOfferManager::GetRemainingBundleSeconds(Offer offer) const { return Model().RemainingSeconds(offer); }

@@ -78,6 +78,11 @@ public:
     bool ActivateJackpotBundle();
     // The welcome-back popup's check: Expert from hype level 3, else Jackpot with the third hype item.
     void CheckWelcomeBackBundles();
+    // The tab moments that try offers. A character reaction the Miners tab still waits to play
+    // holds the starter and supercharge offers back, so the two never cover each other.
+    void OffersAfterShopTabClosed(bool pendingReaction);
+    void OffersAfterMinersTabClosed(bool pendingReaction);
+    void OffersAfterHypeTabOpened();
     int GetRemainingBundleSeconds(LimitedOffers::Offer offer) const;
     void UpdateBundleTime();
     void CallBundlePurchase(const std::string& headline, const std::string& icon, const std::string& key);
@@ -93,6 +98,9 @@ protected:
 
 private:
     bool Activate(LimitedOffers::Offer offer);
+    // What the miner logic and the Hype tab ask for at this moment.
+    static bool StarterPackAsked();
+    static bool SuperchargePackAsked();
     engine::Coroutine TriggerPurchasePopupWithDelay();
 
     static engine::EngineStatic<engine::Ref<LimitedOfferManager>> instance_;

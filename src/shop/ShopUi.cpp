@@ -5,10 +5,13 @@
 #include "engine/Input.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
+#include "shop/BundleItem.h"
 #include "shop/GlobalStoreHelper.h"
+#include "shop/LimitedOfferManager.h"
 #include "shop/ShopItem.h"
 #include "shop/ShopItemManager.h"
 #include "ui/DailyRewardsPopup.h"
+#include "shop/SlotMachine.h"
 #include "ui/GameUIManager.h"
 #include "ui/HomeUIManager.h"
 #include "ui/TabUIState.h"
@@ -48,7 +51,7 @@ void ShopUi::OpenCommon() {
     SetupGlobalStoreHelper();
     if (navIcon != nullptr) PopupAnimations::IconAnim(*navIcon);
     RefreshGemAmount();
-    // Still to be completed: the casino section's refresh (CasinoUI::RefreshTab).
+    if (CasinoUI* casino = casinoUI != nullptr ? casinoUI->GetComponent<CasinoUI>() : nullptr) casino->RefreshTab();
     if (homeUI != nullptr) homeUI->ToggleFader(true, true);
     if (ui_refs::IsAttached(*this)) gameObject().SetActive(true);
     ui_refs::SetActive(activeState, true);
@@ -58,7 +61,13 @@ void ShopUi::HideTimedRows() {
     ui_refs::SetActive(starterBundleItem, false);
     ui_refs::SetActive(superchargeBundleItem, false);
     ui_refs::SetActive(expertBundleItem, false);
-    // Still to be completed: GameUIManager::UpdateBundleTime shows the timed rows whose offers run.
+    if (LimitedOfferManager* offers = LimitedOfferManager::Instance()) offers->UpdateBundleTime();
+}
+
+void ShopUi::SetUpPermaBundles() {
+    for (const engine::Ref<engine::GameObject>& row : permaShopBundles) {
+        if (BundleItem* bundle = row != nullptr ? row->GetComponent<BundleItem>() : nullptr) bundle->SetupBundleRows();
+    }
 }
 
 void ShopUi::Opened() {
@@ -69,7 +78,7 @@ void ShopUi::Opened() {
 void ShopUi::Show() {
     OpenCommon();
     HideTimedRows();
-    // Still to be completed: each perma bundle row re-evaluated (BundleItem::ManualInit).
+    SetUpPermaBundles();
     if (const auto position = OpeningScroll(firstOpen, wasBundleActiveOnHide, IsBundleActive())) {
         if (shopScroller != nullptr) shopScroller->ScrollTo(*position);
         firstOpen = false;
@@ -130,7 +139,7 @@ void ShopUi::RefreshItems() {
     for (const engine::Ref<ShopItem>& item : permaShopItems) {
         if (item != nullptr) item->RefreshAfterPurchase();
     }
-    // Still to be completed: every perma bundle row re-evaluated (BundleItem::SetupBundleRows).
+    SetUpPermaBundles();
     if (shopNavigationButtonUI != nullptr) shopNavigationButtonUI->RefreshButtons();
 }
 

@@ -95,6 +95,8 @@ protected:
 private:
     void OpenCommon();
     void HideTimedRows();
+    // The perma bundle rows work out their lines, gem reward and whether they still show.
+    void SetUpPermaBundles();
     void Opened();
     engine::Coroutine ProductPurchasedLater();
 };

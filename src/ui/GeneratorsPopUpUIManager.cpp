@@ -261,14 +261,8 @@ void GeneratorsPopUpUIManager::Hide(bool skipSafe, bool closingOnlyThis) {
     GameCore* core = Core();
     const GameUIManager* hub = GameUIManager::Of(core);
     const bool othersOpen = hub != nullptr && hub->IsPopupOpen();
-    if (wasActive && closingOnlyThis && !othersOpen && genMan != nullptr && genMan->showStarterPack &&
-        !PendingCharacterReaction) {
-        if (LimitedOfferManager* offers = LimitedOfferManager::Instance()) {
-            offers->ActivateStarterBundle();
-            if (core->prestigeValues.showSuperchargePack && core->playerData && core->playerData->prestigeLevel > 0) {
-                offers->ActivateSuperchargeBundle();
-            }
-        }
+    if (wasActive && closingOnlyThis && !othersOpen) {
+        if (LimitedOfferManager* offers = LimitedOfferManager::Instance()) offers->OffersAfterMinersTabClosed(PendingCharacterReaction);
     }
     TabUIState::ClosedTab(TabType::Miners);
 }

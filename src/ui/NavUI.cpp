@@ -7,6 +7,7 @@
 #include "core/PlayerData.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
+#include "shop/LimitedOfferManager.h"
 #include "shop/ShopUi.h"
 #include "ui/FameUI.h"
 #include "ui/AchievementsUI.h"
@@ -149,8 +150,9 @@ bool NavUI::TryCloseOpenTab(const std::string& popupName) {
         if (!IsOpen(hub->shopUI)) return false;
         if (!tabsCanBeClosed) return true;
         hub->shopUI->Hide();
-        // Still to be completed: after "SHOP" the starter or supercharge offer
-        // (GameUIManager::ActivateStarterBundle / ActivateSuperchargeBundle).
+        // The casino's button closes the same tab without offering anything.
+        LimitedOfferManager* offers = popupName == "SHOP" ? LimitedOfferManager::Instance() : nullptr;
+        if (offers != nullptr) offers->OffersAfterShopTabClosed(hub->genUI != nullptr && hub->genUI->PendingCharacterReaction);
     } else if (popupName == "GEN") {
         if (!IsOpen(hub->genUI)) return false;
         if (!tabsCanBeClosed) return true;

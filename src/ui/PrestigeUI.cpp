@@ -12,6 +12,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
 #include "platform/TextFormat.h"
+#include "shop/LimitedOfferManager.h"
 #include "traffic/VehiclePerks.h"
 #include "ui/VehicleScreens.h"
 #include "ui/GameUIManager.h"
@@ -92,9 +93,9 @@ void PrestigeUI::Show() {
         if (locks[k] == nullptr) continue;
         itemsOwned[k] == 1 ? locks[k]->OpenLock(true) : locks[k]->CloseLock();
     }
-    // Still to be completed: the hype tutorial's step on this screen, the supercharge offer
-    // (with showSuperchargePack above hype level 0) and the second reset tip, once the
-    // tutorial's tips and the shop's offers exist.
+    // Still to be completed: the hype tutorial's step on this screen and the second reset tip,
+    // once the tutorial's tips exist.
+    if (LimitedOfferManager* offers = LimitedOfferManager::Instance()) offers->OffersAfterHypeTabOpened();
     if (debugText != nullptr) ui_refs::SetActive(&debugText->gameObject(), false);
 
     const int level = PrestigeLevel();

@@ -23,6 +23,7 @@
 #include "platform/TextFormat.h"
 #include "shop/AdPlacement.h"
 #include "shop/GlobalAdHelper.h"
+#include "shop/LimitedOfferManager.h"
 #include "ui/GameUIManager.h"
 #include "util/AudioIDs.h"
 #include "util/PopupAnimations.h"
@@ -217,7 +218,7 @@ void ReceiveOfflineCoinsUI::OnHideButtonPressed() {
 }
 
 void ReceiveOfflineCoinsUI::CheckBundles() {
-    // Still to be completed: the Expert and Jackpot offers once the shop's bundles exist.
+    if (LimitedOfferManager* offers = LimitedOfferManager::Instance()) offers->CheckWelcomeBackBundles();
 }
 
 void ReceiveOfflineCoinsUI::PromoButtonPressed() {

@@ -7,9 +7,11 @@
 
 #include "app/Scene1.h"
 #include "core/GameCore.h"
+#include "core/GeneratorManager.h"
 #include "core/IntroLogos.h"
 #include "core/PlayerData.h"
 #include "core/PlayerPrefKeys.h"
+#include "core/PrestigeManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Text.h"
@@ -20,6 +22,7 @@
 #include "platform/PlayerPrefs.h"
 #include "rewards/RandomGiftManager.h"
 #include "shop/GlobalStoreHelper.h"
+#include "shop/LimitedOfferManager.h"
 #include "shop/PurchaseCompletePopup.h"
 #include "shop/ShopItem.h"
 #include "shop/ShopUi.h"
@@ -33,6 +36,9 @@
 #include "support/StoreFixture.h"
 #include "support/UiDriver.h"
 #include "ui/GameUIManager.h"
+#include "ui/GeneratorsPopUpUIManager.h"
+#include "ui/NavUI.h"
+#include "ui/ReceiveOfflineCoinsUI.h"
 
 namespace {
 
@@ -42,6 +48,7 @@ using Answer = platform::StoreBehaviour::Answer;
 
 const std::string kShop = "Canvas/TabLayer/ShopScreen";
 const std::string kList = kShop + "/ScrollView/contentHolder";
+const std::string kBundles = kList + "/BundleRows";
 const std::string kPopups = "Canvas/PopupLayer";
 
 class ShopScreenTest : public ::testing::Test {
@@ -77,6 +84,13 @@ protected:
         const engine::Rect at = engine::ui::WorldBounds(engine::ui::RectOf(Object(kList + "/" + section)));
         return view.YMax() - at.YMax();
     }
+    void OwnAllPermaBundleContents() {
+        PlayerData& player = *core().GetPlayerData();
+        player.permaBoostAutoMiner = 4;
+        player.maxFreeGems = 5;
+        player.permaBoostCoinWithCash = 1;
+        platform::PlayerPrefs::SetInt(PlayerPrefKeys::PERMA_BOOST_OFFLINE_LEVEL, 1);
+    }
     void OpenShop() {
         ASSERT_TRUE(ui.PressPath("Canvas/NavLayer/Nav/ShopButton"));
         ui.Frames(2);
@@ -96,6 +110,8 @@ protected:
 };
 
 TEST_F(ShopScreenTest, TheFirstOpeningScrollsToGemsAndAgainOnlyWhenABundleAppeared) {
+    // A player who owns what the perma bundles hold has no bundle on offer.
+    OwnAllPermaBundleContents();
     OpenShop();
     EXPECT_TRUE(shop().IsOpen());
     EXPECT_NEAR(SectionOffset("Gems"), 0.0f, 2.0f);
@@ -107,8 +123,9 @@ TEST_F(ShopScreenTest, TheFirstOpeningScrollsToGemsAndAgainOnlyWhenABundleAppear
     ASSERT_TRUE(ui.PressPath(kShop + "/CloseButton"));
     ui.Frames(1);
     EXPECT_FALSE(shop().IsOpen());
-    Object(kList + "/PermaBundle1Row").SetActive(true);
+    core().GetPlayerData()->permaBoostAutoMiner = 0;
     OpenShop();
+    EXPECT_TRUE(Active(kBundles + "/PermaBundle1"));
     EXPECT_NEAR(SectionOffset("Bundle"), 0.0f, 2.0f);
     EXPECT_TRUE(Active(kShop + "/NavBar/BundlesButton"));
     EXPECT_FALSE(Active(kShop + "/NavBar/CasinoButton"));
@@ -342,3 +359,166 @@ TEST_F(ShopScreenTest, TheWindowsDialogAsksBeforeTheStoreAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+int StoredInt(const char* key) { return platform::PlayerPrefs::GetInt(key); }
+bool Started(const char* timerKey) { return !platform::PlayerPrefs::GetString(timerKey).empty(); }
+
+}  // namespace
+
+// The shop's bundle section holds the live bundle rows: the perma bundles set up at every opening
+// and the running offers' rows with their countdowns.
+TEST_F(ShopScreenTest, TheBundleSectionShowsThePermaBundlesAndTheRunningOffers) {
+    OpenShop();
+    EXPECT_NEAR(SectionOffset("Bundle"), 0.0f, 2.0f);
+    for (const char* row : {"PermaBundle1", "PermaBundle2", "PermaBundle3"}) EXPECT_TRUE(Active(kBundles + "/" + row)) << row;
+    EXPECT_FALSE(Active(kBundles + "/StarterBundle"));
+    EXPECT_TRUE(Active(kShop + "/NavBar/BundlesButton"));
+    EXPECT_FALSE(Active(kShop + "/NavBar/CasinoButton"));
+    EXPECT_EQ(TextAt(kBundles + "/PermaBundle1/GemReward/Amount"), "75");
+    ASSERT_TRUE(ui.PressPath("Canvas/NavLayer/Nav/ShopButton"));
+    ui.Frames(1);
+
+    // Owning the small bundle's whole content hides it at the next opening; the starter offer that
+    // the shop's close started shows its row, counting down from 48 hours.
+    core().GetPlayerData()->maxFreeGems = 1;
+    platform::PlayerPrefs::SetInt(PlayerPrefKeys::PERMA_BOOST_OFFLINE_LEVEL, 1);
+    ASSERT_TRUE(LimitedOfferManager::Instance()->ActivateStarterBundle());
+    LimitedOfferManager::Instance()->limitedOfferPopup->Hide();
+    ui.Frames(1);
+    core().GetPlayerData()->permaBoostAutoMiner = 1;
+    OpenShop();
+    EXPECT_FALSE(Active(kBundles + "/PermaBundle1"));
+    EXPECT_TRUE(Active(kBundles + "/PermaBundle2"));
+    // The starter offer is not for a player with an auto tapper.
+    EXPECT_FALSE(Active(kBundles + "/StarterBundle"));
+    core().GetPlayerData()->permaBoostAutoMiner = 0;
+    ASSERT_TRUE(ui.PressPath("Canvas/NavLayer/Nav/ShopButton"));
+    OpenShop();
+    EXPECT_TRUE(Active(kBundles + "/PermaBundle1"));
+    ASSERT_TRUE(Active(kBundles + "/StarterBundle"));
+    const std::string timer = TextAt(kBundles + "/StarterBundle/Timer");
+    EXPECT_TRUE(timer == "48:00:00" || timer == "47:59:59") << timer;
+}
+
+// The casino section of the shop opens the machine; its claim pays and closes both.
+TEST_F(ShopScreenTest, TheCasinoSectionOpensTheMachineAndAClaimClosesTheShop) {
+    platform::PlayerPrefs::SetInt(PlayerPrefKeys::HasSeenCasinoTutorial, 1);
+    SaveGameManager::EnableFreeSpin();
+    hub().navUI->OnNavButtonClicked("CASINO");
+    ui.Frames(2);
+    ASSERT_TRUE(shop().IsOpen());
+    EXPECT_NEAR(SectionOffset("Casino"), 0.0f, 2.0f);
+    const std::string casino = kList + "/CasinoSection";
+    EXPECT_TRUE(Active(casino + "/Standard/FreeButton"));
+    EXPECT_FALSE(Active(casino + "/Standard/SpinButton"));
+    EXPECT_EQ(TextAt(casino + "/Premium/EnterButton/Label"), "ENTER");
+
+    ASSERT_TRUE(ui.PressPath(casino + "/Standard/FreeButton"));
+    ui.Frames(80);
+    const std::string machine = kPopups + "/SlotMachine";
+    ASSERT_TRUE(Active(machine));
+    ASSERT_TRUE(ui.PressPath(machine + "/SpinHolder/FreeSpinButton"));
+    testing_support::RunSeconds(world, 3.0);
+    EXPECT_FALSE(SaveGameManager::IsFreeSpinAvailable());
+    ASSERT_TRUE(ui.PressPath(machine + "/BottomHolder/ClaimButton"));
+    ui.Frames(2);
+    EXPECT_FALSE(Active(machine));
+    EXPECT_FALSE(shop().IsOpen());
+
+    // The section shows the used free spin at the next opening.
+    hub().navUI->OnNavButtonClicked("CASINO");
+    ui.Frames(2);
+    EXPECT_FALSE(Active(casino + "/Standard/FreeButton"));
+    EXPECT_TRUE(Active(casino + "/Standard/SpinButton"));
+}
+
+// The tab moments that try the starter and supercharge offers, each with what the miner logic and
+// the Hype tab ask for and whether the Miners tab waits to play a character reaction.
+TEST_F(ShopScreenTest, TabMomentsTryTheStarterAndSuperchargeOffersAsTheyAsk) {
+    enum class Moment { ShopClosedByNav, CasinoClosedByNav, MinersClosed };
+    struct Case {
+        const char* name;
+        Moment moment;
+        bool starterAsked;
+        bool superchargeAsked;
+        int prestigeLevel;
+        bool pendingReaction;
+        bool starter;
+        bool supercharge;
+    };
+    const Case cases[] = {
+        {"shop: the starter first", Moment::ShopClosedByNav, true, true, 1, false, true, false},
+        {"shop: else the supercharge", Moment::ShopClosedByNav, false, true, 1, false, false, true},
+        {"shop: no supercharge before a reset", Moment::ShopClosedByNav, false, true, 0, false, false, false},
+        {"shop: a pending reaction holds both", Moment::ShopClosedByNav, true, true, 1, true, false, false},
+        {"casino button: nothing", Moment::CasinoClosedByNav, true, true, 1, false, false, false},
+        {"miners: both", Moment::MinersClosed, true, true, 1, false, true, true},
+        {"miners: the supercharge alone", Moment::MinersClosed, false, true, 1, false, false, true},
+        {"miners: a pending reaction holds both", Moment::MinersClosed, true, true, 1, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* key : {"HAS_SEEN_STARTER_BUNDLE", "TIMER_STARTER_BUNDLE", "TIMER_SUPERCHARGE_BUNDLE",
+                                "COOLDOWN_SUPERCHARGE_BUNDLE"}) {
+            platform::PlayerPrefs::DeleteKey(key);
+        }
+        hub().CloseAllPopups();
+        ui.Frames(1);
+        if (c.moment == Moment::MinersClosed) {
+            hub().genUI->Show();
+        } else {
+            hub().navUI->OnNavButtonClicked(c.moment == Moment::ShopClosedByNav ? "SHOP" : "CASINO");
+        }
+        ui.Frames(2);
+        core().GetGeneratorManager()->showStarterPack = c.starterAsked;
+        core().prestigeValues.showSuperchargePack = c.superchargeAsked;
+        core().GetPlayerData()->prestigeLevel = c.prestigeLevel;
+        hub().genUI->PendingCharacterReaction = c.pendingReaction;
+        if (c.moment == Moment::MinersClosed) {
+            hub().genUI->Hide(false, true);
+        } else {
+            hub().navUI->OnNavButtonClicked(c.moment == Moment::ShopClosedByNav ? "SHOP" : "CASINO");
+        }
+        EXPECT_FALSE(shop().IsOpen());
+        EXPECT_EQ(StoredInt("HAS_SEEN_STARTER_BUNDLE") == 1, c.starter);
+        EXPECT_EQ(Started("TIMER_SUPERCHARGE_BUNDLE"), c.supercharge);
+        EXPECT_EQ(Active(kPopups + "/LimitedOfferPopup"), c.starter || c.supercharge);
+    }
+}
+
+// The welcome-back popup's close tries the Expert offer from hype level 3 and the Jackpot offer when
+// the Expert one did not start and the third hype item is owned.
+TEST_F(ShopScreenTest, TheWelcomeBackCloseTriesTheExpertThenTheJackpotOffer) {
+    struct Case {
+        const char* name;
+        int prestigeLevel;
+        bool expertCoolingDown;
+        bool item3Owned;
+        bool expert;
+        bool jackpot;
+    };
+    const Case cases[] = {
+        {"level 3: the expert", 3, false, true, true, false},
+        {"level 3, expert cooling down: the jackpot", 3, true, true, false, true},
+        {"level 2 with the third item: the jackpot", 2, false, true, false, true},
+        {"level 2 without it: nothing", 2, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* key : {"TIMER_EXPERT_BUNDLE", "COOLDOWN_EXPERT_BUNDLE", "TIMER_JACKPOT_BUNDLE", "COOLDOWN_JACKPOT_BUNDLE"}) {
+            platform::PlayerPrefs::DeleteKey(key);
+        }
+        if (c.expertCoolingDown) LimitedOfferManager::Instance()->ActivateExpertBundle();
+        platform::PlayerPrefs::DeleteKey("TIMER_EXPERT_BUNDLE");
+        hub().CloseAllPopups();
+        core().GetPlayerData()->prestigeLevel = c.prestigeLevel;
+        core().GetPrestigeManager()->ownedItem3 = c.item3Owned;
+        ReceiveOfflineCoinsUI& welcomeBack = *hub().offlineCoinUI;
+        welcomeBack.gameObject().SetActive(true);
+        welcomeBack.OnHideButtonPressed();
+        EXPECT_EQ(Started("TIMER_EXPERT_BUNDLE"), c.expert);
+        EXPECT_EQ(Started("TIMER_JACKPOT_BUNDLE"), c.jackpot);
+    }
+}
