@@ -71,6 +71,8 @@ void ShopUi::SetUpPermaBundles() {
 }
 
 void ShopUi::Opened() {
+    // The bar woke with the shop, before this opening set the bundle rows up.
+    if (shopNavigationButtonUI != nullptr) shopNavigationButtonUI->RefreshButtons();
     OnShopOpened.Invoke();
     TabUIState::OpenedTab(TabType::Shop);
 }

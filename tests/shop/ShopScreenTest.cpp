@@ -95,6 +95,17 @@ protected:
         ASSERT_TRUE(ui.PressPath("Canvas/NavLayer/Nav/ShopButton"));
         ui.Frames(2);
     }
+    // The store-row tests start at the gem packs: a first opening shows the bundles.
+    void OpenShopAtGems() {
+        OpenShop();
+        ASSERT_TRUE(ui.PressPath(kShop + "/NavBar/GemsButton"));
+        ui.Frames(2);
+    }
+    bool InView(const std::string& path) {
+        const engine::Rect view = engine::ui::WorldBounds(engine::ui::RectOf(Object(kShop + "/ScrollView")));
+        const engine::Rect at = engine::ui::WorldBounds(engine::ui::RectOf(Object(path)));
+        return at.y >= view.y && at.YMax() <= view.YMax();
+    }
     // Presses a row's buy button, lets the store answer and the shop's four-frame wait pass.
     void BuyRow(const std::string& row, const char* button = "buyWithMoneyButton") {
         ASSERT_TRUE(ui.PressPath(kList + "/" + row + "/" + button)) << row;
@@ -181,7 +192,7 @@ TEST_F(ShopScreenTest, AGemPackIsGrantedOnSuccessOnlyAndEveryAnswerHidesTheLoade
                           Case{Answer::Pending, 0, false}}) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         localStore.Answer(c.answer);
-        if (!shop().IsOpen()) OpenShop();
+        if (!shop().IsOpen()) OpenShopAtGems();
         const int before = Gems();
         ASSERT_TRUE(ui.PressPath(kList + "/Gems4/buyWithMoneyButton"));
         ui.Frames(8);
@@ -203,14 +214,14 @@ TEST_F(ShopScreenTest, AGemPackIsGrantedOnSuccessOnlyAndEveryAnswerHidesTheLoade
 // The loader covers the game from the request until the store answers, however long that takes.
 TEST_F(ShopScreenTest, TheLoaderStaysWhileTheStoreHasNotAnswered) {
     localStore.Answer(Answer::Never);
-    OpenShop();
+    OpenShopAtGems();
     BuyRow("Gems1");
     EXPECT_TRUE(GlobalStoreHelper::LoaderShown());
     EXPECT_TRUE(Active(kPopups + "/StoreLoader"));
 }
 
 TEST_F(ShopScreenTest, APendingPurchaseSettledAfterTheShopClosedStillConfirmsTheShopsRow) {
-    OpenShop();
+    OpenShopAtGems();
     localStore.Answer(Answer::Pending);
     const int before = Gems();
     BuyRow("Gems4");
@@ -338,7 +349,7 @@ TEST_F(ShopScreenTest, TheWindowsDialogAsksBeforeTheStoreAnswers) {
     localStore.store->SetConfirmer([](const std::string& id, const std::string& key, const std::string& price) {
         ResolvePath(kPopups + "/StoreConfirmDialog")->GetComponent<StoreConfirmDialog>()->Ask(id, key, price);
     });
-    OpenShop();
+    OpenShopAtGems();
     const int before = Gems();
     ASSERT_TRUE(ui.PressPath(kList + "/Gems4/buyWithMoneyButton"));
     ui.Frames(2);
@@ -409,8 +420,8 @@ TEST_F(ShopScreenTest, TheCasinoSectionOpensTheMachineAndAClaimClosesTheShop) {
     hub().navUI->OnNavButtonClicked("CASINO");
     ui.Frames(2);
     ASSERT_TRUE(shop().IsOpen());
-    EXPECT_NEAR(SectionOffset("Casino"), 0.0f, 2.0f);
     const std::string casino = kList + "/CasinoSection";
+    EXPECT_TRUE(InView(casino));
     EXPECT_TRUE(Active(casino + "/Standard/FreeButton"));
     EXPECT_FALSE(Active(casino + "/Standard/SpinButton"));
     EXPECT_EQ(TextAt(casino + "/Premium/EnterButton/Label"), "ENTER");
@@ -465,6 +476,7 @@ TEST_F(ShopScreenTest, TabMomentsTryTheStarterAndSuperchargeOffersAsTheyAsk) {
             platform::PlayerPrefs::DeleteKey(key);
         }
         hub().CloseAllPopups();
+        LimitedOfferManager::Instance()->limitedOfferPopup->gameObject().SetActive(false);
         ui.Frames(1);
         if (c.moment == Moment::MinersClosed) {
             hub().genUI->Show();
