@@ -1,7 +1,7 @@
 // The casino, the ad boost, bundles and the limited offers: the slot machine's roll and reel
 // dressing, an offers refresh over the store, a perma bundle row's set-up, and one software-rendered
 // frame of each of their screens on the started game (the machine open, mid-spin and paying out,
-// the ad-boost popup, the offer popup, the bundles).
+// the ad-boost popup, the offer popup, the shop at its bundles and at its casino).
 // With GF_BENCH_SCREENSHOT_DIR set, each screen's frame is also written there as NAME.png.
 #include <benchmark/benchmark.h>
 
@@ -112,6 +112,13 @@ const std::vector<ScreenCase>& Screens() {
          [](GameCore&, engine::Engine&) {
              LimitedOfferManager* offers = LimitedOfferManager::Instance();
              return offers != nullptr && offers->ActivateStarterBundle();
+         }},
+        {"ShopCasino",
+         [](GameCore&, engine::Engine&) {
+             ShopUi* shop = ShopUi::instance.Get();
+             if (shop == nullptr) return false;
+             shop->ShowScrolled(ShopScrollPosition::Casino);
+             return true;
          }},
         {"Bundles",
          [](GameCore& core, engine::Engine&) {
