@@ -29,11 +29,6 @@ protected:
     void SetUp() override { ASSERT_TRUE(game.Built()) << "glimmerfold is not built in " << GF_BINARY_DIR; }
     nlohmann::json Play(double seconds, const std::string& script = "") { return game.Play(seconds, script); }
     int StoredInt(const std::string& key) { return platform::SqlitePreferenceStore(data() / "prefs.db").GetInt(key); }
-    void Store(std::initializer_list<std::pair<const char*, int>> values) {
-        platform::SqlitePreferenceStore store(data() / "prefs.db");
-        for (const auto& [key, value] : values) store.SetInt(key, value);
-        store.Save();
-    }
     std::filesystem::path data() const { return game.Data(); }
 
     testing_support::TempDir dir;
@@ -55,36 +50,49 @@ TEST_F(CasinoAndAdsEndToEnd, APremiumRewardLeftByARunThatEndedMidSpinIsPaidOnceA
     EXPECT_EQ(Play(8)["gems"], gems + 500);
 }
 
-// The starter offer pops up when the miners tab closes once its miner is within reach, counts down
-// from 48 hours on the home screen, and bought through the store stand-in gives the auto tapper and
-// 75 gems; after a restart it is gone.
-TEST_F(CasinoAndAdsEndToEnd, TheStarterOfferPopsUpAfterTheMinersTabAndIsGoneOnceBought) {
-    // A bundle's buy button works only while the device is online.
-    game.SetOffline(false);
-    const nlohmann::json first = Play(8);
-    ASSERT_TRUE(first.is_object()) << game.Stderr();
-    const int gems = first["gems"];
-    {
-        platform::SqlitePreferenceStore store(data() / "prefs.db");
-        store.SetString("CASH", "1e15");
-        store.Save();
-    }
-    const std::string popup = "Canvas/PopupLayer/LimitedOfferPopup";
-    const std::string script = "8.0 press Canvas/NavLayer/Nav/GenButton\n"
-                               "9.0 press Canvas/NavLayer/Nav/GenButton\n"
-                               "10.5 press " + popup + "/Holder/StarterBundle/BuyButton\n";
-    const nlohmann::json bought = Play(13, script);
-    ASSERT_TRUE(bought.is_object()) << game.Stderr();
-    EXPECT_EQ(StoredInt("HAS_SEEN_STARTER_BUNDLE"), 1);
-    EXPECT_FALSE(platform::SqlitePreferenceStore(data() / "prefs.db").GetString("TIMER_STARTER_BUNDLE").empty());
-    EXPECT_EQ(StoredInt("HAS_PURCHASED_STARTER_BUNDLE"), 1);
-    EXPECT_EQ(StoredInt("PERMA_BOOST_AUTO_MINER"), 1);
-    EXPECT_EQ(bought["gems"], gems + 75);
-    EXPECT_NE(ReadWholeFile(data() / "store.jsonl").find("StarterBundle"), std::string::npos);
+// The starter offer pops up when the miners tab or the shop tab is closed through the bottom bar
+// once its miner is within reach, counts down from 48 hours, and bought through the store stand-in
+// gives the auto tapper and 75 gems; after a restart it is gone.
+TEST_F(CasinoAndAdsEndToEnd, TheStarterOfferPopsUpAfterATabClosesAndIsGoneOnceBought) {
+    for (const char* tabButton : {"Canvas/NavLayer/Nav/GenButton", "Canvas/NavLayer/Nav/ShopButton"}) {
+        SCOPED_TRACE(tabButton);
+        testing_support::TempDir caseDir;
+        testing_support::HeadlessGame player{caseDir.Path()};
+        const auto stored = [&](const char* key) { return platform::SqlitePreferenceStore(player.Data() / "prefs.db").GetInt(key); };
+        // A bundle's buy button works only while the device is online.
+        player.SetOffline(false);
+        const nlohmann::json first = player.Play(8);
+        ASSERT_TRUE(first.is_object()) << player.Stderr();
+        const int gems = first["gems"];
+        {
+            platform::SqlitePreferenceStore store(player.Data() / "prefs.db");
+            store.SetString("CASH", "1e15");
+            store.Save();
+        }
+        const std::string popup = "Canvas/PopupLayer/LimitedOfferPopup";
+        const std::string script = std::string("8.0 press ") + tabButton + "\n9.0 press " + tabButton + "\n" +
+                                   "10.5 press " + popup + "/Holder/StarterBundle/BuyButton\n";
+        const nlohmann::json bought = player.Play(13, script);
+        ASSERT_TRUE(bought.is_object()) << player.Stderr();
+        EXPECT_EQ(stored("HAS_SEEN_STARTER_BUNDLE"), 1);
+        EXPECT_EQ(stored("HAS_PURCHASED_STARTER_BUNDLE"), 1);
+        EXPECT_EQ(stored("PERMA_BOOST_AUTO_MINER"), 1);
+        EXPECT_EQ(bought["gems"], gems + 75);
+        EXPECT_NE(ReadWholeFile(player.Data() / "store.jsonl").find("StarterBundle"), std::string::npos);
+        {
+            // Started a few seconds ago, out of its 48 hours: read with the game's clock and store.
+            engine::Engine clock;
+            auto store = std::make_shared<platform::SqlitePreferenceStore>(player.Data() / "prefs.db");
+            platform::PlayerPrefs::Scope scope(store);
+            const int remaining = LimitedOffers().RemainingSeconds(LimitedOffers::Offer::Starter);
+            EXPECT_LE(remaining, 172'800);
+            EXPECT_GT(remaining, 172'800 - 120);
+        }
 
-    const nlohmann::json restarted = Play(8);
-    EXPECT_EQ(restarted["gems"], gems + 75);
-    EXPECT_EQ(StoredInt("PERMA_BOOST_AUTO_MINER"), 1);
+        const nlohmann::json restarted = player.Play(8);
+        EXPECT_EQ(restarted["gems"], gems + 75);
+        EXPECT_EQ(stored("PERMA_BOOST_AUTO_MINER"), 1);
+    }
 }
 
 // The first standard spin of the day, from the shop's casino section: the machine rolls, and only
@@ -172,37 +180,6 @@ TEST_F(CasinoAndAdsEndToEnd, AnAdBoostVideoWatchedThroughTheStandInAddsFourHours
     const int remaining = SaveGameManager::GetAdBoostRemainingSeconds();
     EXPECT_LE(remaining, 4 * 3600);
     EXPECT_GT(remaining, 4 * 3600 - 120);
-}
-
-// The starter offer also starts when the shop is closed through the bottom bar, and is bought from
-// its popup.
-TEST_F(CasinoAndAdsEndToEnd, TheStarterOfferPopsUpWhenTheShopClosesThroughTheBottomBar) {
-    game.SetOffline(false);
-    const nlohmann::json first = Play(8);
-    ASSERT_TRUE(first.is_object()) << game.Stderr();
-    const int gems = first["gems"];
-    {
-        platform::SqlitePreferenceStore store(data() / "prefs.db");
-        store.SetString("CASH", "1e15");
-        store.Save();
-    }
-    const std::string popup = "Canvas/PopupLayer/LimitedOfferPopup";
-    const nlohmann::json bought = Play(13, "8.0 press Canvas/NavLayer/Nav/ShopButton\n"
-                                          "9.0 press Canvas/NavLayer/Nav/ShopButton\n"
-                                          "10.5 press " + popup + "/Holder/StarterBundle/BuyButton\n");
-    ASSERT_TRUE(bought.is_object()) << game.Stderr();
-    EXPECT_EQ(StoredInt("HAS_SEEN_STARTER_BUNDLE"), 1);
-    EXPECT_EQ(StoredInt("HAS_PURCHASED_STARTER_BUNDLE"), 1);
-    EXPECT_EQ(StoredInt("PERMA_BOOST_AUTO_MINER"), 1);
-    EXPECT_EQ(bought["gems"], gems + 75);
-    // Started a few seconds ago, out of its 48 hours.
-    // The game's clock and store, read in this process.
-    engine::Engine clock;
-    auto store = std::make_shared<platform::SqlitePreferenceStore>(data() / "prefs.db");
-    platform::PlayerPrefs::Scope scope(store);
-    const int remaining = LimitedOffers().RemainingSeconds(LimitedOffers::Offer::Starter);
-    EXPECT_LE(remaining, 172'800);
-    EXPECT_GT(remaining, 172'800 - 120);
 }
 
 }  // namespace

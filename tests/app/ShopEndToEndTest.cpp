@@ -57,7 +57,9 @@ TEST(ShopEndToEnd, Gems4BoughtFromItsRowIsPaidOnSuccessOnly) {
         std::ofstream(data / "store-settings.json") << "{\"answer\": \"" << c.answer << "\"}";
         // Only a success has a confirmation to close.
         const bool succeeds = c.gems > 10;
+        // A first opening shows the bundles: the gem packs are one section button away.
         std::ofstream(dir / "play.txt") << "6.0 press Canvas/NavLayer/Nav/ShopButton\n"
+                                        << "6.5 press Canvas/TabLayer/ShopScreen/NavBar/GemsButton\n"
                                         << "7.0 press " << kList << "/Gems4/buyWithMoneyButton\n"
                                         << (succeeds ? "8.0 press Canvas/PopupLayer/PurchaseCompletePopup/holder/okButton\n" : "");
         const nlohmann::json summary = Play(data, {"--script", (dir / "play.txt").string()}, "9");

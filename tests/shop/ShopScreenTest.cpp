@@ -38,6 +38,7 @@
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/NavUI.h"
+#include "ui/PrestigeUI.h"
 #include "ui/ReceiveOfflineCoinsUI.h"
 
 namespace {
@@ -532,5 +533,23 @@ TEST_F(ShopScreenTest, TheWelcomeBackCloseTriesTheExpertThenTheJackpotOffer) {
         welcomeBack.OnHideButtonPressed();
         EXPECT_EQ(Started("TIMER_EXPERT_BUNDLE"), c.expert);
         EXPECT_EQ(Started("TIMER_JACKPOT_BUNDLE"), c.jackpot);
+    }
+}
+
+// Opening the Hype tab tries the supercharge offer once the tab asks for it (all three items owned,
+// the run's cash most of the way to the reset) after a first reset.
+TEST_F(ShopScreenTest, OpeningTheHypeTabTriesTheSuperchargeOfferAfterAFirstReset) {
+    for (const int level : {0, 1}) {
+        SCOPED_TRACE(level);
+        platform::PlayerPrefs::DeleteKey("TIMER_SUPERCHARGE_BUNDLE");
+        platform::PlayerPrefs::DeleteKey("COOLDOWN_SUPERCHARGE_BUNDLE");
+        PlayerData& player = *core().GetPlayerData();
+        for (auto& owned : *player.pItemsOwned) owned = 1;
+        player.prestigeLevel = level;
+        player.cashTotalSession = 1e300;
+        hub().Prestige()->Show();
+        EXPECT_EQ(Started("TIMER_SUPERCHARGE_BUNDLE"), level > 0);
+        hub().CloseAllPopups();
+        LimitedOfferManager::Instance()->limitedOfferPopup->gameObject().SetActive(false);
     }
 }
