@@ -21,10 +21,12 @@
 #include "persistence/AppleSignInHandler.h"
 #include "persistence/PlayFabHandler.h"
 #include "persistence/VyNetwork.h"
+#include "norvane/UserConsentState.h"
 #include "platform/DeviceInfo.h"
 #include "platform/LocalSocialClient.h"
 #include "support/AudioRecorder.h"
 #include "support/BackendClientWorld.h"
+#include "support/FinishedTutorial.h"
 #include "support/LiveBackend.h"
 #include "support/LogCapture.h"
 #include "support/PngImage.h"
@@ -84,6 +86,10 @@ protected:
                       ticket);
         }
         IntroLogos::wasShown = true;
+        // A player past the first-run tutorial and the privacy question, either of which would
+        // cover every screen.
+        testing_support::FinishTutorial();
+        UserConsentState::Save(UserConsentStates::ConsentGivenYes);
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");
         testing_support::PumpUntil(
