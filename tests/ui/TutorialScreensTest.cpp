@@ -47,6 +47,7 @@
 #include "ui/CharacterHandler.h"
 #include "ui/CharacterSelection.h"
 #include "ui/GameUIManager.h"
+#include "norvane/FirebaseInitializer.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/NavUI.h"
 #include "ui/NotificationsPopup.h"
@@ -72,6 +73,12 @@ constexpr const char* kHomeAvatar = "Canvas/HomeLayer/HomeAvatar";
 // The shipped scene after the logo screen, from a store the test prepares first.
 class TutorialScreens : public ::testing::Test {
 protected:
+    // App analytics events wait for the service's dependency check, which otherwise answers from
+    // a worker thread whenever the machine gets to it; answered at once, the service is ready by
+    // the first frame and what the tests read from the sink does not depend on the load.
+    TutorialScreens() {
+        FirebaseInitializer::UseDependencyCheck([](std::function<void(std::string)> done) { done(FirebaseInitializer::Available); });
+    }
     void Start() {
         IntroLogos::wasShown = true;
         world.RegisterScene("scene1", app::BuildScene1);
