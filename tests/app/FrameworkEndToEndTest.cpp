@@ -101,8 +101,10 @@ TEST_F(FrameworkEndToEnd, InTheEuTheAdNetworksWaitForTheConsentPopupsYes) {
     EXPECT_FALSE(HandedAnythingOfThePlayer(JsonLines(data() / "ads.jsonl")));
 
     // The popup asks again at the next start; pressing its yes (a press on a hidden popup would
-    // fail the run) starts the networks with the consent given.
-    const std::string second = Play({"--backend", service.Url()}, std::string("9 press ") + kConsentYes + "\n", "12");
+    // fail the run) starts the networks with the consent given. The popup waits for the backend's
+    // location answer, which a loaded machine gives late in game time: the press awaits it.
+    const std::string press = std::string(kConsentYes) + "\n";
+    const std::string second = Play({"--backend", service.Url()}, "9 await " + press + "9 press " + press, "22");
     EXPECT_EQ(Stored(data(), "PrivacyConsentGiven"), "ConsentGivenYes");
     const std::vector<nlohmann::json> adLog = JsonLines(data() / "ads.jsonl");
     ASSERT_GE(adLog.size(), 3u);
