@@ -1,13 +1,3 @@
-# gf_precompile(TARGET [header...]): with GF_PCH, the headers nearly every file of the target
-# includes, precompiled for it.
-function(gf_precompile name)
-  if(GF_PCH)
-    target_precompile_headers(${name} PRIVATE
-      <algorithm> <chrono> <functional> <map> <memory> <optional> <sstream> <string>
-      <unordered_map> <vector> <nlohmann/json.hpp> ${ARGN})
-  endif()
-endfunction()
-
 # gf_library(NAME DIRS [EXCLUDE file...] [INCLUDE dir...] PUBLIC_LIBS lib...)
 # Builds every .cpp below DIRS into a static library (an interface library while a folder
 # is still empty), with src/ and the folder itself on the include path.
@@ -25,7 +15,6 @@ function(gf_library name dirs)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR} ${ARG_INCLUDE})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS})
-    gf_precompile(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR} ${ARG_INCLUDE})
@@ -41,7 +30,6 @@ function(gf_test_suite dir)
   endif()
   add_executable(tests_${dir} ${sources} ${CMAKE_SOURCE_DIR}/tests/TestProcessDefaults.cpp)
   target_link_libraries(tests_${dir} PRIVATE gf_test_support GTest::gtest_main)
-  gf_precompile(tests_${dir} <gtest/gtest.h>)
   target_compile_definitions(tests_${dir} PRIVATE
     GF_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GF_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(tests_${dir} DISCOVERY_TIMEOUT 60)
