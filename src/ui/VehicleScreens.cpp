@@ -10,6 +10,7 @@
 #include "platform/PlayerPrefs.h"
 #include "rewards/MessageManager.h"
 #include "rewards/RandomGiftManager.h"
+#include "shop/ShopUi.h"
 #include "traffic/VehiclesManager.h"
 #include "ui/GameUIManager.h"
 #include "ui/PrestigeUI.h"
@@ -410,6 +411,7 @@ void ConfirmVehicleReskillUI::OnConfirmButtonPressed() {
     const int cost = CurrentCost();
     if (core->GetGems() < cost) {
         if (GameUIManager* hub = Hub()) hub->ShowNotEnoughGemsPopup(false, false, false);
+        if (!shopListener_) shopListener_ = ShopUi::OnShopOpened.AddListener(*this, [this] { ShopOpened(); });
         return;
     }
     core->RemoveGems(cost);
@@ -417,10 +419,23 @@ void ConfirmVehicleReskillUI::OnConfirmButtonPressed() {
     // A reskill with no perk to reset still costs its price: the button is offered whenever
     // the popup is open.
     VehiclePerks::ResetAllPerks();
+    CloseVehicleScreens();
+    core->SaveGame(true, true);
+}
+
+void ConfirmVehicleReskillUI::ShopOpened() { CloseVehicleScreens(); }
+
+void ConfirmVehicleReskillUI::CloseVehicleScreens() {
     Hide();
     if (VehicleInfoPopup* popup = InfoPopup()) popup->Hide();
+    // Closing the hype screen also asks the core again whether a perk is due.
     if (GameUIManager* hub = Hub()) {
         if (PrestigeUI* hype = hub->Prestige()) hype->Hide(false);
     }
-    core->SaveGame(true, true);
+}
+
+void ConfirmVehicleReskillUI::Hide() {
+    if (shopListener_) ShopUi::OnShopOpened.RemoveListener(*shopListener_);
+    shopListener_.reset();
+    StandardPopup::Hide();
 }

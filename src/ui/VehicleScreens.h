@@ -148,10 +148,18 @@ public:
     static void IncreaseCost() { VehiclePerkOffer::IncreaseCost(); }
 
     void Show() override;
+    void Hide() override;
     void OnConfirmButtonPressed();
+    // The player went to the shop from the not-enough-gems popup: the screens that asked close.
+    void ShopOpened();
 
 protected:
     void Awake() override { instance = engine::Ref<ConfirmVehicleReskillUI>(this); }
+
+private:
+    void CloseVehicleScreens();
+
+    std::optional<engine::ListenerId> shopListener_;
 };
 
 class VehicleReskillButton : public engine::ComponentOf<VehicleReskillButton> {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/RandomGiftManager.h"
+#include "shop/ShopUi.h"
 #include "support/FinishedTutorial.h"
 #include "support/AudioRecorder.h"
 #include "support/EngineFrames.h"
@@ -172,6 +173,35 @@ TEST_F(VehicleScreens, AReskillCostsFiftyMoreEachTimeAndNeedsTheGems) {
     EXPECT_TRUE(Active(kReskill));
     GameUIManager& hub = *GameUIManager::Of(&core());
     if (hub.notEnoughGemsPopup != nullptr) EXPECT_TRUE(hub.notEnoughGemsPopup->ActiveSelf());
+}
+
+TEST_F(VehicleScreens, GoingToTheShopForGemsClosesTheReskillAndTheScreensBehindIt) {
+    core().GetPlayerData()->gems = 20;
+    SetPerk(VehicleID::Tank, 3);
+    GameUIManager& hub = *GameUIManager::Of(&core());
+    ASSERT_NE(hub.Prestige(), nullptr);
+    hub.Prestige()->Show();
+    popup().Show();
+    ConfirmVehicleReskillUI::ShowConfirmation();
+    At<ConfirmVehicleReskillUI>(kReskill).OnConfirmButtonPressed();
+    testing_support::RunSeconds(world, 0.5);
+    ASSERT_TRUE(ui.PressPath("Canvas/PopupLayer/NotEnoughGemsPopup/holder/shopButton"));
+    testing_support::RunSeconds(world, 1.0);
+    EXPECT_FALSE(Active(kReskill));
+    EXPECT_FALSE(Active(kPopup));
+    EXPECT_FALSE(hub.Prestige()->gameObject().ActiveInHierarchy());
+    EXPECT_TRUE(core().IsShopOpened());
+    EXPECT_EQ(core().GetPlayerData()->gems, 20);
+    EXPECT_TRUE(VehiclePerks::IsTankArmoredVehiclePerkActive());
+
+    // The confirmation stops listening once closed: a later shop opening leaves a fresh one open.
+    ShopUi::instance.Get()->Hide();
+    testing_support::RunSeconds(world, 0.5);
+    popup().Show();
+    ConfirmVehicleReskillUI::ShowConfirmation();
+    ShopUi::instance.Get()->Show();
+    testing_support::RunSeconds(world, 1.0);
+    EXPECT_TRUE(Active(kReskill));
 }
 
 TEST_F(VehicleScreens, TheOfferKeepsItsCardsUntilAPickAndThePickSendsThatVehicleNext) {

@@ -375,6 +375,18 @@ SDL_Surface* SlicedPanel(SDL_Surface* pixels, const SDL_Rect& part, int width, i
     return panel;
 }
 
+// A part of a picture scaled with filtering to width x height, in its own format; nullptr on failure.
+SDL_Surface* FilteredCopy(SDL_Surface* pixels, const SDL_Rect& part, int width, int height) {
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixels->format->format);
+    if (scaled == nullptr) return nullptr;
+    SDL_Rect to{0, 0, width, height};
+    if (SDL_SoftStretchLinear(pixels, &part, scaled, &to) != 0) {
+        SDL_FreeSurface(scaled);
+        return nullptr;
+    }
+    return scaled;
+}
+
 }  // namespace
 
 const SdlRenderer::DrawnCopy* SdlRenderer::DrawnCopyOf(const ui::TextureSource& source, SDL_Surface* pixels, const SDL_Rect& part,
@@ -409,6 +421,16 @@ const SdlRenderer::DrawnCopy* SdlRenderer::DrawnCopyOf(const ui::TextureSource& 
             SDL_SetSurfaceAlphaMod(panel.get(), a);
         }
         blitted = panel ? SDL_BlitSurface(panel.get(), nullptr, copy.get(), nullptr) : -1;
+    } else if (source.kind == ui::TextureSource::Kind::TextRun && (part.w != width || part.h != height)) {
+        // A squeezed run keeps every stroke: the nearest texel would drop a one-pixel stem
+        // (the "i" of a small line) whenever its column is the one skipped.
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> run(FilteredCopy(pixels, part, width, height), &SDL_FreeSurface);
+        if (run) {
+            SDL_SetSurfaceBlendMode(run.get(), SDL_BLENDMODE_NONE);
+            SDL_SetSurfaceColorMod(run.get(), r, g, b);
+            SDL_SetSurfaceAlphaMod(run.get(), a);
+        }
+        blitted = run ? SDL_BlitSurface(run.get(), nullptr, copy.get(), nullptr) : -1;
     } else {
         blitted = SDL_BlitScaled(pixels, &from, copy.get(), &to);
     }

@@ -200,6 +200,43 @@ TEST_F(WindowDrawing, SlicedPanelKeepsItsPaintedCornersAtAnySize) {
     EXPECT_LT(png.At(201, 561).g, 60) << "turned: its corner is still round";
 }
 
+// On a canvas scaled down to the screen a small line is rasterised relatively wider than it was
+// laid out and drawn squeezed back into its box: every thin stroke must survive the squeeze.
+TEST_F(WindowDrawing, SqueezedSmallTextKeepsEveryThinStroke) {
+    auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
+    scaler.SetScaleMode(engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({1080, 1920});  // half the units on the 540 x 960 screen
+    root.GetComponent<engine::ui::Canvas>()->Refresh(true);
+    auto& label = Placed("Label", root, {40, 1000}, {1000, 100}).AddComponent<engine::ui::Text>();
+    label.SetColor({1, 1, 1, 1});
+
+    struct Case {
+        const char* text;
+        float fontSize;
+        int strokes;
+    };
+    const Case cases[] = {
+        {"i i i i i i i i i i i i i i i i i i i i i i i i", 22, 24},
+        {"l i l i l i l i l i l i l i l i l i l i", 20, 20},
+        {"i i i i i i i i i i i i i i i i i i i i i i i i i i i i i i", 18, 30},
+    };
+    for (const Case& c : cases) {
+        label.SetFontSize(c.fontSize);
+        label.SetText(c.text);
+        const Png png = Shot();
+        ASSERT_TRUE(png.Ok());
+        // Columns with ink anywhere in the label's band, counted as separate strokes.
+        int strokes = 0;
+        bool inStroke = false;
+        for (int x = 0; x < 540; ++x) {
+            const bool ink = png.Count(x, 500, x + 1, 550, [](Pixel p) { return p.r > 70; }) > 0;
+            strokes += ink && !inStroke ? 1 : 0;
+            inStroke = ink;
+        }
+        EXPECT_EQ(strokes, c.strokes) << c.text << " at " << c.fontSize;
+    }
+}
+
 // An opaque quad over the whole screen hides what was drawn before it, not what comes after.
 TEST_F(WindowDrawing, FullScreenOpaquePanelHidesOnlyWhatLiesBelow) {
     using engine::ui::Image;
