@@ -15,6 +15,8 @@
 #include "traffic/VehiclePerks.h"
 #include "ui/Character.h"
 #include "ui/CharacterController.h"
+#include "ui/GameUIManager.h"
+#include "ui/HomeUIManager.h"
 #include "ui/TutorialManager.h"
 #include "util/AudioIDs.h"
 
@@ -90,6 +92,9 @@ void CharacterSelection::ConfirmButtonPressed() {
     PlayerPrefs::SetInt(PlayerPrefKeys::SelectedCharacterID, choice.id);
     PlayerPrefs::SetInt(PlayerPrefKeys::SelectedCharacterGender, choice.gender);
     if (miniCharacter) miniCharacter->UpdateLooks();
+    if (GameUIManager* hub = GameUIManager::Of(GameCore::instance); hub != nullptr && hub->homeUI != nullptr) {
+        hub->homeUI->RefreshCharacterButton();
+    }
     const bool changed = choice.changed || wasForceChanged;
     const int timesChanged = PlayerPrefs::GetInt(PlayerPrefKeys::TimesCharacterChanges);
     GameCore* core = GameCore::instance;

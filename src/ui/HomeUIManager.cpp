@@ -4,7 +4,11 @@
 
 #include "core/TapArea.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "rewards/MessageManager.h"
+#include "tutorial/AvatarPicker.h"
+#include "ui/AvatarSprites.h"
+#include "ui/CharacterController.h"
 #include "ui/ReceiveOfflineCoinsUI.h"
 #include "ui/QuestProgressUI.h"
 #include "util/UiRefs.h"
@@ -55,3 +59,12 @@ void HomeUIManager::ShowOfflinePopup() {
 }
 
 bool HomeUIManager::IsOfflinePopupVisible() const { return offlineCoinUI && offlineCoinUI->IsActiveAndEnabled(); }
+
+void HomeUIManager::RefreshCharacterButton() {
+    if (characterButton == nullptr) return;
+    engine::GameObject* face = characterButton->gameObject().FindChild("Face");
+    engine::ui::Image* image = face != nullptr ? face->GetComponent<engine::ui::Image>() : nullptr;
+    if (image == nullptr) return;
+    const bool male = CharacterController::StoredGender() == 1;
+    image->SetSprite(ui::sprites::AvatarFaceId(male, 0, avatars::DrawnId(CharacterController::StoredId())));
+}

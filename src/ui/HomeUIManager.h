@@ -46,4 +46,10 @@ public:
     void ShowAchievementInfoText(const std::string& achText, int level, int maxLevel, const engine::ui::Sprite& icon);
     void ShowOfflinePopup();
     bool IsOfflinePopupVisible() const;
+    // The avatar button wears the stored avatar's face (its child "Face"); the picker's
+    // confirmation changes it while the home screen stands.
+    void RefreshCharacterButton();
+
+protected:
+    void Start() override { RefreshCharacterButton(); }
 };

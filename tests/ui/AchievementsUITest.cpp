@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiObject.h"
 #include "engine/ui/UiRaycaster.h"
 #include "rewards/AchievementKeys.h"
 #include "rewards/AchievementManager.h"
@@ -167,6 +168,26 @@ TEST_F(AchievementsTab, TheBannerLeavesAfterItsHoldAndTheCoinTakesTapsAgain) {
     testing_support::RunSeconds(world, 5.0);
     EXPECT_FALSE(Shown("Canvas/HomeLayer/AchievementBanner"));
     EXPECT_EQ(engine::ui::UiRaycaster::HitObject(centre), &coin);
+}
+
+// A level reached while the player plays drops the banner in over the top bar's counters: it
+// covers none of the home's buttons, the coin, the quest strip, the message bar or the nav.
+TEST_F(AchievementsTab, TheBannerCoversNoneOfTheControlsThePlayerNeeds) {
+    const std::string banner = "Canvas/HomeLayer/AchievementBanner";
+    achievements().SetAchievementProgress("GEN_0", 10, false);
+    testing_support::RunSeconds(world, 0.5);  // grown to its full size
+    ASSERT_TRUE(Shown(banner));
+    const engine::Rect covered = engine::ui::WorldBounds(engine::ui::RectOf(Object(banner + "/Holder")));
+    for (const char* control : {"Canvas/HomeLayer/Home/OptionsButton", "Canvas/HomeLayer/Home/BuyGemsButton",
+                                "Canvas/HomeLayer/Home/CharacterButton", "Canvas/HomeLayer/Home/TapArea",
+                                "Canvas/HomeLayer/PlayerLevelBar", "Canvas/HomeLayer/Home/QuestProgress",
+                                "Canvas/HomeLayer/Home/MessageBar", "Canvas/NavLayer/Nav"}) {
+        const engine::Rect both = engine::ui::Intersect(covered, engine::ui::WorldBounds(engine::ui::RectOf(Object(control))));
+        EXPECT_FALSE(both.width > 0.0f && both.height > 0.0f) << control;
+    }
+    // The ad-boost widget beside it is still reachable below the banner.
+    const engine::Rect widget = engine::ui::WorldBounds(engine::ui::RectOf(Object("Canvas/HomeLayer/TopBar/CryptoValueHolder")));
+    EXPECT_LT(widget.y, covered.y);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "support/LogCapture.h"
 #include "support/PngImage.h"
 #include "support/ScopedPreferenceStore.h"
+#include "rewards/AchievementManager.h"
 #include "ui/AddonsTutorial.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
@@ -299,6 +300,13 @@ const std::vector<Shot>& Shots() {
          [](ShotWorld& w) {
              w.hub().ShowSleepModePopup();
              w.Settle();
+             return true;
+         }},
+        {"home_achievement_banner",
+         [](ShotWorld& w) {
+             // Fully grown, over the top bar and clear of the home's buttons.
+             AchievementManager::instance->SetAchievementProgress("GEN_0", 10, false);
+             w.Settle(0.6);
              return true;
          }},
         {"update_popup",

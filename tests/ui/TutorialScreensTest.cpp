@@ -69,6 +69,7 @@ constexpr const char* kNotifications = "Canvas/PopupLayer/NotificationsPopup";
 constexpr const char* kSpeaker = "Canvas/PopupLayer/TutorialCharacter";
 constexpr const char* kScreenButton = "Canvas/PopupLayer/TutorialScreenButton";
 constexpr const char* kHomeAvatar = "Canvas/HomeLayer/HomeAvatar";
+constexpr const char* kAvatarButtonFace = "Canvas/HomeLayer/Home/CharacterButton/Face";
 
 // The shipped scene after the logo screen, from a store the test prepares first.
 class TutorialScreens : public ::testing::Test {
@@ -145,6 +146,7 @@ TEST_F(TutorialScreens, ThePickerWrapsAroundAndItsConfirmStoresTheChoiceAndMoves
     EXPECT_EQ(SpriteAt(preview + "HolderFemale/Face"), "avatar_face_f_neutral_2");
     EXPECT_TRUE(Active(std::string(kPicker) + "/Holder/MaleButton"));
     EXPECT_EQ(PlayerPrefs::GetInt(Keys::SelectedCharacterID), 1) << "browsing stores nothing";
+    EXPECT_EQ(SpriteAt(kAvatarButtonFace), "avatar_face_m_neutral_1");
 
     ASSERT_TRUE(Press(std::string(kPicker) + "/Holder/ConfirmButton"));
     EXPECT_EQ(PlayerPrefs::GetInt(Keys::SelectedCharacterID), 2);
@@ -156,6 +158,7 @@ TEST_F(TutorialScreens, ThePickerWrapsAroundAndItsConfirmStoresTheChoiceAndMoves
     EXPECT_EQ(TextAt(std::string(kSpeaker) + "/Bubble/Text").rfind("Greetings, friend!", 0), 0u);
     EXPECT_EQ(SpriteAt(std::string(kSpeaker) + "/Figure/Avatar/HolderFemale/Body"), "avatar_body_f_2");
     EXPECT_EQ(SpriteAt(std::string(kHomeAvatar) + "/Avatar/HolderFemale/Face"), "avatar_face_f_neutral_2");
+    EXPECT_EQ(SpriteAt(kAvatarButtonFace), "avatar_face_f_neutral_2") << "the home avatar button follows the choice";
 }
 
 TEST_F(TutorialScreens, TheSurfaceComesTwoSecondsAfterATextAndItsPressMovesOn) {
@@ -199,6 +202,10 @@ protected:
     }
     std::string Label(const std::string& button) { return TextAt(Row(button) + "/Label"); }
 };
+
+TEST_F(FinishedPlayerScreens, TheHomeAvatarButtonWearsTheStoredAvatarFromTheStart) {
+    EXPECT_EQ(SpriteAt(kAvatarButtonFace), "avatar_face_m_neutral_5");
+}
 
 TEST_F(FinishedPlayerScreens, AStoredIdOutsideTheListOpensOnTheFirstPositionAndTheStoreWaitsForAConfirm) {
     for (const int bad : {40, -3, 23}) {  // above 31, negative, a premium avatar without its flag
