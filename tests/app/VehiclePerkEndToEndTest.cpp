@@ -18,6 +18,7 @@
 #include "support/FinishedTutorial.h"
 #include "support/PngImage.h"
 #include "support/TempDir.h"
+#include "traffic/VehiclePerks.h"
 
 namespace {
 
@@ -146,19 +147,59 @@ TEST_F(VehiclePerkEndToEnd, TheArmouredTankAndTheReskill) {
     const std::string reskill = std::string("6 press ") + kHypeTab + "\n7 press " + kVehicleButton + "\n8 screenshot " +
                                 Shot("vehicle_info_popup.png") + "\n9 press " + kReskillButton + "\n10 screenshot " +
                                 Shot("vehicle_reskill_confirm.png") + "\n11 press " + kConfirmReskill + "\n13 screenshot " +
-                                Shot("vehicle_after_reskill.png") + "\n14 quit\n";
+                                Shot("vehicle_after_reskill.png") + "\n13.5 await " + kMessageIcon + "\n13.5 press " +
+                                kMessageIcon + "\n15 screenshot " + Shot("vehicle_perk_offer_after_reskill.png") +
+                                "\n15.5 quit\n";
     const GameRun after = Play(reskill);
     ASSERT_EQ(after.status, 0) << after.err;
     EXPECT_EQ(after.err.find("cannot press"), std::string::npos) << after.err;
     EXPECT_EQ(after.Summary()["vehiclePerks"], 0) << after.out;
     const auto store = Store();
     ASSERT_NE(store, nullptr);
-    for (const char* key : {"VEHICLE_PERK_POLICE_NEIGHBORHOOD_PATROLE", "VEHICLE_PERK_TANK_ARMORED_VEHICLE",
-                            "VEHICLE_PERK_ROAD_TRAIN_HEAVY_LIFTING"}) {
-        EXPECT_EQ(store->GetInt(key, -1), 0) << key;
-    }
+    for (const char* key : VehiclePerks::AllVehiclePerkIds()) EXPECT_EQ(store->GetInt(key, -1), 0) << key;
     EXPECT_EQ(store->GetInt("VEHICLE_RESKILL_COST"), 100);
     EXPECT_EQ(store->GetInt("GEMS"), gems - 50);
+    // The message bar's icon came back with the hype screen's close and opened a new offer.
+    const nlohmann::json cards = nlohmann::json::parse(store->GetString(kOffer), nullptr, false);
+    ASSERT_TRUE(cards.is_array()) << store->GetString(kOffer);
+    EXPECT_EQ(cards.size(), 3u);
+}
+
+// A player whose run earned past the first reset's goal, with the cash for the three hype
+// items, and no reset yet: the perk is earned by the reset itself.
+TEST_F(VehiclePerkEndToEnd, AResetInTheGameShowsTheVehicleUpgradeIcon) {
+    {
+        platform::SqlitePreferenceStore store(data() / "prefs.db");
+        store.SetInt("PRESTIGE_LEVEL", 0);
+        store.SetString("CASH", "1000000000000000");
+        store.SetString("CASH_TOTAL_SESSION", "800000000000000000");
+        store.Save();
+    }
+    const std::string hype = "Canvas/TabLayer/HypeScreen";
+    std::ostringstream script;
+    script << "6 press " << kHypeTab << "\n";
+    for (int item = 1; item <= 3; ++item) {
+        script << 6 + 0.5 * item << " press " << hype << "/Item" << item << "/buttonHolder/prestigeBuyButton\n";
+    }
+    // The third purchase's count-up covers the reset row for a while on a slow window.
+    script << "17 press " << hype << "/ResetItem/resetButton\n"
+           << "18 press Canvas/PopupLayer/ResetInfoPopup/holder/continueButton\n"
+           << "19 press Canvas/PopupLayer/ResetProgress2Popup/holder/resetButton\n"
+           << "20 await " << kMessageIcon << "\n"
+           << "20 press " << kMessageIcon << "\n"
+           << "21.5 screenshot " << Shot("vehicle_perk_offer_after_reset.png") << "\n"
+           << "22 quit\n";
+    const GameRun run = Play(script.str());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("cannot press"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("await"), std::string::npos) << run.err;
+    const auto store = Store();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("PRESTIGE_LEVEL"), 1);
+    const nlohmann::json cards = nlohmann::json::parse(store->GetString(kOffer), nullptr, false);
+    ASSERT_TRUE(cards.is_array()) << store->GetString(kOffer);
+    EXPECT_EQ(cards.size(), 3u);
+    EXPECT_TRUE(testing_support::PngImage(Shot("vehicle_perk_offer_after_reset.png")).Ok());
 }
 
 }  // namespace
