@@ -45,6 +45,7 @@
 #include "support/PngImage.h"
 #include "support/ScopedPreferenceStore.h"
 #include "rewards/AchievementManager.h"
+#include "rewards/QuestManager.h"
 #include "ui/AddonsTutorial.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
@@ -138,6 +139,16 @@ std::vector<engine::Rect> CashGainLines(const engine::Engine& world) {
         if (box) lines.push_back(*box);
     }
     return lines;
+}
+
+// A tap quest of TAPS taps, just made, paying gems.
+void NewTapQuest(ShotWorld& w, int taps) {
+    QuestManager& quests = *w.core().questMan;
+    const double now = w.core().GetTimesTapped();
+    quests.CreateCurrQuest(now, now + taps, "TAP", false);
+    quests.questDone = false;
+    quests.nextRewardType = 97;
+    quests.CreateCurrReward(0);
 }
 
 bool AtCash(ShotWorld& w, double cash) {
@@ -307,6 +318,33 @@ const std::vector<Shot>& Shots() {
              // Fully grown, over the top bar and clear of the home's buttons.
              AchievementManager::instance->SetAchievementProgress("GEN_0", 10, false);
              w.Settle(0.6);
+             return true;
+         }},
+        {"quest_popup_new",
+         [](ShotWorld& w) {
+             NewTapQuest(w, 100);
+             return w.Play("0 press Canvas/HomeLayer/Home/QuestProgress/Holder\n");
+         }},
+        {"quest_strip_complete",
+         [](ShotWorld& w) {
+             NewTapQuest(w, 3);
+             w.core().AddTaps(3);
+             w.Settle();
+             return true;
+         }},
+        {"quest_popup_done",
+         [](ShotWorld& w) {
+             NewTapQuest(w, 3);
+             w.core().AddTaps(3);
+             return w.Play("0.5 press Canvas/HomeLayer/Home/QuestProgress/Holder\n");
+         }},
+        {"achievements_open_claim",
+         [](ShotWorld& w) {
+             // Level 1 of the tap achievement reached and unclaimed: the tab opens on it.
+             AchievementManager::instance->SetAchievementProgress("GEN_0", 10, false);
+             w.Settle(4.0);  // the banner's hold
+             w.hub().ShowAchievements();
+             w.Settle();
              return true;
          }},
         {"update_popup",
