@@ -255,6 +255,20 @@ TEST_F(VehicleScreens, TheOfferKeepsItsCardsUntilAPickAndThePickSendsThatVehicle
     EXPECT_EQ(tank->RequiredTaps, 10);
 }
 
+TEST_F(VehicleScreens, TheFirstPickedPerkReadsOneOfFourOnItsVehiclesCard) {
+    PlayerPrefs::SetString(PlayerPrefKeys::VEHICLE_PRE_APPCLOSE_CHOSEN,
+                           R"([{"VehicleID":1,"Perk":3},{"VehicleID":3,"Perk":0},{"VehicleID":4,"Perk":1}])");
+    overlay().Show();
+    ASSERT_EQ(TextAt(kCards + std::string("1/UpgradeName")), "ARMORED VEHICLE");
+    card(1).OnSelectPressed();
+    overlay().OnContinuePressed();
+    popup().Show();
+    const std::string tank = std::string(kPopup) + "/holder/ScrollView/Content/PanelTank";
+    EXPECT_EQ(TextAt(tank + "/Headline"), "UPGRADES <color=white>1/4</color>");
+    EXPECT_EQ(TextAt(tank + "/Perk3/Info"), "Tanks have double the health but also double the loot");
+    EXPECT_EQ(TextAt(std::string(kPolice) + "/Headline"), "UPGRADES <color=white>0/4</color>");
+}
+
 TEST_F(VehicleScreens, OneMissingPerkShowsOneCardAndNoneLeftShowsNone) {
     for (const char* key : VehiclePerks::AllVehiclePerkIds()) PlayerPrefs::SetInt(key, 1);
     PlayerPrefs::SetInt(PlayerPrefKeys::VEHICLE_PERK_POLICE_CRYPTO_HEIST, 0);
