@@ -75,8 +75,8 @@ void BoostManager::ActivateBoost(BoostType boostType, const std::vector<double>&
     switch (boostType) {
     case BoostType::InstantCash:
         Run<BoostInstantCash>(currentInstaCashBoost, values, level, true, activateFromPurchase);
-        // Still to be completed: the Crypto tab refreshes its tap-upgrade view.
         if (core != nullptr) {
+            core->RefreshCryptoTab();
             if (core->genMan) {
                 core->genMan->CheckNotification();
             }
@@ -177,8 +177,8 @@ void BoostManager::Update() {
     }
 }
 
-// Still to be completed: the production banner counts the boost down and stores what is left;
-// until the banners exist (no uiHandler) the manager does it the same way, so a boost ends.
+// The production banner counts the boost down and stores what is left; a game without the
+// banners (no uiHandler: the headless economy) does it here the same way, so a boost still ends.
 void BoostManager::CountDownProduction(float deltaTime) {
     if (!currentProdBoost) {
         return;

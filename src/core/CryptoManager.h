@@ -6,7 +6,8 @@
 
 // The coin being mined: every fifth tap level unlocks the next of 34 named coins, each worth
 // more cash per coin; after the 34th the names start again with a version suffix.
-// Still to be completed: the coin sprites (GetCurrentCryptoImage and its siblings) with the screens.
+// The coin pictures are picked by the screen hub from its scene tables (GameUIManager::CoinSprite):
+// the rules here hold no pictures.
 class CryptoManager {
 public:
     static constexpr int CoinsPerVersion = 34;

@@ -131,7 +131,8 @@ void GameCore::Awake() {
 
     genMan = std::make_unique<GeneratorManager>(this);
     shopItemManager = std::make_unique<ShopItemManager>();
-    // Still to be completed: AchievementsUI::InitGeneratorIcons, once the achievements screen exists.
+    // The achievements list sets its miner icons itself (AchievementsUI::InitGeneratorIcons) when
+    // it builds its tiles, the first time it is shown or asked; at this point it has none yet.
     if (!characterHandler) characterHandler = gameObject().GetComponent<ICharacterReactions>();
 
     if (reloadScene) {
@@ -246,8 +247,8 @@ void GameCore::StartGame() {
     reloadScene = false;
     if (IGameScreens* screens = Screens()) {
         screens->UpdateHypeButton();
+        screens->RefreshCharacterLooks();
     }
-    // Still to be completed: the small character's looks refresh here.
 
     if (attached_) {
         StartCoroutine(ForcedUpdateCheckStep());
@@ -665,7 +666,7 @@ void GameCore::UpdateLeaderboard() {
         if (self.expired() || PlayFabHandler::instance == nullptr) {
             return;
         }
-        // Still to be completed: the leaderboard screen shows the rows around the player.
+        // Its answer moves the top bar's placement badge (through the backend's game link).
         PlayFabHandler::instance->GetLeaderboardAroundPlayer(
             PlayFabHandler::LifetimeEarningMain, [](const PlayFabHandler::Board&) {},
             [](const platform::BackendError&) {});

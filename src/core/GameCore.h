@@ -237,6 +237,8 @@ public:
     // key says nothing.
     void ReactToReward(const std::string& giftKey);
     void RemoveVehicleFromStreet();
+    // The Crypto tab's tap-upgrade view follows the cash (an instant-cash boost pays outside a tap).
+    void RefreshCryptoTab() const;
     void RefreshAchievementProgress(bool refreshUI, const std::string& achId, bool isInitialization);
     // The unlock banner on the home screen; the screens find the icon by the achievement's id.
     void ShowAchievementInfoText(const std::string& title, int level, int maxLevel, const std::string& achievementId);
@@ -269,7 +271,6 @@ private:
     IFirstRunTutorial* Tutorial() const;
     bool TutorialCompleted() const;
     void ShowCashOnTopBar() const;
-    void RefreshCryptoTab() const;
     void ScrollMinersToLastOwned() const;
     void RunProductionSlice(float deltaTime);
     void RunAutoTapperSlice(float deltaTime);

@@ -686,7 +686,7 @@ void GameCore::SetNavButtonsEnabled(bool enabled) {
     if (screens == nullptr) {
         return;
     }
-    // Still to be completed: the home screen and the screen locks follow the navigation.
+    // The hub moves the navigation and the home screen together; a hidden bar's buttons stop reacting.
     if (enabled) {
         screens->Show();
     } else {

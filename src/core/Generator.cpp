@@ -363,7 +363,8 @@ void Generator::RemoveMultiplier(double factor) {
 
 double Generator::GetTotalMultiplier() const { return MilestoneProduct(); }
 
-// Still to be completed: the balancing bot fills potentialMultipliers with its estimate.
+// The balancing bot makes its own estimate (AutoPlayAI::EstimatedMultiplierAfterPurchase); this
+// folds whatever factors a caller has put into potentialMultipliers.
 int Generator::GetPotentialTotalMultiplier() const {
     double total = 1.0;
     for (const auto& [factor, count] : potentialMultipliers) {

@@ -72,6 +72,8 @@ public:
     // The player level bar: its progress after a payment, its celebration on a new level.
     virtual void RefreshPlayerLevelBar() {}
     virtual void LevelUp() {}
+    // The home avatar wears the stored character (a start, a cloud copy taken over).
+    virtual void RefreshCharacterLooks() {}
     // The save-conflict chooser with each copy's level, resets, gems and date; false when there
     // is none to show (the caller must then decide, or the conflict would stay open for good).
     virtual bool ShowSyncConflictPopup(const std::string& /*localLevel*/, const std::string& /*localResets*/,

@@ -14,6 +14,7 @@
 #include "rewards/AchievementManager.h"
 #include "shop/GlobalStoreHelper.h"
 #include "shop/PurchaseCompletePopup.h"
+#include "ui/GameUIManager.h"
 #include "ui/TutorialManager.h"
 
 namespace {
@@ -63,8 +64,9 @@ BackendGameLink BackendGameLink::Defaults() {
     };
     // Each add-on leaves its miner first, so the all-miners share is back at 0 for the new state.
     link.removeAllAddons = [] { AddonsHolder::RemoveAllAddons(); };
-    // Still to be completed: GameUIManager::UpdateLeaderboardPlacement.
-    link.updateLeaderboardPlacement = [] {};
+    link.updateLeaderboardPlacement = [] {
+        if (GameUIManager* hub = GameUIManager::Of(GameCore::instance.Get())) hub->UpdateLeaderboardPlacement();
+    };
     link.achievements = [] {
         // Before the game has started the store holds the latest values; an empty list here
         // would wipe the cloud's achievements.
@@ -84,7 +86,6 @@ BackendGameLink BackendGameLink::Defaults() {
         }
         return records;
     };
-    // Still to be completed: CrashlyticsLogCreator::SetUserId.
     link.setCrashReporterUserId = [] { CrashlyticsLogCreator::SetUserId(); };
     // A product is only taken off the backend when it can be paid and saved now; otherwise it
     // stays there for a later check.

@@ -151,7 +151,7 @@ void PlayFabHandler::EnsureSplash() {
     if (!splash.expired()) {
         return;
     }
-    // Until the screens exist the cover is a plain full-screen object with a spinner child.
+    // Until the scene hands over its own cover (UseSplash), a plain object with a spinner child.
     engine::GameObject& cover = engine::GameObject::Create("LoginSplash", &gameObject());
     engine::GameObject& spinner = engine::GameObject::Create("Spinner", &cover);
     splash = cover.Handle();

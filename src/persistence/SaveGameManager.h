@@ -9,8 +9,7 @@
 #include "engine/EngineStatic.h"
 #include "platform/DateTime.h"
 
-// What the store keeps of one achievement. Still to be completed: once the achievement records
-// carry their last unrewarded level, the game core builds these from them.
+// What the store keeps of one achievement; the achievement manager builds these from its records.
 struct SavedAchievement {
     double progress = 0.0;
     int lastUnrewardedLevel = -1;  // the first star level whose reward is not yet paid; -1 when all are

@@ -3,6 +3,7 @@
 #include "core/GameCore.h"
 #include "core/PlayerData.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
 #include "rewards/RandomGiftManager.h"
@@ -15,6 +16,7 @@
 #include "ui/AddonsUnboxOverlay.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
+#include "ui/ReceiveEventUI.h"
 #include "ui/ReceiveOfflineCoinsUI.h"
 #include "util/AudioIDs.h"
 #include "util/PopupAnimations.h"
@@ -47,6 +49,8 @@ void NotEnoughGemsPopup::Show(bool inShop, bool eventOpen, bool offlineCashOpen)
     isAlreadyInShop = inShop;
     eventIsOpen = eventOpen;
     recieveOfflineCashIsOpen = offlineCashOpen;
+    // It answers a press in another popup (the prize wheel's gem doubling): in front of that one.
+    if (ui_refs::IsAttached(*this)) gameObject().transform().SetAsLastSibling();
     StandardPopup::Show();
 }
 
@@ -56,9 +60,8 @@ void NotEnoughGemsPopup::OnOpenShop() {
     GameUIManager* hub = GameUIManager::Of(GameCore::instance);
     if (ShopUi* shop = ShopUi::instance.Get()) shop->ShowScrolled(ShopScrollPosition::Gems);
     if (hub == nullptr) return;
-    // Still to be completed: the prize wheel's close (ReceiveEventUI::OnHideButtonPressed) when
-    // eventIsOpen; its window object stands in for it.
-    if (eventIsOpen) ui_refs::SetActive(hub->eventPopupUI, false);
+    ReceiveEventUI* wheel = hub->eventPopupUI != nullptr ? hub->eventPopupUI->GetComponent<ReceiveEventUI>() : nullptr;
+    if (eventIsOpen && wheel != nullptr) wheel->OnHideButtonPressed();
     if (recieveOfflineCashIsOpen && hub->offlineCoinUI != nullptr) hub->offlineCoinUI->OnHideButtonPressed();
     if (hub->genUI != nullptr && hub->genUI->gameObject().ActiveInHierarchy()) hub->genUI->Hide(false, false);
     if (AddonsUnboxOverlay* overlay = AddonsUnboxOverlay::Of(*hub)) overlay->Hide();

@@ -23,7 +23,7 @@ public:
     engine::Ref<engine::GameObject> timer_on;
     engine::Ref<engine::GameObject> timer_off;
     engine::Ref<engine::GameObject> timer_bar;
-    // Still to be completed: the ad-boost popup of the shop's ad rewards.
+    // The shop's AdBoostPopup; its own Show replaces the base's.
     engine::Ref<StandardPopup> adBoostPopup;
     engine::Ref<engine::ui::Image> coinImage;
     engine::Ref<engine::GameObject> tutorialArrow;

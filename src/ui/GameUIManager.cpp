@@ -2,6 +2,7 @@
 
 #include "ui/AddonsUnboxOverlay.h"
 #include "ui/AchievementsUI.h"
+#include "ui/Character.h"
 
 #include <algorithm>
 
@@ -61,6 +62,10 @@ GameUIManager* GameUIManager::Of(const GameCore* core) {
 }
 
 PrestigeUI* GameUIManager::Prestige() const { return ComponentOn<PrestigeUI>(presUI); }
+
+void GameUIManager::RefreshCharacterLooks() {
+    if (Character* avatar = ComponentOn<Character>(miniCharacter)) avatar->UpdateLooks();
+}
 FameUI* GameUIManager::Fame() const { return ComponentOn<FameUI>(fameUI); }
 PlayerLevelUI* GameUIManager::PlayerLevel() const { return ComponentOn<PlayerLevelUI>(playerLevelUI); }
 ResetInfoPopup* GameUIManager::ResetInfo() const { return ComponentOn<ResetInfoPopup>(resetInfoPopup); }
@@ -91,8 +96,7 @@ void GameUIManager::InitUI(PlayerData* playerData) {
         topUI->SetCoinValue(coinValue);
     }
     SetTapLevel(playerData->tapLevel, true, false);
-    // Still to be completed: the home avatar's looks and hiding the limited-offer countdown, once
-    // the avatar and the offers exist.
+    RefreshCharacterLooks();
     ui_refs::SetActive(limitedOfferTimer, false);
     if (genUI != nullptr) genUI->Init();
     // The bar is set up once; a hype reset fills the screens again but keeps its icons.

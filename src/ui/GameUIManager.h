@@ -50,8 +50,8 @@ public:
     // when the core's screens are not a hub.
     static GameUIManager* Of(const GameCore* core);
 
-    // Window fields, set in the scene. Still to be completed: the windows of later features are
-    // plain scene objects here until their screens exist (and stay empty until then).
+    // Window fields, set in the scene. Windows the hub only switches on and off, or whose screen
+    // component it looks up when it needs one, are held as their objects.
     TopUIManager* topUI = nullptr;
     TapUpgradeUIManager* tapUI = nullptr;
     GeneratorsPopUpUIManager* genUI = nullptr;
@@ -167,6 +167,7 @@ public:
     void ShowPrestigeValues(bool updateLevelUI) override;
     void CloseAllHypeLocks() override;
     void RefreshPlayerLevelBar() override;
+    void RefreshCharacterLooks() override;
     // The player level bar follows a payment of cash.
     void AddCash(double cash);
     void RefreshAchievementProgress(bool refreshUI, const std::string& achId, bool isInitialization) override;
@@ -186,8 +187,8 @@ protected:
 private:
     bool AnyListedWindowActive() const;
     engine::Coroutine FreeGemsReachedStep();
-    // A tab whose screen the scene lacks (the Shop tab until it exists, a scene without the
-    // Hype or Fame screens): its window object is switched off and the tab reports itself closed.
+    // A tab whose screen the scene lacks (a test scene without the Shop, Hype or Fame screens):
+    // its window object is switched off and the tab reports itself closed.
     static void HideTabStandIn(engine::GameObject* window, TabType type);
 
     // IsPopupOpen's last answer and the engine's hierarchy version it was found at.

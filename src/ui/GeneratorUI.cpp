@@ -528,8 +528,8 @@ void GeneratorUI::BuyGemButtonPressed() {
         genManager->BuyGemButtonPressed(genId);
     }
     CheckUpgradeOfflineButton();
-    // Still to be completed: the tutorial advances a step when its offline arrow was showing
-    // (TutorialManager::NextTutorialStep).
+    // The tutorial's offline step has already moved on through the Miners tab's report
+    // (TutorialManager::OfflineLevelPurchased); advancing here as well would skip a step.
     SetActive(tutorialArrowOfflineLevel, false);
 }
 

@@ -51,8 +51,6 @@ engine::StaticEventOf<GeneratorUITabSwitchEvent> GeneratorsPopUpUIManager::OnTab
 namespace {
 
 constexpr int kLastMiner = GeneratorManager::GeneratorCount - 1;
-// Still to be completed: AchievementKeys::OFFLINE_LEVEL and OFFLINE_PERCENTAGE once the table
-// lists them.
 constexpr const char* kOfflineLevelAchievement = AchievementKeys::OFFLINE_LEVEL;
 constexpr const char* kOfflinePercentageAchievement = AchievementKeys::OFFLINE_PERCENTAGE;
 

@@ -20,7 +20,6 @@ class Button;
 class HomeUIManager : public engine::ComponentOf<HomeUIManager> {
 public:
     // Scene references.
-    // Still to be completed: the achievement banner is a scene object until its screen exists.
     engine::Ref<QuestProgressUI> questProgressUI;
     engine::Ref<ReceiveOfflineCoinsUI> offlineCoinUI;
     engine::Ref<engine::GameObject> popupFader_half;
@@ -28,7 +27,7 @@ public:
     engine::Ref<MessageManager> messageManager;
     engine::Ref<engine::GameObject> topHolder;
     engine::Ref<TapArea> tapArea;
-    engine::Ref<engine::GameObject> achievementInfo;
+    engine::Ref<engine::GameObject> achievementInfo;  // holds the AchievementInfo banner
     engine::Ref<engine::GameObject> optionsButton;
     engine::Ref<engine::GameObject> optionsButtonInactive;
     engine::Ref<engine::GameObject> buyGemsButton;

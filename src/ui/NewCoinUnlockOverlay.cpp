@@ -15,7 +15,6 @@
 #include "util/UiRefs.h"
 
 namespace {
-// Still to be completed: AchievementKeys::LIMITED_GAMEPLAY_TAP once the table lists it.
 constexpr const char* kLimitedGameplayTap = AchievementKeys::LIMITED_GAMEPLAY_TAP;
 }  // namespace
 

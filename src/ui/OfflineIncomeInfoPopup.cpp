@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/audio/Audio.h"
 #include "shop/GlobalStoreHelper.h"
+#include "shop/PurchaseCompletePopup.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 #include "util/AudioIDs.h"
 #include "util/UiRefs.h"
@@ -47,8 +48,8 @@ engine::Coroutine OfflineIncomeInfoPopup::ConfirmationStep() {
     for (int frame = 0; frame < 4; ++frame) {
         co_await engine::WaitForFrame();
     }
-    // Still to be completed: the shop's purchase-complete popup, filled with the shop row
-    // (PurchaseCompletePopup::SetItem, then Show).
+    // The same confirmation the Miners tab's make-permanent button shows for this product.
+    PurchaseCompletePopup::ShowFor(GlobalStoreHelper::PermaOfflineLevels);
     ui_refs::SetActive(buyButton, false);
     if (generatorsPopUpUIManager != nullptr && ui_refs::IsAttached(*generatorsPopUpUIManager) &&
         generatorsPopUpUIManager->gameObject().ActiveSelf()) {

@@ -5,6 +5,7 @@
 #include "core/GameCore.h"
 #include "core/PlayerData.h"
 #include "core/PrestigeManager.h"
+#include "core/PlayerPrefKeys.h"
 #include "core/PrestigeScreenValues.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -13,12 +14,14 @@
 #include "engine/ui/Text.h"
 #include "platform/TextFormat.h"
 #include "shop/LimitedOfferManager.h"
+#include "platform/PlayerPrefs.h"
 #include "traffic/VehiclePerks.h"
 #include "ui/VehicleScreens.h"
 #include "ui/GameUIManager.h"
 #include "ui/HomeUIManager.h"
 #include "ui/PrestigeItemUI.h"
 #include "ui/TabUIState.h"
+#include "ui/TutorialManager.h"
 #include "util/AudioIDs.h"
 #include "util/UiRefs.h"
 #include "util/VyTween.h"
@@ -93,12 +96,17 @@ void PrestigeUI::Show() {
         if (locks[k] == nullptr) continue;
         itemsOwned[k] == 1 ? locks[k]->OpenLock(true) : locks[k]->CloseLock();
     }
-    // Still to be completed: the hype tutorial's step on this screen and the second reset tip,
-    // once the tutorial's tips exist.
+    TutorialManager* tutorial = TutorialManager::Of(Core());
+    if (tutorial != nullptr && tutorial->Script().IsHypeTutorialRunning()) tutorial->Script().ShowOpenHypeTutorial();
     if (LimitedOfferManager* offers = LimitedOfferManager::Instance()) offers->OffersAfterHypeTabOpened();
     if (debugText != nullptr) ui_refs::SetActive(&debugText->gameObject(), false);
 
     const int level = PrestigeLevel();
+    // The nudge to sell comes once, on a first run, when the reset is already payable.
+    if (tutorial != nullptr && GoalReached() && AllItemsOwned() && level == 0 &&
+        platform::PlayerPrefs::GetInt(PlayerPrefKeys::HasSeenHypeResetTutorial2) == 0) {
+        tutorial->Script().ShowHypeResetTutorial2();
+    }
     const int perks = VehiclePerks::ActivePerksCount();
     ui_refs::SetActive(premiumBoxReward, level >= kPremiumBoxFromLevel);
     ui_refs::SetActive(vehicleUpgradeReward, level < kPremiumBoxFromLevel);
@@ -227,8 +235,19 @@ void PrestigeUI::BuyPrestigeItem(int id) {
         row->SetBuyButtonInteractable(false);
         row->SetModuleState(true);
     }
-    // Still to be completed: the first reset tip 4 s after the third item (behind the touch
-    // blocker), once the tutorial's tips exist.
+    if (AllItemsOwned() && platform::PlayerPrefs::GetInt(PlayerPrefKeys::HasSeenHypeResetTutorial1) == 0 &&
+        ui_refs::IsAttached(*this) && gameObject().ActiveInHierarchy()) {
+        StartCoroutine(ResetTipStep());
+    }
+}
+
+// The purchase animation plays first; the blocker keeps the player from leaving before the tip.
+engine::Coroutine PrestigeUI::ResetTipStep() {
+    ui_refs::SetActive(touchBlocker, true);
+    co_await engine::WaitForSeconds(4.0f);
+    if (TutorialManager* tutorial = TutorialManager::Of(Core())) tutorial->Script().ShowHypeResetTutorial1();
+    co_await engine::WaitForSeconds(1.0f);
+    ui_refs::SetActive(touchBlocker, false);
 }
 
 void PrestigeUI::SetBigHolderScale(float scale) {

@@ -100,4 +100,5 @@ private:
     void RefreshOwnedFlags();
     void SetBigHolderScale(float scale);
     engine::Coroutine PurchaseAnimation();
+    engine::Coroutine ResetTipStep();
 };

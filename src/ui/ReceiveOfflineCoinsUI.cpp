@@ -24,8 +24,10 @@
 #include "shop/AdPlacement.h"
 #include "shop/GlobalAdHelper.h"
 #include "shop/LimitedOfferManager.h"
+#include "shop/ShopUi.h"
 #include "ui/GameUIManager.h"
 #include "util/AudioIDs.h"
+#include "util/EngineEventExtension.h"
 #include "util/PopupAnimations.h"
 #include "util/UiRefs.h"
 
@@ -223,9 +225,13 @@ void ReceiveOfflineCoinsUI::CheckBundles() {
 
 void ReceiveOfflineCoinsUI::PromoButtonPressed() {
     engine::Audio::Play(AudioIDs::click);
-    // Still to be completed: reopen when the shop closes and open it at its Permanents section,
-    // once the shop screen exists. The coins stay stored and the message bar still offers them.
+    // The coins stay stored: the popup comes back, with fresh texts, when the player leaves the shop.
+    const engine::Ref<ReceiveOfflineCoinsUI> self = this;
+    EngineEventExtension::AddSingleCallListener(ShopUi::OnShopClosed, [self] {
+        if (ReceiveOfflineCoinsUI* popup = self) popup->OnShowButtonPressed();
+    });
     Hide();
+    if (ShopUi* shop = ShopUi::instance.Get()) shop->ShowCategory(ShopScrollPosition::Permanents);
 }
 
 void ReceiveOfflineCoinsUI::Hide() {

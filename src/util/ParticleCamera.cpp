@@ -13,7 +13,7 @@ void ParticleCamera::Awake() {
     const int height = engine::ui::Screen::Height();
     camera->SetOrthographicSize(static_cast<float>(height / 2));
     _renderTexture = {width / 2, height / 2, 16};
-    // Still to be completed: the engine has no render targets yet; once it has, the camera
-    // renders into _renderTexture once here (and after each frame while the object is active).
+    // The engine draws every camera straight to the screen (it has no render targets), so the
+    // particles are drawn in the scene itself and this camera stays off.
     gameObject().SetActive(false);
 }

@@ -21,7 +21,7 @@ protected:
 // A camera that covers the whole screen.
 class ParticleTextureCamera : public engine::ComponentOf<ParticleTextureCamera> {
 protected:
-    // Still to be completed: the engine's cameras always draw to the whole screen and have no
-    // pixel rectangle to set; once they have one, it becomes (0, 0, screen width, height) here.
+    // The engine's cameras always draw to the whole screen and have no pixel rectangle to set,
+    // so there is nothing to fit here.
     void Start() override {}
 };

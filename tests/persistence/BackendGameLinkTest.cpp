@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "norvane/FirebaseInitializer.h"
 #include "persistence/BackendGameLink.h"
+#include "persistence/PlayFabHandler.h"
 #include "persistence/SaveGameManager.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/PlayerPrefs.h"
@@ -26,6 +27,8 @@
 #include "support/EconomyWorld.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
+#include "ui/GameUIManager.h"
+#include "ui/TopUIManager.h"
 
 namespace {
 
@@ -130,6 +133,30 @@ void ChecksGrantQueue(BackendGameLink& link) {
     EXPECT_EQ(scene.popup->itemText, "120 GEMS");
 }
 
+// The board around the player moves the top bar's badge: a stale place goes, the new one shows.
+void CheckLeaderboardPlacement(BackendGameLink& link) {
+    engine::Engine world;
+    testing_support::EconomyWorld economy;
+    economy.player().level = 4;
+    auto& hub = engine::GameObject::Create("GameUI").AddComponent<GameUIManager>();
+    auto& top = engine::GameObject::Create("TopUI").AddComponent<TopUIManager>();
+    top.place1Circle = &engine::GameObject::Create("place1Circle");
+    top.place2Circle = &engine::GameObject::Create("place2Circle");
+    top.place2Number = &engine::GameObject::Create("place2Number");
+    hub.topUI = &top;
+    economy.core.gameUI = hub.WeakSelf<GameUIManager>();
+    // Held, not started: only its place is read.
+    engine::GameObject& backend = engine::GameObject::Create("PlayFabHandler");
+    backend.SetActive(false);
+    PlayFabHandler::instance = &backend.AddComponent<PlayFabHandler>();
+    PlayFabHandler::instance->lifetimeEarningLeaderboardPosition = 2;
+
+    link.updateLeaderboardPlacement();
+    EXPECT_FALSE(top.place1Circle->ActiveSelf());
+    EXPECT_TRUE(top.place2Circle->ActiveSelf());
+    EXPECT_TRUE(top.place2Number->ActiveSelf());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GameWiring, BackendGameLinkDefaultsTest,
     ::testing::Values(
@@ -147,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_TRUE(AddonsHolder::GetAllAddons().empty());
              }},
         Hook{"Achievements", "the achievement table of AchievementManager, in its order", CheckAchievements},
-        Hook{"LeaderboardPlacement", "GameUIManager::UpdateLeaderboardPlacement through the screens", {}},
+        Hook{"LeaderboardPlacement", "GameUIManager::UpdateLeaderboardPlacement through the screens",
+             CheckLeaderboardPlacement},
         Hook{"CrashReporterId", "CrashlyticsLogCreator::SetUserId",
              [](BackendGameLink& link) {
                  // Held until the app analytics are ready, then handed over with the id stored then.

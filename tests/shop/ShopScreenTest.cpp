@@ -183,6 +183,24 @@ TEST_F(ShopScreenTest, TheGemCounterAndTheNotEnoughGemsPopupLeadToTheGemPacks) {
     EXPECT_FALSE(shop().IsOpen());
 }
 
+// Short of gems for the wheel's doubling: the popup stands in front of the wheel, going on to the
+// gem packs closes the wheel through its own close, and a popup asked from elsewhere leaves an
+// open wheel alone.
+TEST_F(ShopScreenTest, TheNotEnoughGemsPopupClosesTheWheelOnlyWhenItCameFromTheWheel) {
+    for (const bool fromWheel : {true, false}) {
+        SCOPED_TRACE(fromWheel);
+        hub().CloseAllPopups();
+        hub().eventPopupUI->SetActive(true);
+        hub().ShowNotEnoughGemsPopup(false, fromWheel, false);
+        ui.Frames(2);
+        ASSERT_TRUE(ui.PressPath(kPopups + "/NotEnoughGemsPopup/holder/shopButton"));
+        ui.Frames(2);
+        EXPECT_TRUE(shop().IsOpen());
+        EXPECT_EQ(hub().eventPopupUI->ActiveSelf(), !fromWheel);
+    }
+    hub().eventPopupUI->SetActive(false);
+}
+
 TEST_F(ShopScreenTest, AGemPackIsGrantedOnSuccessOnlyAndEveryAnswerHidesTheLoader) {
     struct Case {
         Answer answer;
@@ -534,6 +552,26 @@ TEST_F(ShopScreenTest, TheWelcomeBackCloseTriesTheExpertThenTheJackpotOffer) {
         EXPECT_EQ(Started("TIMER_EXPERT_BUNDLE"), c.expert);
         EXPECT_EQ(Started("TIMER_JACKPOT_BUNDLE"), c.jackpot);
     }
+}
+
+// The welcome-back popup's remove-ads promo leads to the permanent upgrades and the popup comes
+// back, once, when the player leaves the shop: the coins are still waiting there.
+TEST_F(ShopScreenTest, TheWelcomeBackPromoOpensThePermanentsAndThePopupReturnsOnceWhenTheShopCloses) {
+    hub().CloseAllPopups();
+    ReceiveOfflineCoinsUI& welcomeBack = *hub().offlineCoinUI;
+    welcomeBack.OnShowButtonPressed();
+    welcomeBack.PromoButtonPressed();
+    ui.Frames(2);
+    EXPECT_FALSE(welcomeBack.gameObject().ActiveSelf());
+    ASSERT_TRUE(Active(kShop));
+    EXPECT_NEAR(SectionOffset("Permanents"), 0.0f, 2.0f);
+
+    shop().Hide();
+    EXPECT_TRUE(welcomeBack.gameObject().ActiveSelf());
+    welcomeBack.OnHideButtonPressed();
+    OpenShop();
+    shop().Hide();
+    EXPECT_FALSE(welcomeBack.gameObject().ActiveSelf());
 }
 
 // Opening the Hype tab tries the supercharge offer once the tab asks for it (all three items owned,

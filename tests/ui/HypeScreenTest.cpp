@@ -38,6 +38,7 @@
 #include "ui/PrestigeUI.h"
 #include "ui/ResetPopups.h"
 #include "ui/TabUIState.h"
+#include "ui/TutorialManager.h"
 #include "util/AudioIDs.h"
 
 namespace {
@@ -155,6 +156,65 @@ TEST_F(HypeScreenTest, TheThirdItemCountsTheBonusUpAndUncoversTheReset) {
     EXPECT_NEAR(Object(kHype + std::string("/Item3/lock/top")).transform().LocalPosition().y, PrestigeItemLock::openTopY, 0.5f);
 }
 
+// The speaker's text, while it is up; empty otherwise.
+std::string Spoken() {
+    GameObject* bubble = ResolvePath("Canvas/PopupLayer/TutorialCharacter/Bubble/Text");
+    if (bubble == nullptr || !bubble->ActiveInHierarchy()) return {};
+    return bubble->GetComponent<engine::ui::Text>()->GetText();
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// The first reset tip comes 4 s after the third item, behind the touch blocker, once ever; the
+// second one when a first-run player opens the screen with the reset payable.
+TEST_F(HypeScreenTest, TheResetTipsComeOnceAtTheirMoments) {
+    SetHypeState(0, {1, 1, 0}, 1e15, 8e17);
+    OpenHypeScreen();
+    EXPECT_FALSE(StartsWith(Spoken(), "You did it!")) << "not all items owned yet";
+    PressAt(ItemButton(3));
+    ASSERT_EQ((*player().pItemsOwned)[2], 1);
+    EXPECT_TRUE(hype().touchBlocker->ActiveSelf());
+    testing_support::RunSeconds(world, 3.8);
+    EXPECT_FALSE(StartsWith(Spoken(), "All aboard the hype train!"));
+    testing_support::RunSeconds(world, 0.4);
+    EXPECT_TRUE(StartsWith(Spoken(), "All aboard the hype train!")) << Spoken();
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("HasSeenHypeResetTutorial1"), 1);
+    EXPECT_TRUE(hype().touchBlocker->ActiveSelf());
+    testing_support::RunSeconds(world, 1.1);
+    EXPECT_FALSE(hype().touchBlocker->ActiveSelf());
+
+    const struct Case {
+        int level;
+        double earned;
+        bool tip;
+    } cases[] = {{1, 8e17, false}, {0, 0, false}, {0, 8e17, true}, {0, 8e17, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", earned " << c.earned);
+        hype().Hide(true);
+        if (TutorialManager* tutorial = TutorialManager::Of(&core())) tutorial->HideSpeaker();
+        testing_support::RunSeconds(world, 1.5);
+        SetHypeState(c.level, {1, 1, 1}, 1e15, c.earned);
+        OpenHypeScreen();
+        EXPECT_EQ(StartsWith(Spoken(), "You did it!"), c.tip) << Spoken();
+    }
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("HasSeenHypeResetTutorial2"), 1);
+}
+
+// The hype tip that points at the Hype button goes on inside the screen once it opens.
+TEST_F(HypeScreenTest, OpeningTheScreenDuringTheHypeTipSaysItsSecondHalf) {
+    TutorialManager& tutorial = *TutorialManager::Of(&core());
+    platform::PlayerPrefs::SetInt("HasSeenHypeTutorial", 0);
+    tutorial.Script().StartHypeTutorial();
+    testing_support::RunSeconds(world, 3.0);
+    tutorial.HideSpeaker();
+    testing_support::RunSeconds(world, 1.5);
+    ASSERT_TRUE(tutorial.Script().IsHypeTutorialRunning());
+    SetHypeState(0, {0, 0, 0}, 0, 0);
+    OpenHypeScreen();
+    EXPECT_TRUE(StartsWith(Spoken(), "Fuel the Crypto hype")) << Spoken();
+    EXPECT_FALSE(tutorial.Script().IsHypeTutorialRunning());
+}
+
 // The road from the reset button: which popup opens, and what the information popup shows.
 TEST_F(HypeScreenTest, TheResetButtonLeadsToThePopupThePlayerNeeds) {
     const struct Case {
@@ -171,6 +231,8 @@ TEST_F(HypeScreenTest, TheResetButtonLeadsToThePopupThePlayerNeeds) {
         {"later reset, permanent offline levels", 2, true, true, false, false},
     };
     Generator& miner = *core().GetGeneratorManager()->generators()[0];
+    // A player who has had the tip to sell: its speaker would stand in front of the popups.
+    platform::PlayerPrefs::SetInt("HasSeenHypeResetTutorial2", 1);
     for (const Case& c : cases) {
         SetHypeState(c.level, {1, 1, 1}, 0, 1e30);
         miner.offlineLevel = c.supercharged ? miner.superchargedValue : 0;

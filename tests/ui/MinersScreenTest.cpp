@@ -375,6 +375,9 @@ TEST_F(MinersScreenTest, TakingThePermanentLevelsWithTheTabClosedHidesTheOfferAn
     EXPECT_TRUE(MainScreensWorld::ActiveAt(kInfoPopup + "/holder/buyButton"));
     world.driver.Frames(2);
     EXPECT_FALSE(MainScreensWorld::ActiveAt(kInfoPopup + "/holder/buyButton"));
+    const std::string confirmation = "Canvas/PopupLayer/PurchaseCompletePopup";
+    EXPECT_TRUE(MainScreensWorld::ActiveAt(confirmation));
+    EXPECT_EQ(MainScreensWorld::TextAt(confirmation + "/holder/itemNameText"), "PERMANENT OFFLINE LEVELS");
     EXPECT_FALSE(world.minersScreen->IsActive());
     EXPECT_FALSE(world.Row(0).offlineOverlayVisible);  // not redrawn for the Offline sub-tab
 }

@@ -221,6 +221,15 @@ TEST_F(FinishedPlayerScreens, AStoredIdOutsideTheListOpensOnTheFirstPositionAndT
     }
 }
 
+// The screens filled again from the record (a hype reset, a cloud copy taken over) dress the home
+// avatar in the character stored now, not the one it wore since the scene started.
+TEST_F(FinishedPlayerScreens, FillingTheScreensAgainDressesTheHomeAvatarInTheStoredCharacter) {
+    ASSERT_EQ(SpriteAt(std::string(kHomeAvatar) + "/Avatar/HolderMale/Body"), "avatar_body_m_5");
+    PlayerPrefs::SetInt(Keys::SelectedCharacterID, 7);
+    GameUIManager::Of(GameCore::instance)->InitUI(GameCore::instance->GetPlayerData());
+    EXPECT_EQ(SpriteAt(std::string(kHomeAvatar) + "/Avatar/HolderMale/Body"), "avatar_body_m_7");
+}
+
 TEST_F(FinishedPlayerScreens, SettingsLabelsFollowTheSwitchesAndTheirSideEffects) {
     GlobalSettings::SetIsMusicOn(true);
     OpenSettings();
