@@ -12,6 +12,7 @@
 #include "rewards/RandomGiftManager.h"
 #include "shop/ShopUi.h"
 #include "traffic/VehiclesManager.h"
+#include "ui/CharacterSelection.h"
 #include "ui/GameUIManager.h"
 #include "ui/PrestigeUI.h"
 #include "ui/TutorialManager.h"
@@ -185,8 +186,16 @@ void VehicleInfoPanel::OnSelectCharacterSkinPressed() {
         if (auto* animator = selectCharacterButton->GetComponent<engine::ui::Animator>()) animator->SetBool("Bling", false);
     }
     PlayerPrefs::SetInt(PlayerPrefKeys::SelectedCharacterID, vehicleToSkin[vehicleId]);
-    // The avatar picker is another screen's: its window is opened as it stands.
-    if (GameUIManager* hub = Hub()) ui_refs::SetActive(hub->characterSelection, true);
+    GameUIManager* hub = Hub();
+    CharacterSelection* picker = hub != nullptr && hub->characterSelection != nullptr
+                                     ? hub->characterSelection->GetComponent<CharacterSelection>()
+                                     : nullptr;
+    if (picker == nullptr) return;
+    // The picker opens over this popup, which the scene places in front of it.
+    picker->transform().SetAsLastSibling();
+    picker->Show();
+    // The stored id changed under the picker: its confirm counts as a change of character.
+    picker->NotifyCharacterWasForceChanged();
 }
 
 void CycleVehicleSkinButton::InitSkinButtons() {

@@ -69,6 +69,10 @@ protected:
         store.SetString("CASH", "1000000000000000");
         store.SetString("CASH_TOTAL_SESSION", "800000000000000000");
         store.SetString("ADDONS_DATA", "chip_quantum:3;chip_spark:0");
+        // Past the one-off reset tips: their speaker and touch blocker would stand over the
+        // presses timed here (the hype screen's own tests cover the tips).
+        store.SetInt("HasSeenHypeResetTutorial1", 1);
+        store.SetInt("HasSeenHypeResetTutorial2", 1);
         store.Save();
     }
 

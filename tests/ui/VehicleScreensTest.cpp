@@ -13,6 +13,8 @@
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Text.h"
 #include "platform/PlayerPrefs.h"
+#include "rewards/AchievementKeys.h"
+#include "rewards/AchievementManager.h"
 #include "rewards/RandomGiftManager.h"
 #include "shop/ShopUi.h"
 #include "support/FinishedTutorial.h"
@@ -23,6 +25,7 @@
 #include "support/UiDriver.h"
 #include "traffic/VehicleKinds.h"
 #include "traffic/VehiclesManager.h"
+#include "ui/CharacterSelection.h"
 #include "ui/GameUIManager.h"
 #include "ui/PrestigeUI.h"
 #include "ui/VehicleScreens.h"
@@ -119,6 +122,26 @@ TEST_F(VehicleScreens, ACardShowsItsPerksItsLootAndWhatIsLeftToUnlockTheCharacte
         EXPECT_FALSE(Active(std::string(kPolice) + "/Loot3"));
         popup().Hide();
     }
+}
+
+// A fully upgraded vehicle's card dresses the player as its driver: the picker opens on that
+// character, and confirming it counts as a change of character although the picker never moved.
+TEST_F(VehicleScreens, TheCardsCharacterButtonOpensThePickerOnTheDriverAndItsConfirmCountsAsAChange) {
+    for (int perk = 0; perk < 4; ++perk) SetPerk(VehicleID::Police, perk);
+    PlayerPrefs::SetInt(PlayerPrefKeys::TimesCharacterChanges, 1);  // the first pick was the tutorial's
+    popup().Show();
+    ASSERT_TRUE(Active(std::string(kPolice) + "/SelectCharacter"));
+    At<VehicleInfoPanel>(kPolice).OnSelectCharacterSkinPressed();
+    ui.Frames(2);
+    EXPECT_EQ(PlayerPrefs::GetInt(PlayerPrefKeys::SelectedCharacterID), CharacterSelection::characterID_police);
+    const std::string picker = "Canvas/PopupLayer/CharacterSelection";
+    ASSERT_TRUE(Active(picker));
+    EXPECT_EQ(At<CharacterSelection>(picker).Picker().ShownId(), CharacterSelection::characterID_police);
+    ASSERT_TRUE(ui.PressPath(picker + "/Holder/ConfirmButton"));
+    EXPECT_FALSE(Active(picker)) << "the press reached the picker in front";
+    EXPECT_EQ(PlayerPrefs::GetInt(PlayerPrefKeys::SelectedCharacterID), CharacterSelection::characterID_police);
+    ASSERT_NE(AchievementManager::instance, nullptr);
+    EXPECT_EQ(AchievementManager::instance->GetAchievement(AchievementKeys::CHANGE_CHARACTER)->progress, 1);
 }
 
 TEST_F(VehicleScreens, TheSkinButtonsCycleThroughTheUnlockedLooks) {
