@@ -19,11 +19,7 @@
 #include "util/PopupAnimations.h"
 #include "util/UiRefs.h"
 
-engine::Ref<ShopUi> ShopUi::instance;
-
-ShopUi::~ShopUi() {
-    if (instance == this) instance = nullptr;
-}
+engine::EngineStatic<engine::Ref<ShopUi>> ShopUi::instance;
 
 void ShopUi::Awake() { instance = this; }
 

@@ -26,13 +26,12 @@ class Text;
 // premium characters, boosts with the daily deal, casino) with section buttons over it.
 class ShopUi : public engine::ComponentOf<ShopUi> {
 public:
-    static engine::Ref<ShopUi> instance;
+    static engine::EngineStatic<engine::Ref<ShopUi>> instance;
     inline static engine::StaticEvent<> OnShopOpened;
     inline static engine::StaticEvent<> OnShopClosed;
 
     ShopUi() = default;
     ShopUi(const ShopUi&) = default;
-    ~ShopUi() override;
 
     void Show();
     void ShowCategory(ShopScrollPosition category);

@@ -240,7 +240,7 @@ void AddonsUnboxOverlay::RefreshGemText() {
 void AddonsUnboxOverlay::PlaceGemCounter() {
     if (gemCounterObject == nullptr) return;
     engine::GameObject* under = nullptr;
-    ShopUi* shop = ShopUi::instance;
+    ShopUi* shop = ShopUi::instance.Get();
     if (shop != nullptr && shop->gameObject().ActiveInHierarchy()) {
         under = shop->gemCounterObject;
     } else if (const GameUIManager* hub = GameUIManager::Of(GameCore::instance); hub != nullptr && hub->topUI != nullptr) {
@@ -346,7 +346,7 @@ void AddonsUnboxOverlay::OnAssignPressed() {
         hub->genUI->Show();
         hub->genUI->ShowTab(GeneratorUiTabState::Addons);
     }
-    if (ShopUi* shop = ShopUi::instance; shop != nullptr && shop->IsOpen()) shop->Hide();
+    if (ShopUi* shop = ShopUi::instance.Get(); shop != nullptr && shop->IsOpen()) shop->Hide();
     // Registered after the sub-tab was shown, so only a switch the player makes counts.
     tabListener_ = GeneratorsPopUpUIManager::OnTabSwitched.AddListener(
         *this, [this](GeneratorUiTabState state) { GeneratorTabSwitched(state); });

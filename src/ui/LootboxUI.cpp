@@ -56,7 +56,7 @@ void LootboxShopUI::BuyWithGems() {
         if (hub != nullptr) hub->ShowNotEnoughGemsPopup(true, false, false);
         return;
     }
-    if (ShopUi* shop = ShopUi::instance) shop->RefreshGemAmount();
+    if (ShopUi* shop = ShopUi::instance.Get()) shop->RefreshGemAmount();
     // Shown closed: the player opens it, and the add-on cap is tested then.
     if (AddonsUnboxOverlay* overlay = Overlay(hub)) overlay->Show(Type);
     engine::Audio::Play(AudioIDs::newCoinUnlock);

@@ -160,7 +160,7 @@ void ReceiveOfferUI::OnHideButtonPressed() { OnCloseButtonPressed(); }
 
 void ReceiveOfferUI::PromoButtonPressed() {
     engine::Audio::Play(AudioIDs::click);
-    ShopUi* shop = shopRef ? shopRef.Get() : ShopUi::instance.Get();
+    ShopUi* shop = shopRef ? shopRef.Get() : ShopUi::instance.Get().Get();
     if (shop == nullptr) return;
     // The offer keeps its state while the player looks at the ad removal; closing the shop
     // brings the same exchange back.

@@ -121,6 +121,18 @@ protected:
     testing_support::UiDriver ui{world};
 };
 
+// The shop the loaded scene registered belongs to its engine: an engine started while this one
+// runs (a second game in the same process) must not reach into this game's shop.
+TEST_F(ShopScreenTest, TheShopInstanceBelongsToItsEngine) {
+    ShopUi* loaded = ShopUi::instance.Get();
+    ASSERT_NE(loaded, nullptr);
+    {
+        engine::Engine other;
+        EXPECT_EQ(ShopUi::instance.Get(), nullptr);
+    }
+    EXPECT_EQ(ShopUi::instance.Get(), loaded);
+}
+
 TEST_F(ShopScreenTest, TheFirstOpeningScrollsToGemsAndAgainOnlyWhenABundleAppeared) {
     // A player who owns what the perma bundles hold has no bundle on offer.
     OwnAllPermaBundleContents();
