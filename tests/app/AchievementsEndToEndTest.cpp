@@ -5,16 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/SqlitePreferenceStore.h"
-#include "support/FinishedTutorial.h"
+#include "support/HeadlessGame.h"
 #include "support/PngImage.h"
 #include "support/TempDir.h"
 
@@ -26,51 +22,32 @@ constexpr const char* kClaim = "Canvas/TabLayer/FameScreen/AchievementsTab/Achie
 // A first run's logos end at 5 s and start the game.
 constexpr double kGameStarted = 5.5;
 
-std::string RunCommand(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    if (pipe == nullptr) return out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-    pclose(pipe);
-    return out;
-}
-
-// Runs the game offline over dir/data with this script; the summary line it printed.
-nlohmann::json Play(const std::filesystem::path& dir, const std::string& script, const std::string& options) {
-    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
-    testing_support::FinishTutorialInDataDir(dir / "data");
-    std::ofstream(dir / "play.txt") << script;
-    const std::string out = RunCommand(binary.string() + " --offline --seed 1 --data-dir " + (dir / "data").string() +
-                                       " --script " + (dir / "play.txt").string() + " " + options + " 2>" +
-                                       (dir / "stderr.txt").string());
-    return nlohmann::json::parse(out, nullptr, false);
-}
-
 // Headless, so that the taps land on the fixed frame step however busy the machine is; then the
 // same store in the offscreen window for the picture of the list.
 TEST(AchievementsEndToEnd, TheFameButtonsListClaimsAnOpenLevelAndTheGemsRise) {
     testing_support::TempDir dir;
-    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(GF_BINARY_DIR) / "glimmerfold"));
+    testing_support::HeadlessGame game(dir.Path());
+    ASSERT_TRUE(game.Built());
     std::ostringstream script;
     for (int i = 0; i < 60; ++i) script << kGameStarted + i * 0.02 << " press " << kCoin << "\n";  // 50 a second
     script << "9.0 press " << kFameButton << "\n"
            << "10.5 press " << kClaim << "\n"
            << "12.0 quit\n";
-    const nlohmann::json summary = Play(dir.Path(), script.str(), "--headless");
+    const nlohmann::json summary = game.Run(script.str()).Summary();
     ASSERT_TRUE(summary.is_object());
     EXPECT_EQ(summary["gems"], 13) << "a fresh player's 10 gems and the 3 of a single-level achievement";
     EXPECT_EQ(summary["achievementStars"], 1);
     {
-        const auto store = platform::SqlitePreferenceStore::OpenInDataDir(dir / "data");
+        const auto store = platform::SqlitePreferenceStore::OpenInDataDir(game.Data());
         EXPECT_EQ(store->GetInt("ACHIEVEMENT_TAPS_PER_SECOND_LAST_UNREWARDED"), -1) << "the claimed level was saved";
         EXPECT_EQ(store->GetInt("ACHIEVEMENT_TAPS_PER_SECOND_HIGHEST_UNLOCKED"), 1);
         EXPECT_EQ(store->GetInt("GEMS"), 13);
     }
 
     const std::filesystem::path shot = dir / "achievements.png";
-    const nlohmann::json again = Play(dir.Path(), std::string("6.5 press ") + kFameButton + "\n8.5 quit\n",
-                                      "--screenshot " + shot.string());
+    game.SetWindow(true);
+    const nlohmann::json again =
+        game.Run(std::string("6.5 press ") + kFameButton + "\n8.5 quit\n", {"--screenshot", shot.string()}).Summary();
     ASSERT_TRUE(again.is_object());
     EXPECT_EQ(again["gems"], 13) << "nothing is paid twice";
     const testing_support::PngImage image(shot);

@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/SqlitePreferenceStore.h"
-#include "support/FinishedTutorial.h"
+#include "support/HeadlessGame.h"
 #include "support/PngImage.h"
 #include "support/TempDir.h"
 
@@ -22,8 +20,7 @@ constexpr const char* kRows = "Canvas/TabLayer/MinersScreen/ScrollView/contentHo
 class AddonSlotEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
-        testing_support::FinishTutorialInDataDir(data());
+        ASSERT_TRUE(game.Built()) << "glimmerfold is not built in " << GF_BINARY_DIR;
         auto store = platform::SqlitePreferenceStore::OpenInDataDir(data());
         store->SetInt("FIRSTSTART", 1);
         store->SetInt("PLAYER_LEVEL", 12);
@@ -35,19 +32,12 @@ protected:
         store->Save();
     }
 
-    std::filesystem::path data() const { return dir / "data"; }
+    std::filesystem::path data() const { return game.Data(); }
     // Plays the script to its end (offscreen window, or headless); the summary line.
-    nlohmann::json Play(const std::string& script, bool window, bool online = false) const {
-        std::ofstream(dir / "play.txt") << script;
-        const std::string command = std::string(window ? "SDL_VIDEODRIVER=offscreen " : "") + "'" + binary.string() + "'" +
-                                    (online ? "" : " --offline") + " --seed 1" + (window ? "" : " --headless") + " --data-dir '" +
-                                    data().string() + "' --script '" + (dir / "play.txt").string() + "' 2>/dev/null";
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string out;
-        char buffer[512];
-        while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-        if (pipe != nullptr) pclose(pipe);
-        return nlohmann::json::parse(out, nullptr, false);
+    nlohmann::json Play(const std::string& script, bool window, bool online = false) {
+        game.SetWindow(window);
+        game.SetOffline(!online);
+        return game.Run(script).Summary();
     }
     std::string Stored(const std::string& key) const {
         return platform::SqlitePreferenceStore::OpenInDataDir(data())->GetString(key);
@@ -57,8 +47,8 @@ protected:
         return std::string(kRows) + "/Row" + std::to_string(row) + "/objectHolder/GeneratorAddonUI/" + part;
     }
 
-    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
     testing_support::TempDir dir;
+    testing_support::HeadlessGame game{dir.Path()};
 };
 
 TEST_F(AddonSlotEndToEnd, SwapModeExchangesTwoMinersAddonsAndTheIncomeFollows) {

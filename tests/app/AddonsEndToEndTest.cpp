@@ -5,26 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/SqlitePreferenceStore.h"
-#include "support/FinishedTutorial.h"
+#include "support/HeadlessGame.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -33,9 +25,7 @@ constexpr const char* kHolder = "Canvas/PopupLayer/AddonsPopup/Holder";
 class AddonsEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
-        std::filesystem::create_directories(data());
-        testing_support::FinishTutorialInDataDir(data());
+        ASSERT_TRUE(game.Built()) << "glimmerfold is not built in " << GF_BINARY_DIR;
         platform::SqlitePreferenceStore store(data() / "prefs.db");
         store.SetInt("FIRSTSTART", 1);
         store.SetInt("PLAYER_LEVEL", 11);
@@ -48,31 +38,9 @@ protected:
         store.Save();
     }
 
-    std::filesystem::path data() const { return dir / "data"; }
-    std::filesystem::path Script(const std::string& name, const std::string& lines) const {
-        std::ofstream(dir / name) << lines;
-        return dir / name;
-    }
-    std::vector<std::string> Arguments(const std::filesystem::path& script, const std::string& seconds) const {
-        std::vector<std::string> args{binary.string(), "--offline", "--seed", "1", "--headless", "--data-dir", data().string(),
-                                      "--script", script.string()};
-        if (!seconds.empty()) {
-            args.push_back("--seconds");
-            args.push_back(seconds);
-        }
-        return args;
-    }
+    std::filesystem::path data() const { return game.Data(); }
     // Runs to its end and returns the summary line.
-    nlohmann::json Play(const std::filesystem::path& script) const {
-        std::string command;
-        for (const std::string& arg : Arguments(script, "")) command += "'" + arg + "' ";
-        FILE* pipe = popen((command + "2>/dev/null").c_str(), "r");
-        std::string out;
-        char buffer[512];
-        while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-        if (pipe != nullptr) pclose(pipe);
-        return nlohmann::json::parse(out, nullptr, false);
-    }
+    nlohmann::json Play(const std::string& script) { return game.Run(script).Summary(); }
     std::string Stored(const std::string& key) const {
         platform::SqlitePreferenceStore store(data() / "prefs.db");
         return store.GetString(key);
@@ -87,12 +55,12 @@ protected:
                "6.0 press Canvas/TabLayer/MinersScreen/tabButtons/AddonsTab\n";
     }
 
-    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
     testing_support::TempDir dir;
+    testing_support::HeadlessGame game{dir.Path()};
 };
 
 TEST_F(AddonsEndToEnd, ACraftedLegendaryOnMinerZeroSurvivesAKillAndRecyclesForEightHundred) {
-    const nlohmann::json before = Play(Script("idle.txt", "6.0 quit\n"));
+    const nlohmann::json before = Play("6.0 quit\n");
     ASSERT_TRUE(before.is_object());
     const double baseIncome = before["miner0Production"].get<double>();
     ASSERT_GT(baseIncome, 0.0);
@@ -101,47 +69,36 @@ TEST_F(AddonsEndToEnd, ACraftedLegendaryOnMinerZeroSurvivesAKillAndRecyclesForEi
     // Craft, wait out the machine (3.4 s), assign on the Assign tab; then the game runs on
     // until it is killed, with no quit and no save of its own after the assignment's.
     const std::string holder = kHolder;
-    const auto craft = Script("craft.txt", OpenAddonTab() +
+    const std::string craft = OpenAddonTab() +
         "6.5 press Canvas/TabLayer/MinersScreen/AddonMinersButtons/AddonsButtons/CraftButton\n"
         "7.0 press " + holder + "/ContentCrafting/Buttons/Craft3\n"
         "10.5 press " + holder + "/Tabs/AssignTab/Inactive\n"
-        "11.0 press " + holder + "/ContentAssign/ListArea/List/RowTemplate(Clone)/Assign\n");
-    std::vector<std::string> args = Arguments(craft, "100000");
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+        "11.0 press " + holder + "/ContentAssign/ListArea/List/RowTemplate(Clone)/Assign\n";
+    const pid_t pid = game.Start(craft, {"--seconds", "100000"});
+    ASSERT_GT(pid, 0);
     std::string stored;
     for (int i = 0; i < 600 && stored.find(":1") == std::string::npos; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         stored = Stored("ADDONS_DATA");
     }
     kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(testing_support::HeadlessGame::Wait(pid), 128 + SIGKILL);
     ASSERT_NE(stored.find(":1"), std::string::npos) << stored;  // "Id:1": on miner 0
     EXPECT_EQ(stored.find(';'), std::string::npos);          // one add-on
 
-    const nlohmann::json restarted = Play(Script("idle2.txt", "6.0 quit\n"));
+    const nlohmann::json restarted = Play("6.0 quit\n");
     ASSERT_TRUE(restarted.is_object());
     EXPECT_EQ(restarted["addonsOwned"], 1);
     EXPECT_EQ(StoredInt("ADDONS_COMPONENTS_COUNT"), 0);
     EXPECT_GT(restarted["miner0Production"].get<double>(), baseIncome * 1.1);
     EXPECT_EQ(Stored("ADDONS_DATA"), stored);
 
-    const auto recycle = Script("recycle.txt", OpenAddonTab() +
+    const std::string recycle = OpenAddonTab() +
         "6.5 press Canvas/TabLayer/MinersScreen/AddonMinersButtons/AddonsButtons/AddonsButton\n"
         "7.0 press " + holder + "/ContentAddOns/ListArea/List/RowTemplate(Clone)/Unassign\n"
         "7.5 press " + holder + "/ContentAddOns/ListArea/List/RowTemplate(Clone)/Recycle\n"
         "8.0 press Canvas/PopupLayer/RecyclePopup/Holder/RecycleConfirm\n"
-        "9.0 quit\n");
+        "9.0 quit\n";
     const nlohmann::json recycled = Play(recycle);
     ASSERT_TRUE(recycled.is_object());
     EXPECT_EQ(StoredInt("ADDONS_COMPONENTS_COUNT"), 800);

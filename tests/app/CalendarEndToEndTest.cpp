@@ -3,15 +3,11 @@
 // restarted store holds the collected day and its gems.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/SqlitePreferenceStore.h"
-#include "support/FinishedTutorial.h"
+#include "support/HeadlessGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -19,8 +15,8 @@ namespace {
 class CalendarEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
-        testing_support::FinishTutorialInDataDir(data());
+        ASSERT_TRUE(game.Built()) << "glimmerfold is not built in " << GF_BINARY_DIR;
+        game.SetOffline(false);
         platform::SqlitePreferenceStore store(data() / "prefs.db");
         store.SetInt("FIRSTSTART", 1);
         store.SetInt("PLAYER_LEVEL", 11);
@@ -28,24 +24,17 @@ protected:
         store.Save();
     }
 
-    std::filesystem::path data() const { return dir / "data"; }
+    std::filesystem::path data() const { return game.Data(); }
     // Runs the game (with its embedded backend, so the bar offers the calendar) over the script;
     // the exit status as a shell reports it.
-    int Play(const std::string& script) const {
-        std::ofstream(dir / "play.txt") << script;
-        const std::string command = binary.string() + " --seed 1 --headless --data-dir " + data().string() +
-                                    " --script " + (dir / "play.txt").string() + " >/dev/null 2>" +
-                                    (dir / "stderr.txt").string();
-        const int status = std::system(command.c_str());
-        return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
-    }
+    int Play(const std::string& script) { return game.Run(script).status; }
     int StoredInt(const std::string& key) const {
         platform::SqlitePreferenceStore store(data() / "prefs.db");
         return store.GetInt(key);
     }
 
-    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
     testing_support::TempDir dir;
+    testing_support::HeadlessGame game{dir.Path()};
 };
 
 TEST_F(CalendarEndToEnd, AKillInThePayoutPauseKeepsTheCollectedDay) {

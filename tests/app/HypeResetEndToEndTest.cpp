@@ -7,16 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/SqlitePreferenceStore.h"
-#include "support/FinishedTutorial.h"
+#include "support/HeadlessGame.h"
 #include "support/PngImage.h"
 #include "support/TempDir.h"
 
@@ -31,26 +28,14 @@ std::string ItemButton(int item) {
     return std::string(kHype) + "/Item" + std::to_string(item) + "/buttonHolder/prestigeBuyButton";
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-struct GameRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-    nlohmann::json Summary() const { return nlohmann::json::parse(out, nullptr, false); }
-};
+using testing_support::GameRun;
 
 class HypeResetEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
+        ASSERT_TRUE(game.Built()) << "glimmerfold is not built in " << GF_BINARY_DIR;
         std::filesystem::create_directories(shots);
-        testing_support::FinishTutorialInDataDir(data());
+        game.SetWindow(true);
     }
 
     // The third purchase's count-up runs one value a frame, so in a slow window (frames at the
@@ -76,22 +61,11 @@ protected:
         store.Save();
     }
 
-    GameRun Play(const std::string& script, const std::filesystem::path& screenshot) const {
-        std::ofstream(dir / "play.txt") << script;
-        const std::string command = "SDL_VIDEODRIVER=offscreen " + binary.string() + " --offline --seed 1 --data-dir " +
-                                    data().string() + " --script " + (dir / "play.txt").string() + " --screenshot " +
-                                    screenshot.string() + " 2>" + (dir / "stderr.txt").string();
-        FILE* pipe = popen(command.c_str(), "r");
-        GameRun run;
-        if (pipe == nullptr) return run;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.out += buffer;
-        run.status = WEXITSTATUS(pclose(pipe));
-        run.err = ReadFile(dir / "stderr.txt");
-        return run;
+    GameRun Play(const std::string& script, const std::filesystem::path& screenshot) {
+        return game.Run(script, {"--screenshot", screenshot.string()});
     }
 
-    std::filesystem::path data() const { return dir / "data"; }
+    std::filesystem::path data() const { return game.Data(); }
 
     // The three purchases, each after the last one's count-up: the first run's logos end at 5 s.
     static std::string At(double time) { return std::to_string(time) + " "; }
@@ -104,9 +78,9 @@ protected:
                "7.5 press " + ItemButton(3) + "\n";
     }
 
-    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
     const std::filesystem::path shots = std::filesystem::path(GF_BINARY_DIR) / "screenshots";
     testing_support::TempDir dir;
+    testing_support::HeadlessGame game{dir.Path()};
 };
 
 TEST_F(HypeResetEndToEnd, BuyingTheItemsAndConfirmingTheResetStartsTheNextRun) {
@@ -168,7 +142,7 @@ TEST_F(HypeResetEndToEnd, TheHypeScreenAndTheResetPopupsOnTheWayToTheReset) {
     }
     const GameRun run = Play(script, shots / "reset_confirm_end.png");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(ReadFile(data() / "log.txt").find("Scene data:"), std::string::npos);
+    EXPECT_EQ(testing_support::ReadWholeFile(data() / "log.txt").find("Scene data:"), std::string::npos);
     for (const Stop& stop : stops) {
         const testing_support::PngImage image(shots / stop.shot);
         ASSERT_TRUE(image.Ok()) << stop.shot;

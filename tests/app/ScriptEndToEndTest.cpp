@@ -15,9 +15,11 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/SqlitePreferenceStore.h"
 #include "support/FinishedTutorial.h"
+#include "support/HeadlessGame.h"
 #include "support/RawPreferenceRows.h"
 #include "support/PngImage.h"
 #include "support/TempDir.h"
@@ -29,46 +31,22 @@ constexpr const char* kMinersTab = "Canvas/NavLayer/Nav/GenButton";
 constexpr const char* kBuyFirstMiner =
     "Canvas/TabLayer/MinersScreen/ScrollView/contentHolder/Row0/objectHolder/buyButtonsHolder/buyButton";
 
-struct GameRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-    nlohmann::json Summary() const { return nlohmann::json::parse(out, nullptr, false); }
-};
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::GameRun;
+using testing_support::ReadWholeFile;
 
 class ScriptEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
-        testing_support::FinishTutorialInDataDir(data());
+        ASSERT_TRUE(game.Built()) << "glimmerfold is not built in " << GF_BINARY_DIR;
     }
 
+    enum class Shown { Headless, Window };
     // Runs the game offline over the test's data directory with this script and these options.
-    GameRun Play(const std::string& script, const std::string& options, const std::string& environment = "") const {
-        std::ofstream(dir / "play.txt") << script;
-        const std::string command = environment + " " + binary.string() + " --offline --seed 1 --data-dir " +
-                                    data().string() + " --script " + (dir / "play.txt").string() + " " + options +
-                                    " 2>" + (dir / "stderr.txt").string();
-        FILE* pipe = popen(command.c_str(), "r");
-        GameRun run;
-        if (pipe == nullptr) return run;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.out += buffer;
-        // A game killed by a signal reads as the shell reports it, whether or not a shell stood
-        // between the pipe and the game.
-        const int status = pclose(pipe);
-        run.status = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
-        run.err = ReadFile(dir / "stderr.txt");
-        return run;
+    GameRun Play(const std::string& script, const std::vector<std::string>& options = {}, Shown shown = Shown::Headless) {
+        game.SetWindow(shown == Shown::Window);
+        return game.Run(script, options);
     }
-    std::filesystem::path data() const { return dir / "data"; }
+    std::filesystem::path data() const { return game.Data(); }
 
     // A first run's logos end at 5 s and start the game; until then the loading splash covers it.
     static constexpr double kGameStarted = 5.5;
@@ -84,8 +62,8 @@ protected:
         return lines.str();
     }
 
-    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
     testing_support::TempDir dir;
+    testing_support::HeadlessGame game{dir.Path()};
 };
 
 TEST_F(ScriptEndToEnd, HeadlessScriptBuysTheFirstMinerWithCoinTaps) {
@@ -95,8 +73,7 @@ TEST_F(ScriptEndToEnd, HeadlessScriptBuysTheFirstMinerWithCoinTaps) {
                              "11.0 back\n"                          // closes the Miners screen
                              "11.5 pause\n"
                              "12.0 resume\n"
-                             "12.5 quit\n",
-                         "--headless");
+                             "12.5 quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("Error"), std::string::npos) << run.err;
     const nlohmann::json summary = run.Summary();
@@ -134,19 +111,19 @@ TEST_F(ScriptEndToEnd, BadScriptsStopTheRunAndNameTheLine) {
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(data());
-        const GameRun run = Play(c.script, "--headless --seconds 10");
+        const GameRun run = Play(c.script, {"--seconds", "10"});
         EXPECT_EQ(run.status, c.status) << c.script;
         EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
         EXPECT_EQ(std::filesystem::exists(data() / "prefs.db"), c.gameRan) << c.script;
         EXPECT_EQ(run.Summary().is_object(), c.gameRan) << run.out;
         if (c.gameRan) {
-            EXPECT_NE(ReadFile(data() / "log.txt").find(c.error), std::string::npos);
+            EXPECT_NE(ReadWholeFile(data() / "log.txt").find(c.error), std::string::npos);
         }
     }
 
     std::filesystem::remove_all(data());
     const std::string missing = (dir / "none.txt").string();
-    const std::string command = binary.string() + " --headless --offline --data-dir " + data().string() +
+    const std::string command = game.Binary().string() + " --headless --offline --data-dir " + data().string() +
                                 " --script " + missing + " 2>/dev/null";
     EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2);
     EXPECT_FALSE(std::filesystem::exists(data()));
@@ -158,7 +135,7 @@ TEST_F(ScriptEndToEnd, WindowRunOpensTheMinersTabAndKeepsAScreenshot) {
     std::filesystem::remove(shot);
     // Taps far enough apart that a slow frame never puts two fingers down at once.
     const GameRun run = Play(CoinTaps(12, 0.2) + "8.5 press " + kMinersTab + "\n10.0 quit\n",
-                         "--screenshot " + shot.string(), "SDL_VIDEODRIVER=offscreen");
+                             {"--screenshot", shot.string()}, Shown::Window);
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json summary = run.Summary();
     ASSERT_TRUE(summary.is_object()) << run.out;
@@ -202,7 +179,7 @@ TEST_F(ScriptEndToEnd, WindowRunKeepsAScreenshotOfEachScreenTheScriptPasses) {
                              "10.2 press Canvas/PopupLayer/NewCoinUnlockOverlay/holder/CloseButton\n" +
                              "11.0 screenshot " + (shots / "crypto_after.png").string() + "\n" +
                              "11.2 quit\n",
-                             "", "SDL_VIDEODRIVER=offscreen");
+                             {}, Shown::Window);
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json summary = run.Summary();
     ASSERT_TRUE(summary.is_object()) << run.out;
@@ -240,7 +217,7 @@ TEST_F(ScriptEndToEnd, AStoreWithOverflowingValuesPlaysAndIsSavedBackInRange) {
     ASSERT_TRUE(testing_support::WriteRawPreferenceRows(
         data() / "prefs.db", {{"GEMS", 0, 2147483648LL}, {"PRESTIGE_LEVEL", 0, 9223372036854775807LL}, {"PLAYER_LEVEL", 0, 1e300}}));
 
-    const GameRun run = Play(CoinTaps(30, 0.2) + "14.0 quit\n", "--headless");
+    const GameRun run = Play(CoinTaps(30, 0.2) + "14.0 quit\n");
 
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
@@ -278,7 +255,7 @@ TEST_F(ScriptEndToEnd, AStoreWithOverflowingValuesPlaysAndIsSavedBackInRange) {
         EXPECT_TRUE(version >= 1 && version <= 5) << record;
     }
     EXPECT_EQ(count, 42);
-    const std::string log = ReadFile(data() / "log.txt");
+    const std::string log = ReadWholeFile(data() / "log.txt");
     for (const char* key : {"GEMS", "TAP_LEVEL", "CASH", "GENERATOR_DATA: miner 0", "GENERATOR_DATA: miner 41"}) {
         EXPECT_NE(log.find(key), std::string::npos) << key;
     }
@@ -318,7 +295,8 @@ protected:
         for (int seed = 23; seed < 23 + 120; ++seed) {
             std::filesystem::remove_all(data());
             testing_support::FinishTutorialInDataDir(data());
-            Play("", "--headless --seconds 6 --seed " + std::to_string(seed));
+            game.SetSeed(seed);
+            Play("", {"--seconds", "6"});
             const StoredQuest quest = Stored();
             if (quest.type == "TAP" && quest.begin == "0" && quest.goal == "100" && (quest.roll < 50 || quest.roll >= 95)) {
                 return {seed, quest.roll};
@@ -335,14 +313,13 @@ TEST_F(QuestEndToEnd, TapsCompleteTheRolledQuestTheClaimPaysAndACrashKeepsTheNex
     ASSERT_GT(seed, 0) << "no seed among 120 rolls a 100-tap quest";
     std::filesystem::remove_all(data());
     testing_support::FinishTutorialInDataDir(data());
-    const std::string seedOption = " --seed " + std::to_string(seed);
+    game.SetSeed(seed);
 
     // 100 taps ($100), the first miner bought so that a cash reward is worth something, the
     // strip opens the done quest and its button pays.
     const GameRun played = Play(CoinTaps(100, 0.05) + "10.8 press " + kMinersTab + "\n" + "11.2 press " + kBuyFirstMiner +
                                     "\n" + "11.6 back\n" + "12.5 press " + kStrip + "\n" + "13.2 press " + kPopup +
-                                    "RewardButton\n" + "14.0 quit\n",
-                                "--headless" + seedOption);
+                                    "RewardButton\n" + "14.0 quit\n");
     ASSERT_EQ(played.status, 0) << played.err;
     const nlohmann::json summary = played.Summary();
     ASSERT_TRUE(summary.is_object()) << played.out;
@@ -366,7 +343,7 @@ TEST_F(QuestEndToEnd, TapsCompleteTheRolledQuestTheClaimPaysAndACrashKeepsTheNex
     std::string crash = "# ten more taps\n";
     for (int i = 0; i < 10; ++i) crash += std::to_string(kGameStarted + i * 0.05) + " press " + kCoin + "\n";
     crash += "7.0 press " + std::string(kStrip) + "\n7.6 press " + kPopup + "GotItButton\n8.0 kill\n";
-    const GameRun killed = Play(crash, "--headless --seconds 100000" + seedOption);
+    const GameRun killed = Play(crash, {"--seconds", "100000"});
     EXPECT_EQ(killed.status, 137) << "the run was killed, not ended";
     EXPECT_FALSE(killed.Summary().is_object()) << "a killed run prints no summary";
     const StoredQuest beforeRestart = Stored();
@@ -374,11 +351,11 @@ TEST_F(QuestEndToEnd, TapsCompleteTheRolledQuestTheClaimPaysAndACrashKeepsTheNex
         << beforeRestart.type << " " << beforeRestart.begin << " " << beforeRestart.goal;
     EXPECT_EQ(beforeRestart.taps, 110);
 
-    const GameRun restarted = Play("", "--headless --seconds 6" + seedOption);
+    const GameRun restarted = Play("", {"--seconds", "6"});
     ASSERT_EQ(restarted.status, 0) << restarted.err;
     const StoredQuest after = Stored();
     EXPECT_TRUE(after.SameAs(beforeRestart)) << "the same quest, roll and progress: " << after.type << " " << after.begin
                                              << " " << after.goal << " " << after.mined;
-    EXPECT_EQ(ReadFile(data() / "log.txt").find("Stored quest"), std::string::npos) << "restored, not replaced";
+    EXPECT_EQ(ReadWholeFile(data() / "log.txt").find("Stored quest"), std::string::npos) << "restored, not replaced";
     EXPECT_EQ(restarted.Summary()["questsCompleted"], 1);
 }

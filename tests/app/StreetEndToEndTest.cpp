@@ -4,16 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/SqlitePreferenceStore.h"
-#include "support/FinishedTutorial.h"
+#include "support/HeadlessGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -25,29 +21,21 @@ constexpr const char* kRoadPoint = "480 330";
 constexpr const char* kDeclineTapBoost = "170 343";
 constexpr double kMinutes = 10;
 
-struct GameRun {
+struct StreetRun {
     nlohmann::json summary;
     std::string error;
 };
 
 // The built game, headless with the script's lines, for that many game seconds.
-GameRun PlayHeadless(const testing_support::TempDir& dir, const std::string& script, int seconds) {
-    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
-    if (!std::filesystem::exists(binary)) return {{}, "no game at " + binary.string()};
-    std::ofstream(dir / "script.txt") << script;
-    testing_support::FinishTutorialInDataDir(dir / "data");
-    const std::string command = binary.string() + " --headless --offline --seed 3 --seconds " + std::to_string(seconds) +
-                                " --data-dir " + (dir / "data").string() + " --script " + (dir / "script.txt").string() +
-                                " 2>" + (dir / "err.txt").string();
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {{}, "the game did not start"};
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-    const int status = pclose(pipe);
-    if (WEXITSTATUS(status) != 0) return {{}, "the game ended with " + std::to_string(WEXITSTATUS(status))};
-    nlohmann::json summary = nlohmann::json::parse(out, nullptr, false);
-    if (!summary.is_object()) return {{}, "no summary line: " + out};
+StreetRun PlayHeadless(const testing_support::TempDir& dir, const std::string& script, int seconds) {
+    testing_support::HeadlessGame game(dir.Path());
+    if (!game.Built()) return {{}, "no game at " + game.Binary().string()};
+    game.SetSeed(3);
+    const testing_support::GameRun run = game.Run(script, {"--seconds", std::to_string(seconds)});
+    if (run.status < 0) return {{}, "the game did not start"};
+    if (run.status != 0) return {{}, "the game ended with " + std::to_string(run.status)};
+    nlohmann::json summary = run.Summary();
+    if (!summary.is_object()) return {{}, "no summary line: " + run.out};
     return {std::move(summary), {}};
 }
 
@@ -59,7 +47,7 @@ TEST(StreetEndToEnd, TappingEveryPassingVehicleForTenMinutesOpensAGiftAboutEvery
         script << t << " tap " << kRoadPoint << "\n";
         if (static_cast<int>(t * 4) % 4 == 2) script << t + 0.1 << " tap " << kDeclineTapBoost << "\n";
     }
-    const GameRun run = PlayHeadless(dir, script.str(), static_cast<int>(seconds));
+    const StreetRun run = PlayHeadless(dir, script.str(), static_cast<int>(seconds));
     ASSERT_TRUE(run.error.empty()) << run.error;
     const nlohmann::json& summary = run.summary;
 
@@ -93,7 +81,7 @@ TEST(StreetEndToEnd, TheDebugMenusFiestaSendsItsVehiclesThroughTheMarkerAndEnds)
     std::ostringstream script;
     script << "7 key F9\n8 press Canvas/Developer/DebugMenu/Holder/FiestaButton\n";
     for (double t = 8.5; t < 16; t += 0.5) script << t << " tap " << kDeclineTapBoost << "\n";
-    const GameRun run = PlayHeadless(dir, script.str(), 16);
+    const StreetRun run = PlayHeadless(dir, script.str(), 16);
     ASSERT_TRUE(run.error.empty()) << run.error;
 
     EXPECT_EQ(run.summary["giftsOpened"].get<int>(), 3);

@@ -7,9 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -18,6 +15,7 @@
 #include <vector>
 
 #include "platform/SqlitePreferenceStore.h"
+#include "support/HeadlessGame.h"
 #include "support/PngImage.h"
 #include "support/TempDir.h"
 
@@ -31,12 +29,8 @@ constexpr const char* kMiners = "Canvas/TabLayer/MinersScreen/";
 constexpr const char* kRow0 = "Canvas/TabLayer/MinersScreen/ScrollView/contentHolder/Row0/objectHolder/";
 constexpr const char* kCoin = "Canvas/HomeLayer/Home/TapArea";
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::GameRun;
+using testing_support::ReadWholeFile;
 
 std::vector<nlohmann::json> JsonLines(const fs::path& file) {
     std::vector<nlohmann::json> lines;
@@ -72,32 +66,15 @@ private:
     std::ostringstream text_;
 };
 
-struct GameRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 class TutorialEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(fs::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR; }
-
-    GameRun Play(const std::string& script) const {
-        std::ofstream(dir / "play.txt") << script;
-        const std::string command = "SDL_VIDEODRIVER=offscreen " + binary.string() + " --offline --seed 1 --data-dir " +
-                                    data().string() + " --script " + (dir / "play.txt").string() + " 2>" +
-                                    (dir / "stderr.txt").string();
-        FILE* pipe = popen(command.c_str(), "r");
-        GameRun run;
-        if (pipe == nullptr) return run;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.out += buffer;
-        const int status = pclose(pipe);
-        run.status = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
-        run.err = ReadFile(dir / "stderr.txt");
-        return run;
+    void SetUp() override {
+        ASSERT_TRUE(game.Built()) << "glimmerfold is not built in " << GF_BINARY_DIR;
+        game.SetWindow(true);
     }
-    fs::path data() const { return dir / "data"; }
+
+    GameRun Play(const std::string& script) { return game.Run(script); }
+    fs::path data() const { return game.Data(); }
     fs::path Shot(const std::string& name) const { return shots / (name + ".png"); }
 
     // Steps 1 to 8: the picker, the greeting, the tap quest, the first miner and its text, up to
@@ -120,8 +97,9 @@ protected:
             .Press(1.5, std::string(kPopups) + "TutorialScreenButton");
     }
 
-    const fs::path binary = fs::path(GF_BINARY_DIR) / "glimmerfold";
     testing_support::TempDir dir;
+    // From an empty store: the tutorial is what this plays.
+    testing_support::HeadlessGame game{dir.Path(), testing_support::HeadlessGame::Store::Fresh};
     const fs::path shots = fs::path(GF_BINARY_DIR) / "screenshots" / "tutorial";
 };
 
@@ -148,7 +126,7 @@ TEST_F(TutorialEndToEnd, AllFifteenStepsEndWithTheFirstSaveAndTheSevenEventsInOr
         .At(1.5, "screenshot " + Shot("done").string())
         .At(0.5, "quit");
     const GameRun run = Play(s.Text());
-    ASSERT_EQ(run.status, 0) << run.err << ReadFile(data() / "log.txt");
+    ASSERT_EQ(run.status, 0) << run.err << ReadWholeFile(data() / "log.txt");
 
     const auto store = platform::SqlitePreferenceStore::OpenInDataDir(data());
     ASSERT_NE(store, nullptr);

@@ -6,16 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/SqlitePreferenceStore.h"
-#include "support/FinishedTutorial.h"
+#include "support/HeadlessGame.h"
 #include "support/PngImage.h"
 #include "support/TempDir.h"
 #include "traffic/VehiclePerks.h"
@@ -32,27 +29,16 @@ constexpr const char* kConfirmReskill = "Canvas/PopupLayer/ConfirmVehicleReskill
 constexpr const char* kRoadPoint = "480 330";
 constexpr const char* kOffer = "VEHICLE_PRE_APPCLOSE_CHOSEN";
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-struct GameRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-    nlohmann::json Summary() const { return nlohmann::json::parse(out, nullptr, false); }
-};
+using testing_support::GameRun;
 
 class VehiclePerkEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
+        ASSERT_TRUE(game.Built()) << "glimmerfold is not built in " << GF_BINARY_DIR;
         std::filesystem::create_directories(shots);
+        game.SetWindow(true);
+        game.SetSeed(5);
         // A player after a first reset, with gems for a reskill and the street already known.
-        testing_support::FinishTutorialInDataDir(data());
         platform::SqlitePreferenceStore store(data() / "prefs.db");
         store.SetInt("FIRSTSTART", 1);
         store.SetInt("PLAYER_LEVEL", 6);
@@ -64,30 +50,17 @@ protected:
         store.Save();
     }
 
-    GameRun Play(const std::string& script) const {
-        std::ofstream(dir / "play.txt") << script;
-        const std::string command = "SDL_VIDEODRIVER=offscreen " + binary.string() + " --offline --seed 5 --data-dir " +
-                                    data().string() + " --script " + (dir / "play.txt").string() + " 2>" +
-                                    (dir / "stderr.txt").string();
-        FILE* pipe = popen(command.c_str(), "r");
-        GameRun run;
-        if (pipe == nullptr) return run;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.out += buffer;
-        run.status = WEXITSTATUS(pclose(pipe));
-        run.err = ReadFile(dir / "stderr.txt");
-        return run;
-    }
+    GameRun Play(const std::string& script) { return game.Run(script); }
 
     std::unique_ptr<platform::SqlitePreferenceStore> Store() const {
         return platform::SqlitePreferenceStore::OpenInDataDir(data());
     }
-    std::filesystem::path data() const { return dir / "data"; }
+    std::filesystem::path data() const { return game.Data(); }
     std::string Shot(const std::string& name) const { return (shots / name).string(); }
 
-    const std::filesystem::path binary = std::filesystem::path(GF_BINARY_DIR) / "glimmerfold";
     const std::filesystem::path shots = std::filesystem::path(GF_BINARY_DIR) / "screenshots";
     testing_support::TempDir dir;
+    testing_support::HeadlessGame game{dir.Path()};
 };
 
 TEST_F(VehiclePerkEndToEnd, TheOfferComesBackTheSameAfterARestart) {

@@ -5,13 +5,11 @@
 #include <sqlite3.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +25,7 @@
 #include "engine/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "support/FinishedTutorial.h"
+#include "support/HeadlessGame.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -34,13 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::PlayerPrefs;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadWholeFile;
 
 std::vector<std::vector<std::string>> Rows(const std::string& table) {
     std::vector<std::vector<std::string>> rows;
@@ -71,28 +64,20 @@ std::string StoredValue(const fs::path& dataDir, const std::string& key) {
     return value;
 }
 
-struct GameRun {
+struct BotRun {
     int status = -1;
     nlohmann::json summary;
 };
 
-// The built program, headless and offline, with the bot playing for `seconds` game seconds.
-GameRun PlayBot(const fs::path& dataDir, double seconds, const std::string& more = "--autoplay") {
+// The built program, headless and offline over WORK/data, with the bot playing for `seconds`
+// game seconds.
+BotRun PlayBot(const fs::path& work, double seconds, const std::vector<std::string>& more = {"--autoplay"}) {
     // The bot plays the game after the tutorial; nothing of a run is saved before it ends.
-    testing_support::FinishTutorialInDataDir(dataDir);
-    const fs::path binary = fs::path(GF_BINARY_DIR) / "glimmerfold";
-    const std::string command = binary.string() + " --headless --offline --seed 11 --seconds " + std::to_string(seconds) +
-                                " --data-dir " + dataDir.string() + " " + more + " 2>/dev/null";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::string out;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-    run.status = WEXITSTATUS(pclose(pipe));
-    // The summary is the last line.
-    const std::size_t last = out.rfind('{');
-    run.summary = nlohmann::json::parse(last == std::string::npos ? "" : out.substr(last), nullptr, false);
+    testing_support::HeadlessGame game(work);
+    game.SetSeed(11);
+    BotRun run;
+    run.summary = game.Play(seconds, "", more);
+    run.status = game.Status();
     return run;
 }
 
@@ -103,22 +88,22 @@ constexpr double kMoreThanADay = 10.0;
 
 TEST(AutoPlayEndToEnd, TwoSeededRunsWriteIdenticalTablesIntoTheDataDirectory) {
     testing_support::TempDir dir;
-    const GameRun first = PlayBot(dir / "a", kMoreThanADay);
-    const GameRun second = PlayBot(dir / "b", kMoreThanADay);
+    const BotRun first = PlayBot(dir / "a", kMoreThanADay);
+    const BotRun second = PlayBot(dir / "b", kMoreThanADay);
     ASSERT_EQ(first.status, 0);
     ASSERT_EQ(second.status, 0);
     EXPECT_GE(first.summary.value("botSimulatedSeconds", 0.0), 24 * 3600.0) << first.summary.dump();
     EXPECT_GT(first.summary.value("botPurchases", 0), 0) << first.summary.dump();
     for (const char* table : {AutoPlayAI::ProgressFile, AutoPlayAI::TapDataFile, AutoPlayAI::GenDataFile}) {
-        const std::string a = ReadFile(dir / "a" / table);
+        const std::string a = ReadWholeFile(dir / "a" / "data" / table);
         EXPECT_GT(Rows(a).size(), 2u) << table;
-        EXPECT_EQ(a, ReadFile(dir / "b" / table)) << table;
+        EXPECT_EQ(a, ReadWholeFile(dir / "b" / "data" / table)) << table;
     }
 }
 
 TEST(AutoPlayEndToEnd, SummaryHasTheBotsFiguresOnlyWhenTheBotPlayed) {
     testing_support::TempDir dir;
-    const GameRun run = PlayBot(dir / "data", 1.0, "");
+    const BotRun run = PlayBot(dir.Path(), 1.0, {});
     ASSERT_EQ(run.status, 0);
     ASSERT_TRUE(run.summary.is_object());
     EXPECT_FALSE(run.summary.contains("botPurchases")) << run.summary.dump();
@@ -130,7 +115,7 @@ TEST(AutoPlayEndToEnd, SummaryHasTheBotsFiguresOnlyWhenTheBotPlayed) {
 // and the store keeps the new hype level.
 TEST(AutoPlayEndToEnd, ReachesTheFirstResetWithinASimulatedMonth) {
     testing_support::TempDir dir;
-    const GameRun run = PlayBot(dir / "data", 60.0);
+    const BotRun run = PlayBot(dir.Path(), 60.0);
     ASSERT_EQ(run.status, 0);
     const nlohmann::json& summary = run.summary;
     ASSERT_TRUE(summary.is_object());
@@ -208,7 +193,7 @@ TEST(AutoPlayEndToEnd, RowsAgreeWithTheEconomyFormulasOverTheStoredState) {
         ASSERT_EQ(application.Run(out), 0);
     }
     ASSERT_GE(seen.size(), 10u);
-    EXPECT_EQ(ReadFile(dir / "data" / AutoPlayAI::TapDataFile), seen.back().tapRow);
+    EXPECT_EQ(ReadWholeFile(dir / "data" / AutoPlayAI::TapDataFile), seen.back().tapRow);
     for (const std::size_t at : {std::size_t{1}, seen.size() / 2, seen.size() - 1}) {
         const StoredAtRow& stored = seen[at];
         const std::vector<std::string> tap = Rows(stored.tapRow).back();

@@ -2,14 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include "support/FinishedTutorial.h"
+
+extern char** environ;
 
 namespace testing_support {
 
@@ -20,45 +26,130 @@ inline std::string ReadWholeFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-// The built game played headless (offline unless told otherwise) on a fixed seed over a data directory, with an
-// optional input script; its stderr goes to stderr.txt in the work directory.
+// One finished run of the built game: its exit status (128 + the signal for a killed run, as a
+// shell reports it), what it printed and what it wrote to stderr.
+struct GameRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+    // The summary line is the last line printed; a discarded value when there is none.
+    nlohmann::json Summary() const {
+        std::size_t end = out.find_last_not_of("\r\n");
+        if (end == std::string::npos) return nlohmann::json::value_t::discarded;
+        const std::size_t begin = out.rfind('\n', end);
+        const std::size_t from = begin == std::string::npos ? 0 : begin + 1;
+        return nlohmann::json::parse(out.substr(from, end + 1 - from), nullptr, false);
+    }
+};
+
+// The built game played headless (offline unless told otherwise) on a fixed seed over a data
+// directory, with an optional input script; its stdout and stderr go to stdout.txt and
+// stderr.txt in the work directory.
 class HeadlessGame {
 public:
-    explicit HeadlessGame(std::filesystem::path workDir)
+    // A fresh store is what a first start sees: the first-run tutorial still to play.
+    enum class Store { PastTutorial, Fresh };
+
+    explicit HeadlessGame(std::filesystem::path workDir, Store store = Store::PastTutorial)
         : work_(std::move(workDir)), binary_(std::filesystem::path(GF_BINARY_DIR) / "glimmerfold") {
         std::filesystem::create_directories(Data());
         // A player past the first-run tutorial, whose steps would hold every other control.
-        FinishTutorialInDataDir(Data());
+        if (store == Store::PastTutorial) FinishTutorialInDataDir(Data());
     }
 
     bool Built() const { return std::filesystem::exists(binary_); }
+    const std::filesystem::path& Binary() const { return binary_; }
     std::filesystem::path Data() const { return work_ / "data"; }
     std::string Stderr() const { return ReadWholeFile(work_ / "stderr.txt"); }
     int Status() const { return status_; }
     // Online runs play over the embedded backend, so the device counts as connected.
     void SetOffline(bool offline) { offline_ = offline; }
+    void SetSeed(int seed) { seed_ = seed; }
+    // In the offscreen window (software renderer) rather than headless: screenshots show the
+    // frames, and a frame takes as long as it takes to draw.
+    void SetWindow(bool window) { window_ = window; }
 
-    // Plays for SECONDS with SCRIPT; the summary line, or a discarded value when there is none.
-    nlohmann::json Play(double seconds, const std::string& script = "") {
-        std::ofstream(work_ / "play.txt") << script;
-        // A script ends the run when it runs out, so a run without input plays none.
-        const std::string scripted = script.empty() ? "" : " --script " + (work_ / "play.txt").string();
-        const std::string command = binary_.string() + (offline_ ? " --offline" : "") + " --seed 1 --headless --seconds " + std::to_string(seconds) +
-                                    " --data-dir " + Data().string() + scripted + " 2>" + (work_ / "stderr.txt").string();
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return nlohmann::json::value_t::discarded;
-        std::string out;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-        status_ = WEXITSTATUS(pclose(pipe));
-        return nlohmann::json::parse(out, nullptr, false);
+    // Plays for SECONDS with SCRIPT and the further command-line ARGUMENTS; the summary line, or
+    // a discarded value when there is none.
+    nlohmann::json Play(double seconds, const std::string& script = "", std::vector<std::string> arguments = {}) {
+        arguments.insert(arguments.begin(), {"--seconds", std::to_string(seconds)});
+        // Without input the run plays no script at all rather than an empty one.
+        return Launch(script.empty() ? nullptr : &script, arguments).Summary();
+    }
+
+    // Plays SCRIPT (until it quits, or as ARGUMENTS say) with the further command-line ARGUMENTS.
+    GameRun Run(const std::string& script, const std::vector<std::string>& arguments = {}) {
+        return Launch(&script, arguments);
+    }
+
+    // Starts a run of SCRIPT and returns at once: the game's process id, or -1. For runs that
+    // the test itself ends (a kill at a chosen moment); Wait reaps it.
+    pid_t Start(const std::string& script, const std::vector<std::string>& arguments = {}) {
+        return Spawn(Arguments(&script, arguments));
+    }
+    // The status of a started run once it ended, as a shell reports it.
+    static int Wait(pid_t pid) {
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid) return -1;
+        return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
     }
 
 private:
+    std::vector<std::string> Arguments(const std::string* script, const std::vector<std::string>& extra) const {
+        std::vector<std::string> args{binary_.string()};
+        if (offline_) args.emplace_back("--offline");
+        args.insert(args.end(), {"--seed", std::to_string(seed_)});
+        if (!window_) args.emplace_back("--headless");
+        args.insert(args.end(), {"--data-dir", Data().string()});
+        if (script != nullptr) {
+            std::ofstream(work_ / "play.txt") << *script;
+            args.insert(args.end(), {"--script", (work_ / "play.txt").string()});
+        }
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    }
+
+    pid_t Spawn(const std::vector<std::string>& args) const {
+        std::vector<char*> argv;
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        // The test's environment, with the offscreen video driver for a window run.
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            if (std::strncmp(*entry, "SDL_VIDEODRIVER=", 16) != 0) environment.emplace_back(*entry);
+        }
+        if (window_) environment.emplace_back("SDL_VIDEODRIVER=offscreen");
+        std::vector<char*> envp;
+        for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+        envp.push_back(nullptr);
+
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, (work_ / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (work_ / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = -1;
+        const int failed = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&files);
+        return failed == 0 ? pid : -1;
+    }
+
+    GameRun Launch(const std::string* script, const std::vector<std::string>& extra) {
+        GameRun run;
+        const pid_t pid = Spawn(Arguments(script, extra));
+        if (pid < 0) return run;
+        run.status = Wait(pid);
+        run.out = ReadWholeFile(work_ / "stdout.txt");
+        run.err = Stderr();
+        status_ = run.status;
+        return run;
+    }
+
     std::filesystem::path work_;
     std::filesystem::path binary_;
     int status_ = -1;
+    int seed_ = 1;
     bool offline_ = true;
+    bool window_ = false;
 };
 
 }  // namespace testing_support
