@@ -1,24 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
-#include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/PlayerPrefKeys.h"
@@ -26,6 +13,7 @@
 #include "platform/Keychain.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "support/FinishedTutorial.h"
+#include "support/HeadlessGame.h"
 #include "support/SeparateBackend.h"
 #include "support/TempDir.h"
 
@@ -34,24 +22,27 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ReadFile;
 using testing_support::SeparateBackend;
-using testing_support::Spawn;
-using testing_support::Wait;
-using testing_support::kBinaryDir;
 
 const std::string kSharedDevice = "0123456789abcdef0123456789abcdef";
 // Game seconds of a run: enough for the logos, the score upload and the first autosave with its
 // upload; and of a short run, enough for the login and the cloud read.
-const std::string kUploadingRun = "128";
-const std::string kShortRun = "8";
+constexpr double kUploadingRun = 128;
+constexpr double kShortRun = 8;
+
+// The game of one device over the backend; its files sit in the device's data directory.
+testing_support::HeadlessGame Device(const fs::path& dataDir, testing_support::HeadlessGame::Store store) {
+    testing_support::HeadlessGame game(dataDir, dataDir, store);
+    game.SetOffline(false);
+    game.SetSeed(7);
+    return game;
+}
 
 // One game process over its data directory, to its end; answers the lines it logged this run.
-std::string RunGame(const fs::path& dataDir, const std::string& backendUrl, const std::string& seconds) {
-    testing_support::FinishTutorialInDataDir(dataDir);
+std::string RunGame(const fs::path& dataDir, const std::string& backendUrl, double seconds) {
+    testing_support::HeadlessGame game = Device(dataDir, testing_support::HeadlessGame::Store::PastTutorial);
     const std::string before = ReadFile(dataDir / "log.txt");
-    const pid_t pid = Spawn({(kBinaryDir / "glimmerfold").string(), "--headless", "--seed", "7", "--backend", backendUrl,
-                             "--data-dir", dataDir.string(), "--seconds", seconds},
-                            dataDir / "run.out");
-    EXPECT_EQ(Wait(pid), 0) << ReadFile(dataDir / "run.out");
+    game.Play(seconds, "", {"--backend", backendUrl});
+    EXPECT_EQ(game.Status(), 0) << game.Stderr();
     return ReadFile(dataDir / "log.txt").substr(before.size());
 }
 
@@ -120,19 +111,13 @@ TEST(BackendEndToEndTest, AnOutdatedClientStopsAtTheUpdatePopupWhoseButtonQuits)
     ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
     service.Admin({"set-title", "RequiredVersion", "999.0"}, dir.Path());
     const fs::path data = dir / "phone";
-    testing_support::FinishTutorialInDataDir(data);
-    std::ofstream(dir / "play.txt") << "7.0 press Canvas/PopupLayer/UpdatePrompt/Holder/StoreButton\n";
-    const std::string command = "/usr/bin/env PATH= " + (kBinaryDir / "glimmerfold").string() +
-                                " --headless --seed 7 --backend " + service.Url() + " --data-dir " + data.string() +
-                                " --seconds 60 --script " + (dir / "play.txt").string() + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << output;
-    const nlohmann::json summary = nlohmann::json::parse(output, nullptr, false);
-    ASSERT_TRUE(summary.is_object()) << output;
+    testing_support::HeadlessGame game = Device(data, testing_support::HeadlessGame::Store::PastTutorial);
+    // No desktop opener on the path: the store page is logged instead of opened.
+    game.SetEnvironment("PATH", "");
+    const nlohmann::json summary =
+        game.Play(60, "7.0 press Canvas/PopupLayer/UpdatePrompt/Holder/StoreButton\n", {"--backend", service.Url()});
+    EXPECT_EQ(game.Status(), 0) << game.Stderr();
+    ASSERT_TRUE(summary.is_object()) << game.Stderr();
     EXPECT_LT(summary["gameSeconds"].get<double>(), 8.0);  // the button ended the run
     const std::string log = ReadFile(data / "log.txt");
     EXPECT_NE(log.find("Update required: 999.0"), std::string::npos) << log;
@@ -142,20 +127,11 @@ TEST(BackendEndToEndTest, AnOutdatedClientStopsAtTheUpdatePopupWhoseButtonQuits)
 
 // The game of one data directory with a script, to its end; answers its summary line.
 nlohmann::json RunScripted(const fs::path& dataDir, const std::string& backendUrl, const std::string& script,
-                           const std::string& seconds) {
-    std::ofstream(dataDir / "play.txt") << script;
-    const fs::path out = dataDir / "scripted.out";
-    fs::remove(out);
-    const pid_t pid = Spawn({(kBinaryDir / "glimmerfold").string(), "--headless", "--seed", "7", "--backend", backendUrl,
-                             "--data-dir", dataDir.string(), "--seconds", seconds, "--script", (dataDir / "play.txt").string()},
-                            out);
-    EXPECT_EQ(Wait(pid), 0) << ReadFile(out);
-    std::istringstream lines(ReadFile(out));
-    std::string line, last;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.front() == '{') last = line;
-    }
-    return nlohmann::json::parse(last, nullptr, false);
+                           double seconds) {
+    testing_support::HeadlessGame game = Device(dataDir, testing_support::HeadlessGame::Store::Untouched);
+    const nlohmann::json summary = game.Play(seconds, script, {"--backend", backendUrl});
+    EXPECT_EQ(game.Status(), 0) << game.Stderr();
+    return summary;
 }
 
 // A copy of a data directory on a second device: the same login, its own device identifier,
@@ -191,7 +167,7 @@ TEST(BackendEndToEndTest, ASaveConflictBeforeTheStartReachesTheChooserAndEitherC
 
     const std::string chooser = "Canvas/PopupLayer/SyncConflictUI/Holder/";
     const nlohmann::json local =
-        RunScripted(dir / "keeps_local", service.Url(), "6 press " + chooser + "Module1/UseLocalButton\n", "20");
+        RunScripted(dir / "keeps_local", service.Url(), "6 press " + chooser + "Module1/UseLocalButton\n", 20);
     const std::string localLog = ReadFile(dir / "keeps_local" / "log.txt");
     EXPECT_NE(localLog.find("PlayFab DataLoaded (ResolveConlictUseLocalSave)"), std::string::npos) << localLog;
     EXPECT_EQ(localLog.find("cannot press"), std::string::npos) << localLog;
@@ -200,7 +176,7 @@ TEST(BackendEndToEndTest, ASaveConflictBeforeTheStartReachesTheChooserAndEitherC
     EXPECT_EQ(StoredGems(dir / "keeps_local"), 777);
 
     const nlohmann::json cloud =
-        RunScripted(dir / "takes_cloud", service.Url(), "6 press " + chooser + "Module2/UseCloudButton\n", "20");
+        RunScripted(dir / "takes_cloud", service.Url(), "6 press " + chooser + "Module2/UseCloudButton\n", 20);
     const std::string cloudLog = ReadFile(dir / "takes_cloud" / "log.txt");
     EXPECT_EQ(cloudLog.find("cannot press"), std::string::npos) << cloudLog;
     ASSERT_TRUE(cloud.is_object());
@@ -281,7 +257,7 @@ TEST(BackendEndToEndTest, AFacebookLoginLinksTheAccountAndASecondDeviceTakesItsC
     AsFacebookPlayer(dir / "tablet", "fb-ann");
     const nlohmann::json tablet = RunScripted(
         dir / "tablet", service.Url(),
-        kConsent + FacebookLoginFromTheBoard(7), "24");
+        kConsent + FacebookLoginFromTheBoard(7), 24);
     const std::string tabletLog = ReadFile(dir / "tablet" / "log.txt");
     EXPECT_NE(tabletLog.find("PlayFab LinkedAccountAlreadyClaimed"), std::string::npos) << tabletLog;
     // A device that never synced takes the account's copy without asking.

@@ -99,7 +99,7 @@ protected:
 
     testing_support::TempDir dir;
     // From an empty store: the tutorial is what this plays.
-    testing_support::HeadlessGame game{dir.Path(), testing_support::HeadlessGame::Store::Fresh};
+    testing_support::HeadlessGame game{dir.Path(), testing_support::HeadlessGame::Store::Untouched};
     const fs::path shots = fs::path(GF_BINARY_DIR) / "screenshots" / "tutorial";
 };
 

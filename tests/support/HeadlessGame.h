@@ -7,11 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "support/FinishedTutorial.h"
 
@@ -47,19 +48,24 @@ struct GameRun {
 // stderr.txt in the work directory.
 class HeadlessGame {
 public:
-    // A fresh store is what a first start sees: the first-run tutorial still to play.
-    enum class Store { PastTutorial, Fresh };
+    // What the data directory holds before the first run: a player past the first-run tutorial
+    // (whose steps would hold every other control), or whatever the test put there (nothing is
+    // a first start, the tutorial still to play).
+    enum class Store { PastTutorial, Untouched };
 
-    explicit HeadlessGame(std::filesystem::path workDir, Store store = Store::PastTutorial)
-        : work_(std::move(workDir)), binary_(std::filesystem::path(GF_BINARY_DIR) / "glimmerfold") {
-        std::filesystem::create_directories(Data());
-        // A player past the first-run tutorial, whose steps would hold every other control.
-        if (store == Store::PastTutorial) FinishTutorialInDataDir(Data());
+    explicit HeadlessGame(const std::filesystem::path& workDir, Store store = Store::PastTutorial)
+        : HeadlessGame(workDir, workDir / "data", store) {}
+    // Over a data directory of its own (one of several devices of a test) rather than WORK/data.
+    HeadlessGame(std::filesystem::path workDir, std::filesystem::path dataDir, Store store = Store::PastTutorial)
+        : work_(std::move(workDir)), data_(std::move(dataDir)), binary_(std::filesystem::path(GF_BINARY_DIR) / "glimmerfold") {
+        std::filesystem::create_directories(work_);
+        std::filesystem::create_directories(data_);
+        if (store == Store::PastTutorial) FinishTutorialInDataDir(data_);
     }
 
     bool Built() const { return std::filesystem::exists(binary_); }
     const std::filesystem::path& Binary() const { return binary_; }
-    std::filesystem::path Data() const { return work_ / "data"; }
+    const std::filesystem::path& Data() const { return data_; }
     std::string Stderr() const { return ReadWholeFile(work_ / "stderr.txt"); }
     int Status() const { return status_; }
     // Online runs play over the embedded backend, so the device counts as connected.
@@ -68,6 +74,8 @@ public:
     // In the offscreen window (software renderer) rather than headless: screenshots show the
     // frames, and a frame takes as long as it takes to draw.
     void SetWindow(bool window) { window_ = window; }
+    // An environment variable of the game's process on top of the test's own.
+    void SetEnvironment(const std::string& name, const std::string& value) { environment_[name] = value; }
 
     // Plays for SECONDS with SCRIPT and the further command-line ARGUMENTS; the summary line, or
     // a discarded value when there is none.
@@ -113,12 +121,15 @@ private:
         std::vector<char*> argv;
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        // The test's environment, with the offscreen video driver for a window run.
+        // The test's environment with the variables set for the game; a window run draws offscreen.
+        std::map<std::string, std::string> set = environment_;
+        if (window_) set["SDL_VIDEODRIVER"] = "offscreen";
         std::vector<std::string> environment;
         for (char** entry = environ; *entry != nullptr; ++entry) {
-            if (std::strncmp(*entry, "SDL_VIDEODRIVER=", 16) != 0) environment.emplace_back(*entry);
+            const std::string_view text(*entry);
+            if (!set.contains(std::string(text.substr(0, text.find('='))))) environment.emplace_back(text);
         }
-        if (window_) environment.emplace_back("SDL_VIDEODRIVER=offscreen");
+        for (const auto& [name, value] : set) environment.push_back(name + "=" + value);
         std::vector<char*> envp;
         for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
         envp.push_back(nullptr);
@@ -145,7 +156,9 @@ private:
     }
 
     std::filesystem::path work_;
+    std::filesystem::path data_;
     std::filesystem::path binary_;
+    std::map<std::string, std::string> environment_;
     int status_ = -1;
     int seed_ = 1;
     bool offline_ = true;
