@@ -147,16 +147,8 @@ void CraftMachineFrame(benchmark::State& state, bool fromExplosion) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const AddonScreen& screen : Screens()) {
-        benchmark::RegisterBenchmark((std::string("BM_AddonScreenFrameRendered/") + screen.name).c_str(), AddonScreenFrame,
-                                     screen)
-            ->Unit(benchmark::kMillisecond);
-    }
+    bench_support::RegisterScreenCases("BM_AddonScreenFrameRendered", Screens(), AddonScreenFrame);
     benchmark::RegisterBenchmark("BM_CraftMachineFrameRendered/Charging", CraftMachineFrame, false)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_CraftMachineFrameRendered/Explosion", CraftMachineFrame, true)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::RunRegisteredBenchmarks(argc, argv);
 }

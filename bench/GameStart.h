@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/Scene1.h"
 #include "core/GameCore.h"
@@ -90,6 +91,24 @@ inline void RenderedScreenFrame(benchmark::State& state, const std::string& name
         return;
     }
     rendered.SettleShootAndTime(state, *core, name, settleFrames);
+}
+
+// Registers a screen benchmark's table: one benchmark PREFIX/NAME a case, in milliseconds, each
+// timing FRAME(state, case).
+template <typename Case, typename Frame>
+void RegisterScreenCases(const std::string& prefix, const std::vector<Case>& cases, Frame frame) {
+    for (const Case& screen : cases) {
+        benchmark::RegisterBenchmark((prefix + "/" + screen.name).c_str(), frame, screen)->Unit(benchmark::kMillisecond);
+    }
+}
+
+// The rest of a benchmark program's main once its benchmarks are registered.
+inline int RunRegisteredBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace bench_support

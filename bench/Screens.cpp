@@ -343,13 +343,6 @@ void RenderedScreenFrame(benchmark::State& state, const ScreenCase& screen) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const ScreenCase& screen : Screens()) {
-        benchmark::RegisterBenchmark((std::string("BM_ScreenFrameRendered/") + screen.name).c_str(), RenderedScreenFrame, screen)
-            ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench_support::RegisterScreenCases("BM_ScreenFrameRendered", Screens(), RenderedScreenFrame);
+    return bench_support::RunRegisteredBenchmarks(argc, argv);
 }

@@ -79,13 +79,6 @@ void UnboxScreenFrame(benchmark::State& state, const UnboxScreen& screen) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const UnboxScreen& screen : Screens()) {
-        benchmark::RegisterBenchmark((std::string("BM_UnboxScreenFrameRendered/") + screen.name).c_str(), UnboxScreenFrame, screen)
-            ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench_support::RegisterScreenCases("BM_UnboxScreenFrameRendered", Screens(), UnboxScreenFrame);
+    return bench_support::RunRegisteredBenchmarks(argc, argv);
 }
