@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr float kSpecialWeight = 2.0f;
 constexpr float kTrailerFiestaSpacing = 0.7f;
 constexpr float kFiestaIconX = -150.0f;
 constexpr int kCherryOdds = 10;
@@ -122,8 +121,6 @@ void TruckVehicle::SetPayloadActive(bool active) {
 // ---------------------------------------------------------------------------------------------
 // Tank and drone
 
-float TankVehicle::SpawnChance() { return kSpecialWeight * VehiclePerks::TankSpawnRateMultiplier(); }
-
 std::vector<VehicleSpawnInfo> TankVehicle::GetAdditionalVehiclesToSpawn() const {
     if (!VehiclePerks::IsTankTacticalDronePerkActive() || Drone == nullptr) return {};
     return {{Drone, 1, 3.0f, true}};
@@ -183,8 +180,6 @@ void DroneVehicle::Init() { RequiredTaps = VehiclePerks::IsTankArmoredVehiclePer
 // ---------------------------------------------------------------------------------------------
 // Police car
 
-float PoliceCarVehicle::SpawnChance() { return kSpecialWeight * VehiclePerks::PoliceCarSpawnRateMultiplier(); }
-
 std::vector<VehicleSpawnInfo> PoliceCarVehicle::GetAdditionalVehiclesToSpawn() const {
     std::vector<VehicleSpawnInfo> escorts;
     // Asked of the template, which keeps the cooldown of its own release for the group.
@@ -235,8 +230,6 @@ void PoliceCarVehicle::OverrideGift(std::shared_ptr<IGift>& gift) {
 // ---------------------------------------------------------------------------------------------
 // Motorbike
 
-float BikeVehicle::SpawnChance() { return kSpecialWeight * VehiclePerks::BikeSpawnRateMultiplier(); }
-
 std::vector<VehicleSpawnInfo> BikeVehicle::GetAdditionalVehiclesToSpawn() const {
     if (!VehiclePerks::IsBikeRoadBuddiesPerkActive()) return {};
     return {{engine::Ref<Vehicle>(const_cast<BikeVehicle*>(this)), -1, 0.2f, true}};
@@ -274,8 +267,6 @@ void BikeVehicle::OverrideGift(std::shared_ptr<IGift>& gift) {
 
 // ---------------------------------------------------------------------------------------------
 // Ice-cream truck
-
-float IceCreamTruckVehicle::SpawnChance() { return kSpecialWeight * VehiclePerks::IceCreamTruckSpawnRateMultiplier(); }
 
 void IceCreamTruckVehicle::HandlePerkLevel() {
     ShowSkinModel(*this, VehicleID::Icecream);
@@ -382,8 +373,6 @@ void IceCreamTruckVehicle::FiestaWasHit(engine::GameObject& /*vehiclePart*/) {
 
 // ---------------------------------------------------------------------------------------------
 // Road train
-
-float MegaTruckVehicle::SpawnChance() { return kSpecialWeight * VehiclePerks::RoadTrainSpawnRateMultiplier(); }
 
 void MegaTruckVehicle::HandlePerkLevel() { ShowSkinModel(*this, VehicleID::Roadtrain); }
 

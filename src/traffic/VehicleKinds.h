@@ -9,6 +9,19 @@
 // The street's vehicle kinds. Each fixes its spawn weight, how many taps it takes and how they
 // count, the escorts it brings, how its perks change its gift, and its sounds.
 
+// A special kind (tank, police car, bike, ice-cream truck, road train): a kind of its own for the
+// car-drop add-on, drawn by the street with a fixed share of the spawn weights that its
+// spawn-rate perk scales.
+template <VehicleID Kind, float (*PerkMultiplier)()>
+class SpecialVehicle : public Vehicle {
+public:
+    static constexpr float kWeight = 2.0f;
+
+    static float SpawnChance() { return kWeight * PerkMultiplier(); }
+    std::optional<VehicleID> VehicleKind() const override { return Kind; }
+    float GetSpawnChance() const override { return SpawnChance(); }
+};
+
 // The ordinary truck: shown loaded while it carries its gift.
 class TruckVehicle : public engine::ComponentOf<TruckVehicle, Vehicle> {
 public:
@@ -22,15 +35,13 @@ public:
     void SetPayloadActive(bool active);
 };
 
-class TankVehicle : public engine::ComponentOf<TankVehicle, Vehicle> {
+class TankVehicle
+    : public engine::ComponentOf<TankVehicle, SpecialVehicle<VehicleID::Tank, VehiclePerks::TankSpawnRateMultiplier>> {
 public:
     engine::Ref<Vehicle> Drone;
     bool isDailyDropTank = false;
 
     void HandlePerkLevel() override;
-    static float SpawnChance();
-    std::optional<VehicleID> VehicleKind() const override { return VehicleID::Tank; }
-    float GetSpawnChance() const override { return SpawnChance(); }
     std::vector<VehicleSpawnInfo> GetAdditionalVehiclesToSpawn() const override;
     void Init() override;
     void PlaySound() override;
@@ -51,14 +62,12 @@ public:
     void StopSound() override {}
 };
 
-class PoliceCarVehicle : public engine::ComponentOf<PoliceCarVehicle, Vehicle> {
+class PoliceCarVehicle
+    : public engine::ComponentOf<PoliceCarVehicle, SpecialVehicle<VehicleID::Police, VehiclePerks::PoliceCarSpawnRateMultiplier>> {
 public:
     engine::Ref<Vehicle> GetawayCar;
 
     void HandlePerkLevel() override;
-    static float SpawnChance();
-    std::optional<VehicleID> VehicleKind() const override { return VehicleID::Police; }
-    float GetSpawnChance() const override { return SpawnChance(); }
     std::vector<VehicleSpawnInfo> GetAdditionalVehiclesToSpawn() const override;
     void Init() override;
     void PlaySound() override;
@@ -77,12 +86,10 @@ public:
     void Init() override { RequiredTaps = 1; }
 };
 
-class BikeVehicle : public engine::ComponentOf<BikeVehicle, Vehicle> {
+class BikeVehicle
+    : public engine::ComponentOf<BikeVehicle, SpecialVehicle<VehicleID::Motorbike, VehiclePerks::BikeSpawnRateMultiplier>> {
 public:
     void HandlePerkLevel() override;
-    static float SpawnChance();
-    std::optional<VehicleID> VehicleKind() const override { return VehicleID::Motorbike; }
-    float GetSpawnChance() const override { return SpawnChance(); }
     std::vector<VehicleSpawnInfo> GetAdditionalVehiclesToSpawn() const override;
     void Init() override;
     void PlaySound() override;
@@ -93,7 +100,8 @@ public:
 };
 
 // Taps count only once the truck has braked back from the jump the last counted tap gave it.
-class IceCreamTruckVehicle : public engine::ComponentOf<IceCreamTruckVehicle, Vehicle> {
+class IceCreamTruckVehicle
+    : public engine::ComponentOf<IceCreamTruckVehicle, SpecialVehicle<VehicleID::Icecream, VehiclePerks::IceCreamTruckSpawnRateMultiplier>> {
 public:
     engine::Ref<engine::GameObject> IceCreamHolder;
     engine::Ref<engine::GameObject> ExtraScoop;
@@ -103,9 +111,6 @@ public:
     int _internalTapCount = 0;
     bool _removedCherry = false;
 
-    static float SpawnChance();
-    std::optional<VehicleID> VehicleKind() const override { return VehicleID::Icecream; }
-    float GetSpawnChance() const override { return SpawnChance(); }
     void Init() override;
     void PlaySound() override;
     void StopSound() override;
@@ -128,16 +133,14 @@ struct MegaTruckPart {
 };
 
 // The road train: each trailer is tapped on its own and drops its own gift.
-class MegaTruckVehicle : public engine::ComponentOf<MegaTruckVehicle, Vehicle> {
+class MegaTruckVehicle
+    : public engine::ComponentOf<MegaTruckVehicle, SpecialVehicle<VehicleID::Roadtrain, VehiclePerks::RoadTrainSpawnRateMultiplier>> {
 public:
     std::vector<MegaTruckPart> MegaTruckParts;
     int PartsTapped = 0;
     int _requiredTappedParts = 3;
 
     void HandlePerkLevel() override;
-    static float SpawnChance();
-    std::optional<VehicleID> VehicleKind() const override { return VehicleID::Roadtrain; }
-    float GetSpawnChance() const override { return SpawnChance(); }
     void Init() override;
     void PlaySound() override;
     void StopSound() override;
