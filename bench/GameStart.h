@@ -18,6 +18,7 @@
 #include "support/AudioRecorder.h"
 #include "support/FinishedTutorial.h"
 #include "support/ScopedPreferenceStore.h"
+#include "support/StartedScene.h"
 
 namespace bench_support {
 
@@ -28,13 +29,8 @@ inline constexpr float kStep = engine::HeadlessBackend::kStepSeconds;
 // over every screen measured). The started core, or nullptr when the game did not start.
 inline GameCore* StartGame(engine::Engine& world) {
     testing_support::FinishTutorial();
-    world.RegisterScene("scene1", app::BuildScene1);
-    world.LoadScene("scene1");
-    for (int i = 0; i < 6 * 60 && (GameCore::instance == nullptr || !GameCore::instance->gameStarted); ++i) {
-        world.RunFrame(kStep);
-    }
-    GameCore* core = GameCore::instance;
-    if (core == nullptr || !core->gameStarted || core->gameUI.expired()) return nullptr;
+    GameCore* core = testing_support::StartGameScene(world, [&] { world.RunFrame(kStep); });
+    if (core == nullptr || core->gameUI.expired()) return nullptr;
     return core;
 }
 

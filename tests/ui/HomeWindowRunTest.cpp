@@ -24,6 +24,7 @@
 #include "support/FinishedTutorial.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
+#include "support/StartedScene.h"
 #include "ui/TutorialManager.h"
 
 namespace {
@@ -38,9 +39,7 @@ TEST(HomeWindowRun, FiftyTapsAreStoredAndTheHomeScreenIsShot) {
     testing_support::UiDriver ui(world);
 
     testing_support::FinishTutorial();
-    world.RegisterScene("scene1", app::BuildScene1);
-    world.LoadScene("scene1");
-    for (int i = 0; i < 6 * 60 && (GameCore::instance == nullptr || !GameCore::instance->gameStarted); ++i) ui.Frames(1);
+    testing_support::StartGameScene(world, [&] { ui.Frames(1); });
     ASSERT_NE(GameCore::instance, nullptr);
     ASSERT_TRUE(GameCore::instance->gameStarted);
 

@@ -20,6 +20,7 @@
 #include "support/LogCapture.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
+#include "support/StartedScene.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
 
@@ -61,9 +62,7 @@ std::vector<Frame> Play(bool layoutEveryFrame) {
             frames.push_back(Snapshot(world));
         }
     };
-    world.RegisterScene("scene1", app::BuildScene1);
-    world.LoadScene("scene1");
-    for (int i = 0; i < 6 * 60 && (GameCore::instance == nullptr || !GameCore::instance->gameStarted); ++i) run(1);
+    testing_support::StartGameScene(world, [&] { run(1); });
     EXPECT_TRUE(GameCore::instance != nullptr && GameCore::instance->gameStarted);
     if (GameCore::instance == nullptr || !GameCore::instance->gameStarted) return frames;
 

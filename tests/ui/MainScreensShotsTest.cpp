@@ -46,6 +46,7 @@
 #include "support/ScopedPreferenceStore.h"
 #include "rewards/AchievementManager.h"
 #include "rewards/QuestManager.h"
+#include "support/StartedScene.h"
 #include "ui/AddonsTutorial.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorsPopUpUIManager.h"
@@ -70,9 +71,7 @@ public:
     ShotWorld() {
         IntroLogos::wasShown = true;  // the short logo wait of a repeat start
         testing_support::FinishTutorial();
-        world.RegisterScene("scene1", app::BuildScene1);
-        world.LoadScene("scene1");
-        for (int i = 0; i < 6 * 60 && !Started(); ++i) world.RunFrame(kStep);
+        testing_support::StartGameScene(world, [&] { world.RunFrame(kStep); });
     }
 
     bool Started() const { return GameCore::instance != nullptr && GameCore::instance->gameStarted; }

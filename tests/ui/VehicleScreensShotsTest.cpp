@@ -24,6 +24,7 @@
 #include "support/LogCapture.h"
 #include "support/PngImage.h"
 #include "support/ScopedPreferenceStore.h"
+#include "support/StartedScene.h"
 #include "traffic/VehiclesManager.h"
 #include "ui/GameUIManager.h"
 #include "ui/VehicleScreens.h"
@@ -44,11 +45,7 @@ public:
     ShotWorld() {
         IntroLogos::wasShown = true;
         testing_support::FinishTutorial();
-        world.RegisterScene("scene1", app::BuildScene1);
-        world.LoadScene("scene1");
-        for (int i = 0; i < 6 * 60 && !(GameCore::instance != nullptr && GameCore::instance->gameStarted); ++i) {
-            world.RunFrame(kStep);
-        }
+        testing_support::StartGameScene(world, [&] { world.RunFrame(kStep); });
     }
     GameCore& core() { return *GameCore::instance; }
     VehiclesManager& street() { return *core().VehiclesManager; }

@@ -26,6 +26,7 @@
 #include "support/FinishedTutorial.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/UiDriver.h"
+#include "support/StartedScene.h"
 #include "ui/GameUIManager.h"
 #include "ui/HomeUIManager.h"
 #include "ui/NewItemPopup.h"
@@ -58,9 +59,7 @@ protected:
         ASSERT_TRUE(window.Ok());
         std::filesystem::create_directories(dir);
         testing_support::FinishTutorial();
-        world.RegisterScene("scene1", app::BuildScene1);
-        world.LoadScene("scene1");
-        for (int i = 0; i < 6 * 60 && (GameCore::instance == nullptr || !GameCore::instance->gameStarted); ++i) ui.Frames(1);
+        testing_support::StartGameScene(world, [&] { ui.Frames(1); });
         ASSERT_NE(GameCore::instance, nullptr);
         ASSERT_TRUE(GameCore::instance->gameStarted);
         ASSERT_NE(GameCore::instance->slotManager, nullptr) << "the scene's world is the game core's";
