@@ -15,18 +15,15 @@
 #include "platform/DeviceInfo.h"
 #include "platform/Keychain.h"
 #include "platform/SqlitePreferenceStore.h"
-#include "support/FinishedTutorial.h"
+#include "support/HeadlessGame.h"
 #include "support/SeparateBackend.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::kBinaryDir;
 using testing_support::ReadFile;
 using testing_support::SeparateBackend;
-using testing_support::Spawn;
-using testing_support::Wait;
 
 constexpr const char* kGeoKey = "framework-e2e-geo-key-0123456789";
 constexpr const char* kConsentYes = "Canvas/PopupLayer/ConsentPopup/Holder/Page1/YesButton";
@@ -59,6 +56,14 @@ std::string Stored(const fs::path& data, const std::string& key) {
     return platform::SqlitePreferenceStore::OpenInDataDir(data)->GetString(key, "");
 }
 
+// Online unless told otherwise, over the embedded backend or the one named.
+testing_support::HeadlessGame Connected(const fs::path& work) {
+    testing_support::HeadlessGame game(work);
+    game.SetOffline(false);
+    game.SetSeed(3);
+    return game;
+}
+
 class FrameworkEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override { setenv("GLIMMERFOLD_GEO_ACCESS_KEY", kGeoKey, 1); }
@@ -66,27 +71,20 @@ protected:
 
     // One headless run over the data directory; the log lines of this run.
     std::string Play(const std::vector<std::string>& connection, const std::string& script, const std::string& seconds) {
-        testing_support::FinishTutorialInDataDir(data());
-        std::ofstream(dir / "play.txt") << script;
         const std::string before = ReadFile(data() / "log.txt");
-        std::vector<std::string> args{(kBinaryDir / "glimmerfold").string(), "--headless", "--seed", "3", "--data-dir",
-                                      data().string(), "--seconds", seconds, "--script", (dir / "play.txt").string()};
-        args.insert(args.end(), connection.begin(), connection.end());
-        EXPECT_EQ(Wait(Spawn(args, dir / "run.out")), 0) << ReadFile(dir / "run.out");
+        std::vector<std::string> arguments{"--seconds", seconds};
+        arguments.insert(arguments.end(), connection.begin(), connection.end());
+        last = game.Run(script, arguments);
+        EXPECT_EQ(last.status, 0) << last.err;
         return ReadFile(data() / "log.txt").substr(before.size());
     }
-    fs::path data() const { return dir / "data"; }
+    fs::path data() const { return game.Data(); }
     // The summary line of the last run.
-    nlohmann::json Summary() const {
-        nlohmann::json summary;
-        std::istringstream lines(ReadFile(dir / "run.out"));
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("{\"", 0) == 0) summary = nlohmann::json::parse(line, nullptr, false);
-        }
-        return summary;
-    }
+    nlohmann::json Summary() const { return last.Summary(); }
 
     testing_support::TempDir dir;
+    testing_support::HeadlessGame game = Connected(dir.Path());
+    testing_support::GameRun last;
 };
 
 TEST_F(FrameworkEndToEnd, InTheEuTheAdNetworksWaitForTheConsentPopupsYes) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/SqlitePreferenceStore.h"
-#include "support/FinishedTutorial.h"
+#include "support/HeadlessGame.h"
 #include "support/SeparateBackend.h"
 #include "support/TempDir.h"
 
@@ -20,24 +20,17 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ReadFile;
 using testing_support::SeparateBackend;
-using testing_support::Spawn;
-using testing_support::Wait;
-using testing_support::kBinaryDir;
 
 const std::string kList = "Canvas/TabLayer/ShopScreen/ScrollView/contentHolder";
 
-// One headless run over DATA; its summary line, or null.
-nlohmann::json Play(const fs::path& data, const std::vector<std::string>& more, const std::string& seconds) {
-    testing_support::FinishTutorialInDataDir(data);
-    std::vector<std::string> args{(kBinaryDir / "glimmerfold").string(), "--headless", "--seed", "3", "--data-dir", data.string(),
-                                  "--seconds", seconds};
-    args.insert(args.end(), more.begin(), more.end());
-    fs::remove(data / "run.out");
-    EXPECT_EQ(Wait(Spawn(args, data / "run.out")), 0) << ReadFile(data / "run.out");
-    const std::string out = ReadFile(data / "run.out");
-    const std::size_t line = out.rfind("{\"achievementStars\"");
-    if (line == std::string::npos) return nullptr;
-    return nlohmann::json::parse(out.substr(line, out.find('\n', line) - line), nullptr, false);
+// One headless run over DATA, online; its summary line, or a discarded value.
+nlohmann::json Play(const fs::path& data, const std::vector<std::string>& more, double seconds) {
+    testing_support::HeadlessGame game(data, data);
+    game.SetOffline(false);
+    game.SetSeed(3);
+    const nlohmann::json summary = game.Play(seconds, "", more);
+    EXPECT_EQ(game.Status(), 0) << game.Stderr();
+    return summary;
 }
 
 int StoredInt(const fs::path& data, const std::string& key) {
@@ -62,8 +55,8 @@ TEST(ShopEndToEnd, Gems4BoughtFromItsRowIsPaidOnSuccessOnly) {
                                         << "6.5 press Canvas/TabLayer/ShopScreen/NavBar/GemsButton\n"
                                         << "7.0 press " << kList << "/Gems4/buyWithMoneyButton\n"
                                         << (succeeds ? "8.0 press Canvas/PopupLayer/PurchaseCompletePopup/holder/okButton\n" : "");
-        const nlohmann::json summary = Play(data, {"--script", (dir / "play.txt").string()}, "9");
-        ASSERT_TRUE(summary.is_object()) << ReadFile(data / "run.out");
+        const nlohmann::json summary = Play(data, {"--script", (dir / "play.txt").string()}, 9);
+        ASSERT_TRUE(summary.is_object()) << ReadFile(data / "stderr.txt");
         EXPECT_EQ(summary["gems"], c.gems);
         EXPECT_EQ(StoredInt(data, "GEMS"), c.gems);
         const std::string record = ReadFile(data / "store.jsonl");
@@ -81,7 +74,7 @@ TEST(ShopEndToEnd, AnOperatorsGrantOfRemoveAdsArrivesAndRemovesTheAds) {
     SeparateBackend service(dir.Path());
     ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
     const fs::path data = dir / "phone";
-    ASSERT_TRUE(Play(data, {"--backend", service.Url()}, "8").is_object());
+    ASSERT_TRUE(Play(data, {"--backend", service.Url()}, 8).is_object());
     const std::vector<std::string> players = service.Players(dir.Path());
     ASSERT_EQ(players.size(), 1u);
     const std::string granted =
@@ -89,7 +82,7 @@ TEST(ShopEndToEnd, AnOperatorsGrantOfRemoveAdsArrivesAndRemovesTheAds) {
     ASSERT_NE(granted.find("granted"), std::string::npos) << granted;
     const int gemsBefore = StoredInt(data, "GEMS");
 
-    const nlohmann::json summary = Play(data, {"--backend", service.Url()}, "10");
+    const nlohmann::json summary = Play(data, {"--backend", service.Url()}, 10);
     ASSERT_TRUE(summary.is_object());
     EXPECT_EQ(StoredInt(data, "PERMA_REMOVE_ADS"), 1);
     EXPECT_EQ(StoredInt(data, "GEMS"), gemsBefore + 50);
@@ -97,7 +90,7 @@ TEST(ShopEndToEnd, AnOperatorsGrantOfRemoveAdsArrivesAndRemovesTheAds) {
     EXPECT_EQ(service.Admin({"get", players[0]}, dir.Path()).find("purchaseList"), std::string::npos) << "grant left on the backend";
 
     // A second start finds nothing more to pay.
-    ASSERT_TRUE(Play(data, {"--backend", service.Url()}, "8").is_object());
+    ASSERT_TRUE(Play(data, {"--backend", service.Url()}, 8).is_object());
     EXPECT_EQ(StoredInt(data, "GEMS"), gemsBefore + 50);
 }
 

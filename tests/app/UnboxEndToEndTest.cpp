@@ -15,39 +15,31 @@
 #include "core/PlayerPrefKeys.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "support/FinishedTutorial.h"
+#include "support/HeadlessGame.h"
 #include "support/SeparateBackend.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::kBinaryDir;
 using testing_support::ReadFile;
-using testing_support::Spawn;
-using testing_support::Wait;
 
 const std::string kShop = "Canvas/TabLayer/ShopScreen";
 const std::string kOverlay = "Canvas/PopupLayer/AddonsUnboxOverlay";
 
-// One headless run over DATA; the exit status and the summary line (null without one).
+// One headless run over DATA; the exit status and the summary line (discarded without one).
 struct GameRun {
     int status = -1;
     nlohmann::json summary;
 };
 
-GameRun Play(const fs::path& data, const std::string& script, const std::string& seconds) {
-    std::vector<std::string> args{(kBinaryDir / "glimmerfold").string(), "--headless", "--offline", "--seed", "5", "--data-dir",
-                                  data.string(), "--seconds", seconds};
-    if (!script.empty()) {
-        std::ofstream(data / "play.txt") << script;
-        args.insert(args.end(), {"--script", (data / "play.txt").string()});
-    }
-    fs::remove(data / "run.out");
+GameRun Play(const fs::path& data, const std::string& script, double seconds) {
+    // The player was prepared in the store.
+    testing_support::HeadlessGame game(data, data, testing_support::HeadlessGame::Store::Untouched);
+    game.SetSeed(5);
     GameRun run;
-    run.status = Wait(Spawn(args, data / "run.out"));
-    const std::string out = ReadFile(data / "run.out");
-    const std::size_t line = out.rfind("{\"achievementStars\"");
-    if (line != std::string::npos) run.summary = nlohmann::json::parse(out.substr(line, out.find('\n', line) - line), nullptr, false);
+    run.summary = game.Play(seconds, script);
+    run.status = game.Status();
     return run;
 }
 
@@ -93,12 +85,12 @@ TEST(UnboxEndToEnd, ANormalBoxBoughtForGemsAndOpenedKeepsItsAddonThroughAKill) {
         std::sort(lines.begin(), lines.end());  // a script's times never go backwards
         std::string script;
         for (const auto& [time, line] : lines) script += std::to_string(time) + " " + line + "\n";
-        const GameRun played = Play(data, script, "14");
-        EXPECT_EQ(played.summary.is_object(), c.killAt == 0) << ReadFile(data / "run.out");
+        const GameRun played = Play(data, script, 14);
+        EXPECT_EQ(played.summary.is_object(), c.killAt == 0) << ReadFile(data / "stderr.txt");
 
         // The next start reads what the first run stored.
-        const GameRun next = Play(data, "", "3");
-        ASSERT_TRUE(next.summary.is_object()) << ReadFile(data / "run.out");
+        const GameRun next = Play(data, "", 3);
+        ASSERT_TRUE(next.summary.is_object()) << ReadFile(data / "stderr.txt");
         EXPECT_EQ(next.summary["gems"], 85) << "the 15 gems of the box are taken once";
         EXPECT_EQ(next.summary["lootboxes"], nlohmann::json(c.boxes));
         EXPECT_EQ(next.summary["addonsOwned"], c.addons);
