@@ -19,6 +19,7 @@
 #include "util/AudioIDs.h"
 #include "util/SoundBank.h"
 #include "support/AudioRecorder.h"
+#include "support/FileText.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -198,12 +199,7 @@ BinaryRun RunBinary(const std::string& args) {
     return run;
 }
 
-std::string ReadWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadWholeFile;
 
 TEST(GlimmerfoldBinary, PrintsOneJsonLineAndExitsZero) {
     ASSERT_TRUE(std::filesystem::exists(Binary())) << "glimmerfold is not built in " << GF_BINARY_DIR;
@@ -232,14 +228,14 @@ TEST(GlimmerfoldBinary, RunsKeepTheLogUnderTheLimitWithOneOlderFile) {
 
     ASSERT_EQ(RunBinary(args).status, 0);
     // (Compared as a condition: a failing comparison of two 1 MiB texts would print their diff.)
-    EXPECT_TRUE(ReadWhole(dir / "log.txt.1") == earlier);
-    const std::string first = ReadWhole(dir / "log.txt");
+    EXPECT_TRUE(ReadWholeFile(dir / "log.txt.1") == earlier);
+    const std::string first = ReadWholeFile(dir / "log.txt");
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first.find(earlierLine), std::string::npos);
 
     ASSERT_EQ(RunBinary(args).status, 0);
-    EXPECT_TRUE(ReadWhole(dir / "log.txt.1") == earlier);
-    const std::string second = ReadWhole(dir / "log.txt");
+    EXPECT_TRUE(ReadWholeFile(dir / "log.txt.1") == earlier);
+    const std::string second = ReadWholeFile(dir / "log.txt");
     EXPECT_TRUE(second.substr(0, first.size()) == first);
     EXPECT_GT(second.size(), first.size());
     EXPECT_LT(second.size(), platform::Log::MaxFileBytes);

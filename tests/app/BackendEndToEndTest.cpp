@@ -20,7 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadFile;
+using testing_support::ReadWholeFile;
 using testing_support::SeparateBackend;
 
 const std::string kSharedDevice = "0123456789abcdef0123456789abcdef";
@@ -40,10 +40,10 @@ testing_support::HeadlessGame Device(const fs::path& dataDir, testing_support::H
 // One game process over its data directory, to its end; answers the lines it logged this run.
 std::string RunGame(const fs::path& dataDir, const std::string& backendUrl, double seconds) {
     testing_support::HeadlessGame game = Device(dataDir, testing_support::HeadlessGame::Store::PastTutorial);
-    const std::string before = ReadFile(dataDir / "log.txt");
+    const std::string before = ReadWholeFile(dataDir / "log.txt");
     game.Play(seconds, "", {"--backend", backendUrl});
     EXPECT_EQ(game.Status(), 0) << game.Stderr();
-    return ReadFile(dataDir / "log.txt").substr(before.size());
+    return ReadWholeFile(dataDir / "log.txt").substr(before.size());
 }
 
 // Two installs that log in with one device id, as one player's reinstall or second phone would.
@@ -57,7 +57,7 @@ void ShareDeviceId(const fs::path& dataDir) {
 TEST(BackendEndToEndTest, TwoInstallsOfOnePlayerOverASeparateBackend) {
     testing_support::TempDir dir;
     SeparateBackend service(dir.Path());
-    ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
+    ASSERT_TRUE(service.Running()) << ReadWholeFile(dir / "backend.out");
     ShareDeviceId(dir / "phone");
     ShareDeviceId(dir / "tablet");
     // The phone's player has tapped and claimed the first star of the tap achievement.
@@ -108,7 +108,7 @@ TEST(BackendEndToEndTest, TwoInstallsOfOnePlayerOverASeparateBackend) {
 TEST(BackendEndToEndTest, AnOutdatedClientStopsAtTheUpdatePopupWhoseButtonQuits) {
     testing_support::TempDir dir;
     SeparateBackend service(dir.Path());
-    ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
+    ASSERT_TRUE(service.Running()) << ReadWholeFile(dir / "backend.out");
     service.Admin({"set-title", "RequiredVersion", "999.0"}, dir.Path());
     const fs::path data = dir / "phone";
     testing_support::HeadlessGame game = Device(data, testing_support::HeadlessGame::Store::PastTutorial);
@@ -119,7 +119,7 @@ TEST(BackendEndToEndTest, AnOutdatedClientStopsAtTheUpdatePopupWhoseButtonQuits)
     EXPECT_EQ(game.Status(), 0) << game.Stderr();
     ASSERT_TRUE(summary.is_object()) << game.Stderr();
     EXPECT_LT(summary["gameSeconds"].get<double>(), 8.0);  // the button ended the run
-    const std::string log = ReadFile(data / "log.txt");
+    const std::string log = ReadWholeFile(data / "log.txt");
     EXPECT_NE(log.find("Update required: 999.0"), std::string::npos) << log;
     EXPECT_NE(log.find("Open URL: https://play.google.com/"), std::string::npos) << log;
     EXPECT_EQ(log.find("cannot press"), std::string::npos) << log;
@@ -156,7 +156,7 @@ int StoredGems(const fs::path& dataDir) {
 TEST(BackendEndToEndTest, ASaveConflictBeforeTheStartReachesTheChooserAndEitherChoiceStartsTheGame) {
     testing_support::TempDir dir;
     SeparateBackend service(dir.Path());
-    ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
+    ASSERT_TRUE(service.Running()) << ReadWholeFile(dir / "backend.out");
     ShareDeviceId(dir / "phone");
     RunGame(dir / "phone", service.Url(), kUploadingRun);
     CopyToSecondDevice(dir / "phone", dir / "keeps_local", 777);
@@ -168,7 +168,7 @@ TEST(BackendEndToEndTest, ASaveConflictBeforeTheStartReachesTheChooserAndEitherC
     const std::string chooser = "Canvas/PopupLayer/SyncConflictUI/Holder/";
     const nlohmann::json local =
         RunScripted(dir / "keeps_local", service.Url(), "6 press " + chooser + "Module1/UseLocalButton\n", 20);
-    const std::string localLog = ReadFile(dir / "keeps_local" / "log.txt");
+    const std::string localLog = ReadWholeFile(dir / "keeps_local" / "log.txt");
     EXPECT_NE(localLog.find("PlayFab DataLoaded (ResolveConlictUseLocalSave)"), std::string::npos) << localLog;
     EXPECT_EQ(localLog.find("cannot press"), std::string::npos) << localLog;
     ASSERT_TRUE(local.is_object());
@@ -177,7 +177,7 @@ TEST(BackendEndToEndTest, ASaveConflictBeforeTheStartReachesTheChooserAndEitherC
 
     const nlohmann::json cloud =
         RunScripted(dir / "takes_cloud", service.Url(), "6 press " + chooser + "Module2/UseCloudButton\n", 20);
-    const std::string cloudLog = ReadFile(dir / "takes_cloud" / "log.txt");
+    const std::string cloudLog = ReadWholeFile(dir / "takes_cloud" / "log.txt");
     EXPECT_EQ(cloudLog.find("cannot press"), std::string::npos) << cloudLog;
     ASSERT_TRUE(cloud.is_object());
     EXPECT_EQ(cloud["gems"], cloudGems);
@@ -229,7 +229,7 @@ TEST(BackendEndToEndTest, AFacebookLoginLinksTheAccountAndASecondDeviceTakesItsC
     testing_support::TempDir dir;
     const ScopedIdentityProviderKey key;
     SeparateBackend service(dir.Path());
-    ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
+    ASSERT_TRUE(service.Running()) << ReadWholeFile(dir / "backend.out");
 
     testing_support::FinishTutorialInDataDir(dir / "phone");
     AsFacebookPlayer(dir / "phone", "fb-ann");
@@ -237,12 +237,12 @@ TEST(BackendEndToEndTest, AFacebookLoginLinksTheAccountAndASecondDeviceTakesItsC
         RunScripted(dir / "phone", service.Url(),
                     kConsent + kTapsOnTheCoin + FacebookLoginFromTheBoard(9) + "17 press " + kChooser + "Module1/UseLocalButton\n",
                     kUploadingRun);
-    const std::string phoneLog = ReadFile(dir / "phone" / "log.txt");
+    const std::string phoneLog = ReadWholeFile(dir / "phone" / "log.txt");
     EXPECT_NE(phoneLog.find("PlayFab Facebook link success"), std::string::npos) << phoneLog;
     EXPECT_EQ(phoneLog.find("cannot press"), std::string::npos) << phoneLog;
     EXPECT_EQ(StoredInt(dir / "phone", "LoggedInWithFacebook"), 1);
     EXPECT_EQ(StoredInt(dir / "phone", "HAS_CLAIMED_FB_LOGIN_GEMS"), 1);
-    EXPECT_NE(ReadFile(dir / "phone" / "social.jsonl").find("fb-ann"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(dir / "phone" / "social.jsonl").find("fb-ann"), std::string::npos);
     ASSERT_TRUE(phone.is_object());
     ASSERT_GT(phone["cash"].get<double>(), 0.0);
     EXPECT_EQ(phone["gems"], StoredGems(dir / "phone"));
@@ -258,7 +258,7 @@ TEST(BackendEndToEndTest, AFacebookLoginLinksTheAccountAndASecondDeviceTakesItsC
     const nlohmann::json tablet = RunScripted(
         dir / "tablet", service.Url(),
         kConsent + FacebookLoginFromTheBoard(7), 24);
-    const std::string tabletLog = ReadFile(dir / "tablet" / "log.txt");
+    const std::string tabletLog = ReadWholeFile(dir / "tablet" / "log.txt");
     EXPECT_NE(tabletLog.find("PlayFab LinkedAccountAlreadyClaimed"), std::string::npos) << tabletLog;
     // A device that never synced takes the account's copy without asking.
     EXPECT_NE(tabletLog.find("PlayFab New Game"), std::string::npos) << tabletLog;

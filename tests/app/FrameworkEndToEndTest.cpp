@@ -22,7 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadFile;
+using testing_support::ReadWholeFile;
 using testing_support::SeparateBackend;
 
 constexpr const char* kGeoKey = "framework-e2e-geo-key-0123456789";
@@ -71,12 +71,12 @@ protected:
 
     // One headless run over the data directory; the log lines of this run.
     std::string Play(const std::vector<std::string>& connection, const std::string& script, const std::string& seconds) {
-        const std::string before = ReadFile(data() / "log.txt");
+        const std::string before = ReadWholeFile(data() / "log.txt");
         std::vector<std::string> arguments{"--seconds", seconds};
         arguments.insert(arguments.end(), connection.begin(), connection.end());
         last = game.Run(script, arguments);
         EXPECT_EQ(last.status, 0) << last.err;
-        return ReadFile(data() / "log.txt").substr(before.size());
+        return ReadWholeFile(data() / "log.txt").substr(before.size());
     }
     fs::path data() const { return game.Data(); }
     // The summary line of the last run.
@@ -89,7 +89,7 @@ protected:
 
 TEST_F(FrameworkEndToEnd, InTheEuTheAdNetworksWaitForTheConsentPopupsYes) {
     SeparateBackend service(dir.Path(), {"--geo-eu"});
-    ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
+    ASSERT_TRUE(service.Running()) << ReadWholeFile(dir / "backend.out");
 
     const std::string first = Play({"--backend", service.Url()}, "", "10");
     EXPECT_EQ(Count(first, "Nvk init"), 1) << first;
@@ -125,7 +125,7 @@ TEST_F(FrameworkEndToEnd, InTheEuTheAdNetworksWaitForTheConsentPopupsYes) {
 
 TEST_F(FrameworkEndToEnd, OutsideTheEuNoPopupShowsAndTheNetworksStart) {
     SeparateBackend service(dir.Path());
-    ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
+    ASSERT_TRUE(service.Running()) << ReadWholeFile(dir / "backend.out");
     Play({"--backend", service.Url()}, "", "9");
     EXPECT_EQ(Stored(data(), "PrivacyConsentGiven"), "NotNeeded");
     EXPECT_EQ(Summary().value("consent", ""), "NotNeeded");

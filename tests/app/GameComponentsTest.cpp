@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneData.h"
 #include "norvane/NvkDeployment.h"
+#include "support/FileText.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -22,12 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadWholeFile;
 
 // The component classes the code declares: every class deriving from ComponentOf<itself> (or
 // from Component directly) in a header under src/.
@@ -37,7 +33,7 @@ std::set<std::string> ComponentClassesOfTheCode() {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(GF_SOURCE_DIR) / "src")) {
         if (entry.path().extension() != ".h") continue;
         // Comments may show example classes.
-        const std::string text = std::regex_replace(ReadFile(entry.path()), std::regex("//[^\n]*"), "");
+        const std::string text = std::regex_replace(ReadWholeFile(entry.path()), std::regex("//[^\n]*"), "");
         for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it) {
             const std::string name = (*it)[1];
             const std::string self = (*it)[2];
@@ -105,7 +101,7 @@ TEST(GameComponents, EverySceneFileUnderAssetsLoadsInTheGameWithoutErrors) {
         const fs::path file = fs::weakly_canonical(pending.back());
         pending.pop_back();
         if (!reached.insert(file).second) continue;
-        const nlohmann::json data = nlohmann::json::parse(ReadFile(file), nullptr, false, true);
+        const nlohmann::json data = nlohmann::json::parse(ReadWholeFile(file), nullptr, false, true);
         for (const auto& part : data.value("parts", nlohmann::json::array())) pending.push_back(file.parent_path() / part.get<std::string>());
     }
     for (const auto& entry : fs::recursive_directory_iterator(assets)) {

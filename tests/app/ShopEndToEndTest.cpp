@@ -18,7 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadFile;
+using testing_support::ReadWholeFile;
 using testing_support::SeparateBackend;
 
 const std::string kList = "Canvas/TabLayer/ShopScreen/ScrollView/contentHolder";
@@ -56,13 +56,13 @@ TEST(ShopEndToEnd, Gems4BoughtFromItsRowIsPaidOnSuccessOnly) {
                                         << "7.0 press " << kList << "/Gems4/buyWithMoneyButton\n"
                                         << (succeeds ? "8.0 press Canvas/PopupLayer/PurchaseCompletePopup/holder/okButton\n" : "");
         const nlohmann::json summary = Play(data, {"--script", (dir / "play.txt").string()}, 9);
-        ASSERT_TRUE(summary.is_object()) << ReadFile(data / "stderr.txt");
+        ASSERT_TRUE(summary.is_object()) << ReadWholeFile(data / "stderr.txt");
         EXPECT_EQ(summary["gems"], c.gems);
         EXPECT_EQ(StoredInt(data, "GEMS"), c.gems);
-        const std::string record = ReadFile(data / "store.jsonl");
+        const std::string record = ReadWholeFile(data / "store.jsonl");
         EXPECT_NE(record.find("\"key\":\"Gems4\""), std::string::npos) << record;
         EXPECT_EQ(record.find("\"request\":\"finish\"") != std::string::npos, succeeds) << record;
-        const std::string log = ReadFile(data / "log.txt");
+        const std::string log = ReadWholeFile(data / "log.txt");
         EXPECT_EQ(log.find("RewardItem: Gems4") != std::string::npos, succeeds) << log;
     }
 }
@@ -72,7 +72,7 @@ TEST(ShopEndToEnd, Gems4BoughtFromItsRowIsPaidOnSuccessOnly) {
 TEST(ShopEndToEnd, AnOperatorsGrantOfRemoveAdsArrivesAndRemovesTheAds) {
     testing_support::TempDir dir;
     SeparateBackend service(dir.Path());
-    ASSERT_TRUE(service.Running()) << ReadFile(dir / "backend.out");
+    ASSERT_TRUE(service.Running()) << ReadWholeFile(dir / "backend.out");
     const fs::path data = dir / "phone";
     ASSERT_TRUE(Play(data, {"--backend", service.Url()}, 8).is_object());
     const std::vector<std::string> players = service.Players(dir.Path());
@@ -86,7 +86,7 @@ TEST(ShopEndToEnd, AnOperatorsGrantOfRemoveAdsArrivesAndRemovesTheAds) {
     ASSERT_TRUE(summary.is_object());
     EXPECT_EQ(StoredInt(data, "PERMA_REMOVE_ADS"), 1);
     EXPECT_EQ(StoredInt(data, "GEMS"), gemsBefore + 50);
-    EXPECT_NE(ReadFile(data / "log.txt").find("RewardItem: RemoveAds"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(data / "log.txt").find("RewardItem: RemoveAds"), std::string::npos);
     EXPECT_EQ(service.Admin({"get", players[0]}, dir.Path()).find("purchaseList"), std::string::npos) << "grant left on the backend";
 
     // A second start finds nothing more to pay.

@@ -22,7 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadFile;
+using testing_support::ReadWholeFile;
 
 const std::string kShop = "Canvas/TabLayer/ShopScreen";
 const std::string kOverlay = "Canvas/PopupLayer/AddonsUnboxOverlay";
@@ -86,11 +86,11 @@ TEST(UnboxEndToEnd, ANormalBoxBoughtForGemsAndOpenedKeepsItsAddonThroughAKill) {
         std::string script;
         for (const auto& [time, line] : lines) script += std::to_string(time) + " " + line + "\n";
         const GameRun played = Play(data, script, 14);
-        EXPECT_EQ(played.summary.is_object(), c.killAt == 0) << ReadFile(data / "stderr.txt");
+        EXPECT_EQ(played.summary.is_object(), c.killAt == 0) << ReadWholeFile(data / "stderr.txt");
 
         // The next start reads what the first run stored.
         const GameRun next = Play(data, "", 3);
-        ASSERT_TRUE(next.summary.is_object()) << ReadFile(data / "stderr.txt");
+        ASSERT_TRUE(next.summary.is_object()) << ReadWholeFile(data / "stderr.txt");
         EXPECT_EQ(next.summary["gems"], 85) << "the 15 gems of the box are taken once";
         EXPECT_EQ(next.summary["lootboxes"], nlohmann::json(c.boxes));
         EXPECT_EQ(next.summary["addonsOwned"], c.addons);

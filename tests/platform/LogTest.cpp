@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "support/FileText.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -14,15 +15,10 @@ namespace {
 
 using platform::Log;
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadWholeFile;
 
 std::vector<std::string> ReadLines(const std::filesystem::path& file) {
-    std::istringstream in(ReadFile(file));
+    std::istringstream in(ReadWholeFile(file));
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
         lines.push_back(line);
@@ -83,7 +79,7 @@ TEST_F(LogFileTest, AnEarlierRunsFileIsContinuedUntilItIsFullThenKeptAsTheOlderO
         const Log::FileScope file(dir_.Path());
         Log::Warning("second run");
     }
-    EXPECT_EQ(ReadFile(Current()), earlier + "Warning: second run\n");
+    EXPECT_EQ(ReadWholeFile(Current()), earlier + "Warning: second run\n");
 
     // An earlier file just short of the limit: the next run's first line no longer fits.
     const std::string full = std::string(Log::MaxFileBytes - 2, 'y') + "\n";
@@ -93,8 +89,8 @@ TEST_F(LogFileTest, AnEarlierRunsFileIsContinuedUntilItIsFullThenKeptAsTheOlderO
         Log::Error("third run");
     }
     // (Compared as conditions: a failing comparison of two 1 MiB texts would print their diff.)
-    EXPECT_TRUE(ReadFile(Older()) == full);
-    EXPECT_EQ(ReadFile(Current()), "Error: third run\n");
+    EXPECT_TRUE(ReadWholeFile(Older()) == full);
+    EXPECT_EQ(ReadWholeFile(Current()), "Error: third run\n");
 }
 
 TEST_F(LogFileTest, ALineLongerThanTheLimitIsCutToFit) {
@@ -103,15 +99,15 @@ TEST_F(LogFileTest, ALineLongerThanTheLimitIsCutToFit) {
         Log::Info("short");
         Log::Info(std::string(Log::MaxFileBytes + 10, 'z'));
     }
-    EXPECT_EQ(ReadFile(Older()), "short\n");
-    EXPECT_TRUE(ReadFile(Current()) == std::string(Log::MaxFileBytes - 2, 'z') + "\n");
+    EXPECT_EQ(ReadWholeFile(Older()), "short\n");
+    EXPECT_TRUE(ReadWholeFile(Current()) == std::string(Log::MaxFileBytes - 2, 'z') + "\n");
 
     {
         const Log::FileScope file(dir_.Path());
         Log::Info("after");
     }
     EXPECT_EQ(std::filesystem::file_size(Older()), Log::MaxFileBytes - 1);
-    EXPECT_EQ(ReadFile(Current()), "after\n");
+    EXPECT_EQ(ReadWholeFile(Current()), "after\n");
 }
 
 TEST_F(LogFileTest, AnInnerRunsFileTakesTheLinesWhileItIsOpenThenTheOuterOneAgain) {
@@ -126,8 +122,8 @@ TEST_F(LogFileTest, AnInnerRunsFileTakesTheLinesWhileItIsOpenThenTheOuterOneAgai
         Log::Info("outer two");
     }
     Log::Info("no file");
-    EXPECT_EQ(ReadFile(Current()), "outer one\nouter two\n");
-    EXPECT_EQ(ReadFile(inner.Path() / "log.txt"), "inner\n");
+    EXPECT_EQ(ReadWholeFile(Current()), "outer one\nouter two\n");
+    EXPECT_EQ(ReadWholeFile(inner.Path() / "log.txt"), "inner\n");
     EXPECT_TRUE(capture_.Contains("no file"));
 }
 

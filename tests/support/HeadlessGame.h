@@ -10,22 +10,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "support/FileText.h"
 #include "support/FinishedTutorial.h"
 
 extern char** environ;
 
 namespace testing_support {
-
-inline std::string ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // One finished run of the built game: its exit status (128 + the signal for a killed run, as a
 // shell reports it), what it printed and what it wrote to stderr.

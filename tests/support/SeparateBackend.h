@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/FileText.h"
+
 extern char** environ;
 
 namespace testing_support {
@@ -47,16 +49,9 @@ inline int Wait(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-inline std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The port a backend started with "--port 0" chose, from its start line; 0 until it printed it.
 inline int ListeningPort(const fs::path& output) {
-    const std::string text = ReadFile(output);
+    const std::string text = ReadWholeFile(output);
     const std::string marker = "listening on 127.0.0.1:";
     const std::size_t at = text.find(marker);
     if (at == std::string::npos) return 0;
@@ -108,7 +103,7 @@ public:
         fs::remove(out);
         args.insert(args.begin(), {(kBinaryDir / "glimmerfold-backend").string(), "admin", "--db", db_.string()});
         Wait(Spawn(args, out));
-        return ReadFile(out);
+        return ReadWholeFile(out);
     }
     // The player ids the operator's list shows.
     std::vector<std::string> Players(const fs::path& scratch) const {
