@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "support/FileText.h"
 #include "support/FinishedTutorial.h"
 
@@ -28,7 +29,7 @@ struct GameRun {
     std::string err;
     // The summary line is the last line printed; a discarded value when there is none.
     nlohmann::json Summary() const {
-        std::size_t end = out.find_last_not_of("\r\n");
+        const std::size_t end = out.find_last_not_of("\r\n");
         if (end == std::string::npos) return nlohmann::json::value_t::discarded;
         const std::size_t begin = out.rfind('\n', end);
         const std::size_t from = begin == std::string::npos ? 0 : begin + 1;
