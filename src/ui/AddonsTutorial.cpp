@@ -5,6 +5,7 @@
 #include "core/Generator.h"
 #include "core/PlayerData.h"
 #include "engine/ui/Button.h"
+#include "ui/AddonsUnboxOverlay.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorAddonUI.h"
 #include "ui/GeneratorUI.h"
@@ -27,11 +28,18 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 void AddonsTutorial::OnEnable() {
     newItemClosed_ = NewItemPopup::OnPopupWasClosed.AddListener(*this, [this] { OnNewItemPopupClosed(); });
+    boxShown_ = BoxUI::UnboxableAddonShown.AddListener(*this, [this] { UnboxableAddonShown(); });
+    unboxed_ = AddonsUnboxOverlay::OnAddonUnboxed.AddListener(*this, [this] { AddonWasUnboxed(); });
+    overlayClosed_ = AddonsUnboxOverlay::OnOverlayClosed.AddListener(*this, [this] { UnboxOverlayClosed(); });
 }
 
 void AddonsTutorial::OnDisable() {
     // Only this tutorial's own listeners go: the top bar listens to the same assignment event.
     NewItemPopup::OnPopupWasClosed.RemoveListener(newItemClosed_);
+    BoxUI::UnboxableAddonShown.RemoveListener(boxShown_);
+    AddonsUnboxOverlay::OnAddonUnboxed.RemoveListener(unboxed_);
+    AddonsUnboxOverlay::OnOverlayClosed.RemoveListener(overlayClosed_);
+    AddonsUnboxOverlay::OnOpenAnimationFinished.RemoveListener(animationFinished_);
     StopListeningForTab();
     GeneratorAddonUI::AddonWasAssigned.RemoveListener(assigned_);
 }
@@ -49,17 +57,22 @@ void AddonsTutorial::ShowMessage(const std::string& text, CharacterEmote emote) 
 
 void AddonsTutorial::UnboxableAddonShown() {
     if (AddonGlobals::CurrentAddonsTutorialStep() != NotStarted) return;
+    engaged_ = true;
     ShowMessage(OpenBoxMessage, CharacterEmote::Happy);
     SetupUnboxButtonsEnabled(false);
 }
 
 void AddonsTutorial::AddonWasUnboxed() {
     if (AddonGlobals::CurrentAddonsTutorialStep() != NotStarted || waitAfterUnboxing_.IsRunning()) return;
+    engaged_ = true;
     waitAfterUnboxing_ = StartCoroutine(WaitAfterUnboxing());
 }
 
 engine::Coroutine AddonsTutorial::WaitAfterUnboxing() {
     openAnimationFinished_ = false;
+    AddonsUnboxOverlay::OnOpenAnimationFinished.RemoveListener(animationFinished_);
+    animationFinished_ = EngineEventExtension::AddSingleCallListener(AddonsUnboxOverlay::OnOpenAnimationFinished,
+                                                                     [this] { OpenAnimationFinished(); });
     co_await engine::WaitUntil([this] { return openAnimationFinished_; });
     disabledButtons = TutorialUtils::DisableAllButtonsExcept({AssignButtonName});
     ShowMessage(AssignMinerMessage, CharacterEmote::Neutral);
@@ -76,8 +89,11 @@ engine::Coroutine AddonsTutorial::WaitAfterUnboxing() {
 
 void AddonsTutorial::UnboxOverlayClosed() {
     const int step = AddonGlobals::CurrentAddonsTutorialStep();
-    if (step != NotStarted && step != BoxOpened) return;
+    // A close the tutorial took no part in (no box of its steps shown) leaves the speaker alone.
+    if (!engaged_ || (step != NotStarted && step != BoxOpened)) return;
+    engaged_ = false;
     StopCoroutine(waitAfterUnboxing_);
+    AddonsUnboxOverlay::OnOpenAnimationFinished.RemoveListener(animationFinished_);
     StopListeningForTab();
     if (TutorialCharacter) TutorialCharacter->OnHidden.RemoveListener(arrowOnHidden_);
     TutorialUtils::Restore(disabledButtons);
@@ -102,6 +118,7 @@ void AddonsTutorial::GeneratorTabSwitched(GeneratorUiTabState newTab) {
 }
 
 void AddonsTutorial::GeneratorAddonTabOpened() {
+    engaged_ = false;
     SetActive(AssignFromBoxTutorialArrow, false);
     SetupUnboxButtonsEnabled(true);
     slotStepButtons_ = TutorialUtils::DisableAllButtonsExcept({SetAddonButtonName, AssignButtonName});

@@ -71,9 +71,15 @@ private:
     std::vector<Tutorial::TutorialUtils::ButtonWithPreviousState> disabledButtons;
     std::vector<Tutorial::TutorialUtils::ButtonWithPreviousState> slotStepButtons_;
     engine::ListenerId newItemClosed_;
+    engine::ListenerId boxShown_;
+    engine::ListenerId unboxed_;
+    engine::ListenerId overlayClosed_;
+    engine::ListenerId animationFinished_;
     engine::ListenerId tabSwitched_;
     engine::ListenerId assigned_;
     engine::ListenerId arrowOnHidden_;
     engine::CoroutineHandle waitAfterUnboxing_;
     bool openAnimationFinished_ = false;
+    // A box of steps 0-1 was shown or opened and the overlay has not been closed since.
+    bool engaged_ = false;
 };

@@ -361,6 +361,7 @@ void AddonsUnboxOverlay::GeneratorTabSwitched(GeneratorUiTabState state) {
 void AddonsUnboxOverlay::OnCloseButtonPressed() {
     engine::Audio::Play(AudioIDs::click);
     Hide();
+    OnOverlayClosed.Invoke();
 }
 
 void AddonsUnboxOverlay::Update() {

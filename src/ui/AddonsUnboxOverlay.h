@@ -90,6 +90,9 @@ public:
     inline static engine::StaticEvent<> OnAddonUnboxed;
     inline static engine::StaticEvent<> OnAssignButtonPressed;
     inline static engine::StaticEvent<> OnOpenAnimationFinished;
+    // The player closed the overlay (its close button or the back key); not raised when it goes
+    // away for assign-now or for the shop.
+    inline static engine::StaticEvent<> OnOverlayClosed;
 
     AddonsUnboxOverlay() = default;
     AddonsUnboxOverlay(const AddonsUnboxOverlay&) = default;

@@ -15,6 +15,7 @@
 #include "engine/ui/UiObject.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/QuestLootboxHandler.h"
+#include "ui/AddonsUnboxOverlay.h"
 #include "ui/GameUIManager.h"
 #include "ui/QuestUIManager.h"
 #include "util/VyTween.h"
@@ -136,10 +137,14 @@ void QuestLootboxUI::ShowLootbox() {
     QuestLootboxHandler::HandleLootboxClaimed();
     platform::PlayerPrefs::Save();
     if (GameUIManager* hub = GameUIManager::Of(GameCore::instance)) hub->ShowAddonsUnboxOverlay(Lootboxes::LootboxType::Normal);
+    // Kept while the popup is closed: the overlay stays up above it, and one box is one listener.
+    AddonsUnboxOverlay::OnAssignButtonPressed.RemoveListener(assignPressed_);
+    assignPressed_ = AddonsUnboxOverlay::OnAssignButtonPressed.AddListener(*this, [this] { OnAssignPressed(); });
     RefreshDisplayedData();
 }
 
 void QuestLootboxUI::OnAssignPressed() {
+    AddonsUnboxOverlay::OnAssignButtonPressed.RemoveListener(assignPressed_);
     if (GameUIManager* hub = GameUIManager::Of(GameCore::instance); hub != nullptr && hub->questUI != nullptr) {
         hub->questUI->Hide(false);
     }

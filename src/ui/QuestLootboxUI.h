@@ -67,4 +67,5 @@ private:
     engine::Subscription gameAwake_;
     engine::CoroutineHandle animation_;
     engine::CoroutineHandle pendingBox_;
+    engine::ListenerId assignPressed_;
 };

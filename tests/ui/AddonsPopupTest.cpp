@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "addons/AddonFactory.h"
 #include "addons/AddonGlobals.h"
+#include "addons/AddonKinds.h"
 #include "addons/AddonsHolder.h"
 #include "addons/GenericAddon.h"
 #include "app/Scene1.h"
@@ -103,6 +106,25 @@ TEST_F(AddonsPopupTest, TheSceneHoldsThePopupAndTheFactoryWithoutErrors) {
     ASSERT_NE(AddonFactory::Instance.Get(), nullptr);
     EXPECT_GE(AddonFactory::Instance.Get()->Catalogue().AvailableAddons.size(), 4u);
     EXPECT_EQ(AddonFactory::Instance.Get()->Catalogue().FirstAddonReplacements.size(), 4u);
+}
+
+// The designer list reaches every fixed kind, so each one can drop from a box in play; its
+// templates name only behaviours their kind carries and fill every value placeholder.
+TEST_F(AddonsPopupTest, TheShippedCatalogueUsesEveryAddonKind) {
+    const auto& templates = AddonFactory::Instance.Get()->Catalogue().AvailableAddons;
+    for (const std::string& kind : AddonKinds::Names()) {
+        if (kind == "GenericAddon") continue;
+        const std::shared_ptr<Addon> made = AddonKinds::Create(kind);
+        ASSERT_NE(made, nullptr) << kind;
+        const bool used = std::any_of(templates.begin(), templates.end(), [&](const auto& t) { return typeid(*t) == typeid(*made); });
+        EXPECT_TRUE(used) << kind << " is drawn by no template";
+    }
+    for (const auto& t : templates) {
+        const std::string text = t->ParsedDescription();
+        EXPECT_EQ(text.find("X%"), std::string::npos) << t->Id << ": " << text;
+        EXPECT_EQ(text.find("Y%"), std::string::npos) << t->Id << ": " << text;
+    }
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("its kind does not carry"), std::string::npos) << line.text;
 }
 
 // --- crafting ------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "addons/AddonGlobals.h"
 #include "addons/AddonSwapState.h"
 #include "addons/AddonsHolder.h"
+#include "addons/LootboxesDataAccessor.h"
 #include "app/Scene1.h"
 #include "core/GameCore.h"
 #include "core/Generator.h"
@@ -32,6 +33,7 @@
 #include "support/UiDriver.h"
 #include "ui/AddonSwapButtonUI.h"
 #include "ui/AddonsTutorial.h"
+#include "ui/AddonsUnboxOverlay.h"
 #include "ui/GameUIManager.h"
 #include "ui/GeneratorAddonUI.h"
 #include "ui/GeneratorUI.h"
@@ -266,36 +268,63 @@ TEST_F(MinerAddonSlotTest, ADestroyedSlotLeavesTheListOfContentParts) {
 
 class AddonsTutorialTest : public MinerAddonSlotTest {
 protected:
+    static constexpr const char* kOverlay = "Canvas/PopupLayer/AddonsUnboxOverlay";
     AddonsTutorial& tutorial() { return *engine::scene::ResolvePath("Canvas/PopupLayer/AddonsTutorial")->GetComponent<AddonsTutorial>(); }
     int Step() { return AddonGlobals::CurrentAddonsTutorialStep(); }
     TutorialCharacter& speaker() { return *tutorial().TutorialCharacter; }
     // A scene button the step left usable, by name.
     static bool Usable(const std::string& name) { return engine::ui::Button::FindActive(name) != nullptr; }
-    // The box is opened and its overlay's button lock ran out.
-    void OpenFirstBox() {
-        tutorial().UnboxableAddonShown();
-        tutorial().AddonWasUnboxed();
+    static std::string OverlayPath(const std::string& part) { return std::string(kOverlay) + "/" + part; }
+    // A Normal box in stock, shown closed on the unbox overlay.
+    void ShowABox() {
+        Lootboxes::LootboxesDataAccessor::IncreaseLootboxAmount(Lootboxes::LootboxType::Normal, 1);
+        GameUIManager::Of(GameCore::instance)->ShowAddonsUnboxOverlay(Lootboxes::LootboxType::Normal);
         ui.Frames(2);
-        tutorial().OpenAnimationFinished();
+    }
+    // The box opened through its own button and the overlay's button lock run out.
+    void OpenFirstBox() {
+        ShowABox();
+        DismissSpeech();
+        ASSERT_TRUE(ui.PressPath(OverlayPath("Box1/OpenButton")));
+        testing_support::RunSeconds(world, AddonsUnboxOverlay::ButtonLockSeconds + 0.2);
+    }
+    // The speech dismissed as the player does, by a tap on its fader.
+    void DismissSpeech() {
+        speaker().Hide();
         ui.Frames(2);
     }
 };
 
-TEST_F(AddonsTutorialTest, OpenAssignAddonTabAndLastOwnedMinerStoreEachStep) {
+TEST_F(AddonsTutorialTest, OpenAssignAddonTabAndLastOwnedMinerThroughTheOverlaysButtons) {
     ASSERT_TRUE(tutorial().TutorialCharacter);
-    tutorial().UnboxableAddonShown();
+    ASSERT_TRUE(tutorial().UnboxCloseButton);
+    ASSERT_TRUE(tutorial().UnboxOpenMoreButton);
+    ShowABox();
     EXPECT_EQ(speaker().Text(), tutorial().OpenBoxMessage);
     EXPECT_EQ(Step(), 0);
+    // Only the box can be opened: the overlay's close and open-more buttons wait.
+    EXPECT_FALSE(tutorial().UnboxCloseButton->Enabled());
+    EXPECT_FALSE(tutorial().UnboxOpenMoreButton->Enabled());
 
-    OpenFirstBox();
+    DismissSpeech();
+    ASSERT_TRUE(ui.PressPath(OverlayPath("Box1/OpenButton")));
+    // The assign message waits for the overlay's button lock.
+    testing_support::RunSeconds(world, AddonsUnboxOverlay::ButtonLockSeconds - 0.4);
+    EXPECT_EQ(Step(), 0);
+    EXPECT_NE(speaker().Text(), tutorial().AssignMinerMessage);
+    testing_support::RunSeconds(world, 0.6);
     EXPECT_EQ(Step(), 1);
     EXPECT_EQ(speaker().Text(), tutorial().AssignMinerMessage);
     EXPECT_FALSE(Usable("GenButton"));
+    DismissSpeech();
+    EXPECT_TRUE(Shown(tutorial().AssignFromBoxTutorialArrow.Get()));
 
     // The overlay's assign button takes the player to the miners' add-on tab.
-    AddonGlobals::CurrentAssignAddon = Own("chip_turbo");
-    OpenAddonTab();
+    ASSERT_TRUE(ui.PressPath(OverlayPath("BottomHolder/Panel/AssignButton")));
+    ui.Frames(2);
     EXPECT_EQ(Step(), 2);
+    EXPECT_FALSE(Shown(tutorial().AssignFromBoxTutorialArrow.Get()));
+    EXPECT_TRUE(tutorial().UnboxCloseButton->Enabled());
     // The arrow sits on the last owned miner's slot (miner 2), and only that way on is open.
     EXPECT_TRUE(Shown(slot(2).TutorialArrow.Get()));
     EXPECT_FALSE(Shown(slot(1).TutorialArrow.Get()));
@@ -310,11 +339,12 @@ TEST_F(AddonsTutorialTest, OpenAssignAddonTabAndLastOwnedMinerStoreEachStep) {
     EXPECT_FALSE(Shown(slot(2).TutorialArrow.Get()));
     EXPECT_TRUE(Usable("GenButton"));
 
-    // Done: later boxes say nothing.
-    speaker().Hide();
-    ui.Frames(2);
-    tutorial().UnboxableAddonShown();
+    // Done: later boxes say nothing and lock nothing.
+    DismissSpeech();
+    screen().Hide(true, false);
+    ShowABox();
     EXPECT_NE(speaker().Text(), tutorial().OpenBoxMessage);
+    EXPECT_TRUE(tutorial().UnboxCloseButton->Enabled());
 }
 
 TEST_F(AddonsTutorialTest, TheBackKeyInTheFirstStepsGivesTheButtonsBackAndWaitsForTheNextBox) {
@@ -325,17 +355,37 @@ TEST_F(AddonsTutorialTest, TheBackKeyInTheFirstStepsGivesTheButtonsBackAndWaitsF
             ASSERT_EQ(Step(), 1);
             ASSERT_FALSE(Usable("GenButton"));
         } else {
-            tutorial().UnboxableAddonShown();
+            ShowABox();
+            ASSERT_FALSE(tutorial().UnboxCloseButton->Enabled());
         }
-        tutorial().UnboxOverlayClosed();
+        ui.Back();
+        ui.Frames(2);
+        EXPECT_FALSE(Shown(engine::scene::ResolvePath(kOverlay)));
         EXPECT_EQ(Step(), 0);
         EXPECT_TRUE(Usable("GenButton"));
+        EXPECT_TRUE(tutorial().UnboxCloseButton->Enabled());
+        EXPECT_TRUE(tutorial().UnboxOpenMoreButton->Enabled());
         // A tab switch no longer moves the tutorial on.
         OpenAddonTab();
         EXPECT_EQ(Step(), 0);
         screen().Hide(true, false);
         ui.Frames(2);
     }
+    // The next box starts the tutorial over.
+    ShowABox();
+    EXPECT_EQ(speaker().Text(), tutorial().OpenBoxMessage);
+}
+
+// A close the tutorial took no part in (no box of its steps on screen) leaves a speaker that
+// talks about something else alone.
+TEST_F(AddonsTutorialTest, AnOverlayClosedWithoutABoxLeavesTheSpeakerAlone) {
+    GameUIManager::Of(GameCore::instance)->ShowAddonsUnboxOverlay(Lootboxes::LootboxType::Normal);
+    ui.Frames(2);
+    speaker().ShowWithFader("Something else", true, CharacterEmote::Neutral, 0.5f);
+    ASSERT_TRUE(ui.PressPath(OverlayPath("CloseButton")));
+    ui.Frames(2);
+    EXPECT_TRUE(speaker().IsUp());
+    EXPECT_EQ(speaker().Text(), "Something else");
 }
 
 }  // namespace
