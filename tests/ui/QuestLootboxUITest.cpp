@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "addons/AddonGlobals.h"
 #include "addons/LootboxesDataAccessor.h"
 #include "app/Scene1.h"
 #include "core/GameCore.h"
@@ -22,7 +23,10 @@
 #include "support/EngineFrames.h"
 #include "support/FinishedTutorial.h"
 #include "support/ScopedPreferenceStore.h"
+#include "support/UiDriver.h"
+#include "ui/AddonsUnboxOverlay.h"
 #include "ui/GameUIManager.h"
+#include "ui/GeneratorsPopUpUIManager.h"
 #include "ui/QuestLootboxUI.h"
 #include "ui/QuestUIManager.h"
 
@@ -106,6 +110,34 @@ TEST_F(QuestLootboxUITest, TheBarRunsToTheNewProgressAndAClosedPopupSnapsIt) {
     popup().Hide(true);
     EXPECT_FLOAT_EQ(bar().ProgressWidth(), 0.7f * QuestLootboxUI::FullBarWidth);
     EXPECT_EQ(Text(), "7 / 10");
+}
+
+// The granted box opens on the unbox overlay above the quest popup; its assign-now closes the
+// quest popup (saved) so the miners' add-on tab is in front.
+TEST_F(QuestLootboxUITest, AssignNowOnTheGrantedBoxClosesTheQuestPopup) {
+    Start(10);
+    platform::PlayerPrefs::SetInt(PlayerPrefKeys::ADDONS_TUTORIAL_STEP, 3);
+    popup().Show();
+    testing_support::RunSeconds(world, 0.7);
+    testing_support::UiDriver ui{world};
+    const std::string overlay = "Canvas/PopupLayer/AddonsUnboxOverlay";
+    ASSERT_TRUE(ui.PressPath(overlay + "/Box1/OpenButton"));
+    testing_support::RunSeconds(world, AddonsUnboxOverlay::ButtonLockSeconds + 0.2);
+    ASSERT_TRUE(popup().IsOpen());
+    ASSERT_TRUE(ui.PressPath(overlay + "/BottomHolder/Panel/AssignButton"));
+    ui.Frames(2);
+    EXPECT_FALSE(popup().IsOpen());
+    EXPECT_FALSE(Locked());
+    const GeneratorsPopUpUIManager& miners = *GameUIManager::Of(GameCore::instance)->genUI;
+    EXPECT_TRUE(miners.gameObject().ActiveInHierarchy());
+    EXPECT_EQ(miners.CurrentTabState(), GeneratorUiTabState::Addons);
+    EXPECT_NE(AddonGlobals::CurrentAssignAddon.Get(), nullptr);
+
+    // Heard once: a later box's assign-now from elsewhere does not reach the closed popup.
+    popup().Show();
+    testing_support::RunSeconds(world, 0.2);
+    AddonsUnboxOverlay::OnAssignButtonPressed.Invoke();
+    EXPECT_TRUE(popup().IsOpen());
 }
 
 TEST_F(QuestLootboxUITest, BeforeTheFirstAddonBothHoldersStayHidden) {
