@@ -67,9 +67,13 @@ def bubble(name, rect, size=40, pivot=None):
         obj("Text", {"stretch": [30, 30, 24, 24]}, [text("", size, "#1E1A2E", "MiddleCenter", raycastTarget=False)]),
     ])
 
+# The speaker and its tap surface draw above every popup, the unbox overlay too: the add-ons
+# tutorial talks over it.
+ABOVE_POPUPS = {"type": "Canvas", "overrideSorting": True, "sortingOrder": 10}
+
 def speaker():
     path = POPUPS + "/TutorialCharacter"
-    return obj("TutorialCharacter", stretch(), [{
+    return obj("TutorialCharacter", stretch(), [ABOVE_POPUPS, {
         "type": "TutorialCharacter",
         "character": "./Figure", "characterController": "./Figure/Avatar",
         "bubble": "./Bubble", "bubbleText": "./Bubble/Text", "tapToContinueLabel": "./TapToContinue",
@@ -83,7 +87,7 @@ def speaker():
     ], active=False)
 
 def screen_button():
-    return obj("TutorialScreenButton", stretch(), [image("white", "#00000000"),
+    return obj("TutorialScreenButton", stretch(), [ABOVE_POPUPS, image("white", "#00000000"),
                                                    click("GameCore", "TutorialManager.ScreenButtonPressed")], active=False)
 
 def popup_shell(name, comp, size, children, color="#262B4D"):

@@ -77,6 +77,9 @@ void NewSetPopup::OnPopupClosed() {
         return;
     }
     engine::Audio::Play(AudioIDs::click);
+    // The add-on level (11) opens the beach, the first item of a set: without this the level's
+    // close would never reach the add-ons tutorial and the first box would never be granted.
+    NewItemPopup::OnPopupWasClosed.Invoke();
     if (GameCore* core = GameCore::instance) {
         core->worldProgress.PlaceUnlockedSet(playerLevel);
     }

@@ -19,6 +19,7 @@
 #include "addons/AddonFactory.h"
 #include "addons/AddonGlobals.h"
 #include "addons/AddonsHolder.h"
+#include "addons/LootboxesDataAccessor.h"
 #include "app/InputScript.h"
 #include "app/Scene1.h"
 #include "app/ScriptPlayer.h"
@@ -215,6 +216,15 @@ const std::vector<Shot>& Shots() {
                  script += std::to_string(i / 15.0) + " tap " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
              }
              return w.Play(script, 0.1);
+         }},
+        // Two Normal boxes and one Epic in stock: their counters stand below the Gems button, and
+        // the Legendary one, with none in stock, is gone.
+        {"home_lootboxes",
+         [](ShotWorld& w) {
+             Lootboxes::LootboxesDataAccessor::IncreaseLootboxAmount(Lootboxes::LootboxType::Normal, 2);
+             Lootboxes::LootboxesDataAccessor::IncreaseLootboxAmount(Lootboxes::LootboxType::Epic, 1);
+             w.Settle();
+             return engine::scene::ResolvePath("Canvas/HomeLayer/Home/Lootboxes/Holder/EpicBox") != nullptr;
          }},
         {"miners_1", [](ShotWorld& w) { return MinersTab(w, 1, false); }},
         {"miners_10", [](ShotWorld& w) { return MinersTab(w, 10, false); }},
