@@ -3,13 +3,18 @@
 // rows off screen are culled at the end of each frame): headless (updates, layout and the draw
 // list, no pixels) and drawn and presented by the SDL2 renderer (software, offscreen; presenting
 // is what makes the renderer carry out its queued drawing). With GF_BENCH_SCREENSHOT_DIR set, the
-// drawn frame is also written there as Miners.png.
+// drawn frame is also written there as Miners.png. The add-ons sub-tab is timed the same way, with
+// an add-on in every other row's slot (MinersAddons.png).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "GameStart.h"
+#include "addons/AddonFactory.h"
+#include "addons/AddonsHolder.h"
+#include "core/PlayerData.h"
+#include "core/PlayerPrefKeys.h"
 #include "core/GameCore.h"
 #include "core/Generator.h"
 #include "core/GeneratorManager.h"
@@ -19,6 +24,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRenderPass.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "support/AudioRecorder.h"
 #include "support/ScopedPreferenceStore.h"
 #include "ui/GameUIManager.h"
@@ -36,6 +42,28 @@ bool StartWithMinersOpen(engine::Engine& world) {
     if (core == nullptr || hub == nullptr || hub->genUI == nullptr) return false;
     for (const auto& generator : core->genMan->generators()) generator->BuyGenerator(25);
     hub->genUI->Show();
+    world.RunFrame(kStep);
+    return true;
+}
+
+// The same on the add-ons sub-tab of a level-12 player: every row shows its slot, every other one
+// with an add-on (name, rarity, description), the rest empty with the assign button.
+bool StartWithAddonTabOpen(engine::Engine& world) {
+    if (!StartWithMinersOpen(world)) return false;
+    GameCore* core = GameCore::instance;
+    platform::PlayerPrefs::SetInt(PlayerPrefKeys::HAS_USER_CREATED_FIRST_ADDON, 1);
+    core->GetPlayerData()->level = 12;
+    const AddonFactory* factory = AddonFactory::Instance.Get().Get();
+    if (factory == nullptr) return false;
+    const auto& templates = factory->Catalogue().AvailableAddons;
+    int next = 0;
+    for (const auto& generator : core->genMan->generators()) {
+        if (generator->id % 2 != 0 || templates.empty()) continue;
+        auto addon = templates[static_cast<std::size_t>(next++) % templates.size()]->CopyTemplate();
+        AddonsHolder::AddAddon(addon);
+        addon->SetGenerator(*generator);
+    }
+    GameUIManager::Of(core)->genUI->ShowTab(GeneratorUiTabState::Addons);
     world.RunFrame(kStep);
     return true;
 }
@@ -77,6 +105,18 @@ void BM_MinersScreenFrameRendered(benchmark::State& state) {
     state.SetLabel("42 rows, 25 of each miner");
 }
 BENCHMARK(BM_MinersScreenFrameRendered)->Unit(benchmark::kMillisecond);
+
+void BM_MinersAddonTabFrameRendered(benchmark::State& state) {
+    bench_support::RenderedWorld rendered;
+    if (!rendered.WindowOrSkip(state)) return;
+    if (!StartWithAddonTabOpen(rendered.world)) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    rendered.SettleShootAndTime(state, *GameCore::instance, "MinersAddons", 60);
+    state.SetLabel("42 slots, 21 with an add-on");
+}
+BENCHMARK(BM_MinersAddonTabFrameRendered)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

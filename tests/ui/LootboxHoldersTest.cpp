@@ -1,15 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "addons/AddonGlobals.h"
 #include "addons/LootboxesDataAccessor.h"
+#include "app/Scene1.h"
 #include "core/BoostManager.h"
+#include "core/GameCore.h"
+#include "core/IntroLogos.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/scene/SceneData.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "rewards/RandomGiftManager.h"
 #include "support/EconomyWorld.h"
 #include "support/EngineFrames.h"
+#include "support/FinishedTutorial.h"
 #include "support/ScopedPreferenceStore.h"
+#include "support/UiDriver.h"
 #include "ui/AddonsTutorial.h"
+#include "ui/AddonsUnboxOverlay.h"
 #include "ui/LootboxesHolderUI.h"
 #include "ui/NewItemPopup.h"
 
@@ -135,6 +146,44 @@ TEST_F(LootboxHolders, NewItemPopupAtTheAddonLevelStartsTheGrant) {
         popup.Hide();
         EXPECT_EQ(Lootboxes::LootboxesDataProvider::NormalLootboxes() - before, c.boxes) << c.level << " " << c.prestige;
     }
+}
+
+// The home screen's holder in the game's scene: its counters wake active, so they hear the stock
+// from the start; each shows while its kind is in stock, opens the overlay on that kind, and
+// the whole holder steps aside for a fiesta.
+TEST(HomeLootboxHolder, CountersFollowTheStockOpenTheirKindAndStepAsideForAFiesta) {
+    testing_support::ScopedPreferenceStore store;
+    engine::Engine world;
+    testing_support::UiDriver ui{world};
+    IntroLogos::wasShown = true;
+    testing_support::FinishTutorial();
+    engine::ui::Screen::SetSize(540, 960);
+    world.RegisterScene("scene1", app::BuildScene1);
+    world.LoadScene("scene1");
+    testing_support::RunSeconds(world, 1.0);
+    const std::string holder = "Canvas/HomeLayer/Home/Lootboxes/Holder";
+    const auto counter = [&](const char* kind) { return engine::scene::ResolvePath(holder + "/" + kind + "Box"); };
+    for (const char* kind : {"Normal", "Epic", "Legendary"}) {
+        ASSERT_NE(counter(kind), nullptr) << kind;
+        EXPECT_FALSE(counter(kind)->ActiveSelf()) << kind << " with none in stock";
+    }
+
+    Lootboxes::LootboxesDataAccessor::IncreaseLootboxAmount(Lootboxes::LootboxType::Epic, 2);
+    ui.Frames(2);
+    EXPECT_TRUE(counter("Epic")->ActiveSelf());
+    EXPECT_FALSE(counter("Normal")->ActiveSelf());
+    EXPECT_EQ(engine::scene::ResolvePath(holder + "/EpicBox/Count/Amount")->GetComponent<engine::ui::Text>()->GetText(), "2");
+
+    RandomGiftManager::OnFiestaStarted.Invoke(5);
+    EXPECT_FALSE(engine::scene::ResolvePath(holder)->ActiveSelf());
+    RandomGiftManager::OnFiestaEnded.Invoke();
+    EXPECT_TRUE(engine::scene::ResolvePath(holder)->ActiveSelf());
+
+    ASSERT_TRUE(ui.PressPath(holder + "/EpicBox"));
+    const auto* overlay = engine::scene::ResolvePath("Canvas/PopupLayer/AddonsUnboxOverlay")->GetComponent<AddonsUnboxOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(overlay->currentType, Lootboxes::LootboxType::Epic);
 }
 
 }  // namespace
