@@ -2,7 +2,8 @@
 // short of level 11 reaches it, the level's world popup closes and the add-ons-unlocked popup
 // credits one Normal box; the add-ons tutorial then leads through the unbox overlay's own
 // buttons (open, assign) to the miners' add-on tab, where the add-on goes on the last owned
-// miner and step 3 is stored. Level 11's world item starts a set (the beach), so the popup that
+// miner and step 3 is stored. A tenth finished quest opens a quest box, and the box's day
+// cooldown holds until the next day's refresh. Level 11's world item starts a set (the beach), so the popup that
 // closes is the new set popup. The store, the summary line and the screenshots are read back.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -43,9 +44,10 @@ protected:
     }
 
     fs::path data() const { return dir / "data"; }
-    nlohmann::json Play(const std::string& script) const {
+    nlohmann::json Play(const std::string& script, bool online = false) const {
         std::ofstream(dir / "play.txt") << script;
-        const std::string command = "SDL_VIDEODRIVER=offscreen '" + binary.string() + "' --offline --seed 1 --data-dir '" +
+        const std::string command = "SDL_VIDEODRIVER=offscreen '" + binary.string() + "'" + (online ? "" : " --offline") +
+                                    " --seed 1 --data-dir '" +
                                     data().string() + "' --script '" + (dir / "play.txt").string() + "' 2>'" +
                                     (dir / "stderr.txt").string() + "'";
         FILE* pipe = popen(command.c_str(), "r");
@@ -124,6 +126,74 @@ TEST_F(AddonsUnlockEndToEnd, Level11GrantsOneBoxAndTheTutorialRunsThroughTheOver
         const testing_support::PngImage image(shots / name);
         EXPECT_TRUE(image.Ok()) << name;
     }
+}
+
+// A level-12 player with nine finished quests on the quest box's bar and a tap quest three taps
+// from done: the tenth finished quest fills the bar, and the quest popup's opening grants the box
+// and opens it on the overlay, whose assign-now closes the quest popup. The cooldown then holds:
+// a quest finished the same day adds nothing, until the next day's refresh.
+TEST_F(AddonsUnlockEndToEnd, TheTenthFinishedQuestOpensAQuestBoxAndTheCooldownHoldsUntilTheDailyRefresh) {
+    const auto tapQuestThreeTapsFromDone = [this](int progress) {
+        auto store = platform::SqlitePreferenceStore::OpenInDataDir(data());
+        store->SetInt("PLAYER_LEVEL", 12);
+        store->SetInt("HighestLevelEver", 12);
+        store->SetInt("HAS_USER_CREATED_FIRST_ADDON", 1);
+        store->SetInt("ADDONS_TUTORIAL_STEP", 3);
+        store->SetInt("QUEST_LOOTBOX_REWARD_PROGRESS", progress);
+        store->SetString("QUEST_TYPE", "TAP");
+        store->SetInt("TIMES_TAPPED", 100);
+        store->SetString("QUEST_BEGIN", "100");
+        store->SetString("QUEST_GOAL", "103");
+        store->SetInt("QUEST_SIZE", 0);
+        store->Save();
+    };
+    // Three taps on the coin (a screen point counts from the bottom), then the quest strip.
+    const auto tapsThenQuestsAt = [](double at) {
+        const std::string strip = "Canvas/HomeLayer/Home/QuestProgress/Holder\n";
+        std::string script = std::to_string(at) + " await " + strip;
+        for (int i = 1; i <= 3; ++i) script += std::to_string(at + 0.2 * i) + " tap 270 510\n";
+        return script + std::to_string(at + 1.0) + " press " + strip;
+    };
+    const std::string tapsThenQuests = tapsThenQuestsAt(3.0);
+    tapQuestThreeTapsFromDone(9);
+    const nlohmann::json granted = Play(tapsThenQuests +
+                                        "5.0 await " + kOverlay + "Box1/OpenButton\n"
+                                        "5.0 " + "screenshot " + (shots / "quest_box_granted.png").string() + "\n"
+                                        "5.1 press " + kOverlay + "Box1/OpenButton\n"
+                                        "5.2 await " + kOverlay + "BottomHolder/Panel/AssignButton\n"
+                                        "5.2 press " + kOverlay + "BottomHolder/Panel/AssignButton\n"
+                                        "5.5 await Canvas/TabLayer/MinersScreen/CloseButton\n"
+                                        "6.0 quit\n");
+    ASSERT_TRUE(granted.is_object()) << Errors();
+    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(StoredInt("TIMES_TAPPED"), 103) << "the three taps finished the tap quest";
+    EXPECT_EQ(granted["lootboxes"], nlohmann::json({0, 0, 0})) << "the box was granted and opened";
+    EXPECT_EQ(granted["addonsOwned"], 1);
+    EXPECT_EQ(StoredInt("QUEST_LOOTBOX_REWARD_PROGRESS"), 0);
+    EXPECT_EQ(StoredInt("QUEST_LOOTBOX_ON_COOLDOWN"), 1);
+
+    // The same day another finished quest does not count.
+    tapQuestThreeTapsFromDone(0);
+    const nlohmann::json sameDay = Play(tapsThenQuests + "6.0 quit\n");
+    ASSERT_TRUE(sameDay.is_object()) << Errors();
+    EXPECT_EQ(StoredInt("TIMES_TAPPED"), 103);
+    EXPECT_EQ(StoredInt("QUEST_LOOTBOX_REWARD_PROGRESS"), 0);
+    EXPECT_EQ(StoredInt("QUEST_LOOTBOX_ON_COOLDOWN"), 1);
+
+    // The next day's refresh (it waits for the server's time, so this run plays online) ends
+    // the cooldown, and the next finished quest counts again.
+    tapQuestThreeTapsFromDone(0);
+    {
+        auto store = platform::SqlitePreferenceStore::OpenInDataDir(data());
+        store->SetString("DAILY_BONUS_RECEIVED_TIME", "01/01/2020 00:00:00");
+        store->Save();
+    }
+    // The refresh comes once the embedded backend's time is in: the quest is finished later.
+    const nlohmann::json nextDay = Play(tapsThenQuestsAt(8.0) + "11.0 quit\n", true);
+    ASSERT_TRUE(nextDay.is_object()) << Errors();
+    EXPECT_EQ(StoredInt("TIMES_TAPPED"), 103);
+    EXPECT_EQ(StoredInt("QUEST_LOOTBOX_ON_COOLDOWN"), 0);
+    EXPECT_EQ(StoredInt("QUEST_LOOTBOX_REWARD_PROGRESS"), 1);
 }
 
 }  // namespace
