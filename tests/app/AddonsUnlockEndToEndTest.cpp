@@ -8,13 +8,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/SqlitePreferenceStore.h"
-#include "support/FinishedTutorial.h"
+#include "support/HeadlessGame.h"
 #include "support/PngImage.h"
 #include "support/TempDir.h"
 
@@ -30,8 +29,8 @@ const std::string kRows = "Canvas/TabLayer/MinersScreen/ScrollView/contentHolder
 class AddonsUnlockEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fs::exists(binary)) << "glimmerfold is not built in " << GF_BINARY_DIR;
-        testing_support::FinishTutorialInDataDir(data());
+        ASSERT_TRUE(game.Built()) << "glimmerfold is not built in " << GF_BINARY_DIR;
+        game.SetWindow(true);
         auto store = platform::SqlitePreferenceStore::OpenInDataDir(data());
         store->SetInt("FIRSTSTART", 1);
         store->SetInt("PLAYER_LEVEL", 10);
@@ -43,24 +42,17 @@ protected:
         fs::create_directories(shots);
     }
 
-    fs::path data() const { return dir / "data"; }
-    nlohmann::json Play(const std::string& script, bool online = false) const {
-        std::ofstream(dir / "play.txt") << script;
-        const std::string command = "SDL_VIDEODRIVER=offscreen '" + binary.string() + "'" + (online ? "" : " --offline") +
-                                    " --seed 1 --data-dir '" +
-                                    data().string() + "' --script '" + (dir / "play.txt").string() + "' 2>'" +
-                                    (dir / "stderr.txt").string() + "'";
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string out;
-        char buffer[512];
-        while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-        if (pipe != nullptr) pclose(pipe);
-        return nlohmann::json::parse(out, nullptr, false);
+    fs::path data() const { return game.Data(); }
+    // Plays the script to its end (it quits the game); the summary line.
+    nlohmann::json Play(const std::string& script, bool online = false) {
+        game.SetOffline(!online);
+        return game.Play(120, script);
     }
     std::string Stored(const std::string& key) const { return platform::SqlitePreferenceStore::OpenInDataDir(data())->GetString(key); }
     int StoredInt(const std::string& key) const { return platform::SqlitePreferenceStore::OpenInDataDir(data())->GetInt(key); }
+    // The script's complaints: lines that could not be played.
     std::string Errors() const {
-        std::ifstream in(dir / "stderr.txt");
+        std::istringstream in(game.Stderr());
         std::string line, lines;
         while (std::getline(in, line)) {
             if (line.find("play.txt") != std::string::npos) lines += line + "\n";
@@ -68,10 +60,10 @@ protected:
         return lines;
     }
 
-    const fs::path binary = fs::path(GF_BINARY_DIR) / "glimmerfold";
+    testing_support::TempDir dir;
+    testing_support::HeadlessGame game{dir / "run"};
     // Kept in the build tree so they can be looked at after the run.
     const fs::path shots = fs::path(GF_BINARY_DIR) / "screenshots" / "addons_tutorial";
-    testing_support::TempDir dir;
 };
 
 TEST_F(AddonsUnlockEndToEnd, Level11GrantsOneBoxAndTheTutorialRunsThroughTheOverlaysButtons) {
