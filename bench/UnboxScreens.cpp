@@ -12,6 +12,8 @@
 #include "GameStart.h"
 #include "addons/LootboxesDataAccessor.h"
 #include "core/GameCore.h"
+#include "core/PlayerPrefKeys.h"
+#include "platform/PlayerPrefs.h"
 #include "shop/ShopUi.h"
 #include "ui/AddonsUnboxOverlay.h"
 #include "ui/GameUIManager.h"
@@ -71,6 +73,8 @@ void UnboxScreenFrame(benchmark::State& state, const UnboxScreen& screen) {
         [&](GameCore& core, engine::Engine&) {
             GameUIManager* hub = GameUIManager::Of(&core);
             AddonsUnboxOverlay* overlay = hub != nullptr ? AddonsUnboxOverlay::Of(*hub) : nullptr;
+            // Past the add-ons tutorial, whose speech would stand over the first box.
+            platform::PlayerPrefs::SetInt(PlayerPrefKeys::ADDONS_TUTORIAL_STEP, 3);
             return overlay != nullptr && screen.open(*hub, *overlay);
         },
         screen.settleFrames);

@@ -49,6 +49,7 @@ void PreparePlayer(const fs::path& data, int gems) {
     platform::SqlitePreferenceStore store(data / platform::SqlitePreferenceStore::DefaultFileName);
     store.SetInt("FIRSTSTART", 1);  // a returning player, whose stored gems are loaded
     store.SetInt("GEMS", gems);
+    store.SetInt("ADDONS_TUTORIAL_STEP", 3);  // past the add-ons tutorial, whose speech covers the first box
     store.Save();
 }
 

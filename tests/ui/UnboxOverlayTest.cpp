@@ -49,6 +49,9 @@ protected:
     UnboxOverlayTest() {
         IntroLogos::wasShown = true;
         testing_support::FinishTutorial();
+        // Past the add-ons tutorial too, whose first box would lock the overlay's close and
+        // open-more buttons.
+        platform::PlayerPrefs::SetInt(PlayerPrefKeys::ADDONS_TUTORIAL_STEP, 3);
         world.RegisterScene("scene1", app::BuildScene1);
         world.LoadScene("scene1");
         testing_support::RunSeconds(world, 1.0);
