@@ -120,6 +120,8 @@ void CraftMachineFrame(benchmark::State& state, bool fromExplosion) {
     }
     auto present = [&] { rendered.window.Present(); };
     auto rewind = [&] {
+        // The last cycle's run would otherwise go on and explode into this one's charge.
+        machine->StopAllCoroutines();
         machine->DoAnimation(AddonRarity::Legendary, [] {});
         if (!fromExplosion) return;
         for (int i = 0; i < 600 && machine->Stage() != "created"; ++i) world.RunFrame(bench_support::kStep);
