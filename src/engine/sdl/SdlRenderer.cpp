@@ -247,6 +247,31 @@ void AddCover(std::vector<SDL_Rect>& covers, const SDL_Rect& cover) {
     if (covers.size() > kMostCovers) covers.resize(kMostCovers);
 }
 
+long long AreaOf(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
+// Adds an area to a few disjoint ones, joining it with those it overlaps or touches.
+void AddArea(std::vector<SDL_Rect>& areas, SDL_Rect area) {
+    if (area.w <= 0 || area.h <= 0) return;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto it = areas.begin(); it != areas.end(); ++it) {
+            const SDL_Rect grown{it->x - 1, it->y - 1, it->w + 2, it->h + 2};
+            if (SDL_HasIntersection(&grown, &area) != SDL_TRUE) continue;
+            SDL_UnionRect(&area, &*it, &area);
+            areas.erase(it);
+            joined = true;
+            break;
+        }
+    }
+    areas.push_back(area);
+}
+
+long long TotalArea(const std::vector<SDL_Rect>& areas) {
+    long long total = 0;
+    for (const SDL_Rect& r : areas) total += AreaOf(r);
+    return total;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -510,6 +535,21 @@ const SdlRenderer::DrawnCopy* SdlRenderer::CopyFor(const ui::DrawCommand& comman
     return DrawnCopyOf(command.texture, pixels, source, to.w, to.h, quad->corner.color, command.slice);
 }
 
+const SdlRenderer::DrawnCopy* SdlRenderer::TurnedCopyFor(const ui::DrawCommand& command, const SDL_FRect& unturned, Color color,
+                                                         const SDL_Rect& source, SDL_FRect& to) {
+    if (command.transient) return nullptr;
+    SDL_Surface* pixels = SourcePixels(command.texture);
+    const int width = static_cast<int>(std::lround(unturned.w));
+    const int height = static_cast<int>(std::lround(unturned.h));
+    if (pixels == nullptr || width <= 0 || height <= 0) return nullptr;
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    to = {unturned.x + (unturned.w - w) * 0.5f, unturned.y + (unturned.h - h) * 0.5f, w, h};
+    // Already scaled and tinted, it is turned as it is: given a picture of another size, the
+    // software renderer scales a fresh copy of it on every frame before turning it.
+    return DrawnCopyOf(command.texture, pixels, source, width, height, color);
+}
+
 SDL_Rect SdlRenderer::CoverOf(const ui::DrawCommand& command, SDL_Texture* texture, int height, const SDL_Rect& clip) {
     const auto quad = AxisQuadOf(command, static_cast<float>(height));
     if (!quad || Byte(quad->corner.color.a) != 255) return {};
@@ -572,6 +612,11 @@ void SdlRenderer::DrawCommand(const ui::DrawCommand& command, SDL_Texture* textu
             // The renderer turns a whole picture far faster than it fills its two triangles.
             const Color& color = turned->part.corner.color;
             const SDL_Rect source = SourceRect(texture, turned->part);
+            SDL_FRect to{};
+            if (const DrawnCopy* copy = TurnedCopyFor(command, turned->unturned, color, source, to)) {
+                SDL_RenderCopyExF(renderer_, copy->texture, nullptr, &to, turned->angle, nullptr, SDL_FLIP_NONE);
+                return;
+            }
             SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
             SDL_SetTextureAlphaMod(texture, Byte(color.a));
             SDL_RenderCopyExF(renderer_, texture, &source, &turned->unturned, turned->angle, nullptr, SDL_FLIP_NONE);
@@ -591,7 +636,8 @@ void SdlRenderer::DrawCommand(const ui::DrawCommand& command, SDL_Texture* textu
                        static_cast<int>(command.indices.size()));
 }
 
-void SdlRenderer::DrawCommands(std::span<const ui::DrawCommand> commands, int width, int height, bool layered) {
+void SdlRenderer::DrawCommands(std::span<const ui::DrawCommand> commands, int width, int height, bool layered,
+                               const SDL_Rect* within) {
     std::size_t first = 0;
     for (std::size_t i = commands.size(); i-- > 0;) {
         if (HidesEverythingBelow(commands[i], width, height)) {
@@ -610,7 +656,8 @@ void SdlRenderer::DrawCommands(std::span<const ui::DrawCommand> commands, int wi
     for (std::size_t i = commands.size(); i-- > start;) {
         const ui::DrawCommand& command = commands[i];
         Planned& planned = plan[i];
-        const SDL_Rect clip = command.clip ? Intersected(surface, ClipRect(*command.clip, height)) : surface;
+        SDL_Rect clip = command.clip ? Intersected(surface, ClipRect(*command.clip, height)) : surface;
+        if (within != nullptr) clip = Intersected(clip, *within);
         if (clip.w <= 0 || clip.h <= 0 || Invisible(command)) continue;
         planned.parts = Subtract(Intersected(clip, Bounds(command, height)), covers);
         if (planned.parts.empty()) continue;
@@ -634,28 +681,74 @@ void SdlRenderer::DrawCommands(std::span<const ui::DrawCommand> commands, int wi
 
 std::size_t SdlRenderer::LayerEnd(std::span<const ui::DrawCommand> commands, std::size_t first, int width, int height) {
     if (!software_) return first;
-    const auto [changed, unused] = std::mismatch(commands.begin(), commands.end(), lastCommands_.begin(), lastCommands_.end());
-    std::size_t same = static_cast<std::size_t>(changed - commands.begin());
-    // A render texture's picture may change while the command showing it stays the same.
-    for (std::size_t i = first; i < same; ++i) {
-        if (commands[i].texture.kind == ui::TextureSource::Kind::Sprite && targets_.count(commands[i].texture.key) != 0) same = i;
-    }
+    std::vector<SDL_Rect> repairs;
+    const std::size_t same = SameAsLastFrame(commands, first, width, height, repairs);
     lastCommands_.assign(commands.begin(), commands.end());
-    // The layer is a flat picture: once any command it holds changed, none of it can be kept.
+    // The layer is a flat picture: once a command it holds changed past repair, none of it can be kept.
     const bool fits = layer_.texture != nullptr && layer_.width == width && layer_.height == height && layer_.first == first;
     if (same < layer_.end || !fits) layer_.end = 0;
     // Only commands the same for three frames running make a layer, so that one changing
     // every frame does not cost a layer each frame.
     const std::size_t steady = std::min(same, std::exchange(lastSame_, same));
-    if (steady > first && steady != layer_.end && DrawLayer(commands, first, steady, width, height)) return steady;
-    if (layer_.end > first) {
+    if (steady > first && steady > layer_.end && DrawLayer(commands, first, steady, width, height)) return steady;
+    if (layer_.end > first && RepairLayer(commands, first, repairs, width, height)) {
         // Its commands' drawn copies stay on screen through it, and are needed again when it changes.
         for (const std::string& key : layer_.copies) {
             if (const auto it = copies_.find(key); it != copies_.end()) it->second.lastUsed = frame_;
         }
         return layer_.end;
     }
+    layer_.end = 0;
     return first;
+}
+
+std::size_t SdlRenderer::SameAsLastFrame(std::span<const ui::DrawCommand> commands, std::size_t first, int width, int height,
+                                         std::vector<SDL_Rect>& repairs) const {
+    // A few small changes (a counter, a progress bar, a car passing behind a popup) are
+    // redrawn into the layer where they lie; more, or larger (a spinning picture), end it: what
+    // changes on every frame over a large area is cheaper drawn over the layer than into it.
+    constexpr std::size_t kMostAreas = 6;
+    const long long mostArea = static_cast<long long>(width) * height / 16;
+    const SDL_Rect surface{0, 0, width, height};
+    const std::size_t common = std::min(commands.size(), lastCommands_.size());
+    std::vector<SDL_Rect> changed;
+    for (std::size_t i = first; i < common; ++i) {
+        const ui::DrawCommand& now = commands[i];
+        // A render texture's picture may change while the command showing it stays the same.
+        const bool target = now.texture.kind == ui::TextureSource::Kind::Sprite && targets_.count(now.texture.key) != 0;
+        if (!target && now == lastCommands_[i]) continue;
+        std::vector<SDL_Rect> touched;
+        for (const ui::DrawCommand* version : {&now, &lastCommands_[i]}) {
+            const SDL_Rect clip = version->clip ? Intersected(surface, ClipRect(*version->clip, height)) : surface;
+            AddArea(touched, Intersected(clip, Bounds(*version, height)));
+        }
+        std::vector<SDL_Rect> next = changed;
+        for (const SDL_Rect& area : touched) AddArea(next, area);
+        if (next.size() > kMostAreas || TotalArea(next) > mostArea) return i;
+        changed = std::move(next);
+        if (i < layer_.end) {
+            for (const SDL_Rect& area : touched) AddArea(repairs, area);
+        }
+    }
+    return commands.size() == lastCommands_.size() ? commands.size() : common;
+}
+
+bool SdlRenderer::RepairLayer(std::span<const ui::DrawCommand> commands, std::size_t first, const std::vector<SDL_Rect>& areas,
+                              int width, int height) {
+    if (areas.empty()) return true;
+    if (SDL_SetRenderTarget(renderer_, layer_.texture) != 0) return false;
+    const std::span<const ui::DrawCommand> held = commands.subspan(first, layer_.end - first);
+    for (const SDL_Rect& area : areas) {
+        // Cleared as the whole layer was, then drawn again inside the area alone.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, Byte(clearColor_.r), Byte(clearColor_.g), Byte(clearColor_.b), 255);
+        SDL_RenderFillRect(renderer_, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        DrawCommands(held, width, height, false, &area);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return true;
 }
 
 bool SdlRenderer::DrawLayer(std::span<const ui::DrawCommand> commands, std::size_t first, std::size_t end, int width, int height) {

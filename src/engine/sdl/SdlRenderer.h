@@ -12,6 +12,7 @@
 #include "engine/ui/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -27,7 +28,9 @@ namespace engine::sdl {
 // opaque quad over the whole surface hides is not drawn, and what the opaque parts of the few
 // largest later quads cover is clipped away. In software, the screen's commands that are the
 // same as last frame's from the first on are drawn once into a layer that later frames copy
-// instead of blending them again. Does not own the renderer.
+// instead of blending them again; a few small changes among them are drawn again into the layer
+// where they lie, so that a counter ticking behind a popup does not cost the popup's layer.
+// Does not own the renderer.
 class SdlRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -88,15 +91,29 @@ private:
     SDL_Texture* TextTexture(const ui::TextureSource& source);
     SDL_Texture* TargetTexture(const ui::RenderTexture& texture);
     // layered: the screen's own list, whose unchanged leading commands may come from the layer.
-    void DrawCommands(std::span<const ui::DrawCommand> commands, int width, int height, bool layered = false);
+    // within: the only pixels drawn (the command's own clips still apply), all when null.
+    void DrawCommands(std::span<const ui::DrawCommand> commands, int width, int height, bool layered = false,
+                      const SDL_Rect* within = nullptr);
     // Where the commands drawn one by one start; those from first up to it come from the layer.
     std::size_t LayerEnd(std::span<const ui::DrawCommand> commands, std::size_t first, int width, int height);
+    // How many commands from first on are last frame's but for a few small changes; repairs
+    // gets the areas those among the layer's commands touch (this frame's and last frame's).
+    std::size_t SameAsLastFrame(std::span<const ui::DrawCommand> commands, std::size_t first, int width, int height,
+                                std::vector<SDL_Rect>& repairs) const;
+    // Draws the layer's commands again inside each area; false when the layer cannot be drawn to.
+    bool RepairLayer(std::span<const ui::DrawCommand> commands, std::size_t first, const std::vector<SDL_Rect>& areas, int width,
+                     int height);
     bool DrawLayer(std::span<const ui::DrawCommand> commands, std::size_t first, std::size_t end, int width, int height);
     // clip: the part of the surface this draw may touch (the command's own clip already in it).
     void DrawCommand(const ui::DrawCommand& command, SDL_Texture* texture, int height, const SDL_Rect& clip);
     // The drawn copy an upright quad is shown with in software, and where it lands; nullptr when
     // the quad is drawn otherwise.
     const DrawnCopy* CopyFor(const ui::DrawCommand& command, SDL_Texture* texture, int height, SDL_Rect& to);
+    // The drawn copy a turned quad (unturned: where it would lie upright) is turned from in
+    // software, at its size in whole pixels, and where that lies upright; nullptr when the quad
+    // is drawn otherwise.
+    const DrawnCopy* TurnedCopyFor(const ui::DrawCommand& command, const SDL_FRect& unturned, Color color, const SDL_Rect& source,
+                                   SDL_FRect& to);
     // The pixels a command covers with opaque colour, within clip (empty for none).
     SDL_Rect CoverOf(const ui::DrawCommand& command, SDL_Texture* texture, int height, const SDL_Rect& clip);
     SDL_Surface* SourcePixels(const ui::TextureSource& source);

@@ -302,6 +302,53 @@ TEST_F(WindowDrawing, ChangesShowAfterUnchangedFrames) {
     }
 }
 
+// A small change among the kept commands (a car passing behind a popup) is drawn again where it
+// lies: it leaves no trail where it was, what is drawn over it still blends over it, and an
+// object that appears or goes among them shows or goes at once.
+TEST_F(WindowDrawing, SmallChangesBelowKeptCommandsShowWithoutTrails) {
+    using engine::ui::Image;
+    Placed("Below", root, {0, 0}, {540, 960}).AddComponent<Image>().SetColor({0, 0, 1, 1});
+    engine::GameObject& car = Placed("Car", root, {0, 500}, {40, 40});
+    car.AddComponent<Image>().SetColor({1, 0, 0, 1});
+    engine::GameObject& extra = Placed("Extra", root, {400, 100}, {60, 60});
+    extra.AddComponent<Image>().SetColor({0, 1, 0, 1});
+    Placed("Fader", root, {0, 0}, {540, 960}).AddComponent<Image>().SetColor({0, 0, 0, 0.5f});
+    Placed("Panel", root, {100, 300}, {340, 400}).AddComponent<engine::ui::Image>().SetColor({1, 1, 1, 0.5f});
+
+    struct Frame {
+        float carX;
+        bool extraShown;
+    };
+    // Unchanged runs that make the kept picture, then the car moves (under the see-through panel
+    // too), stops, and an object among the kept ones comes and goes.
+    const Frame frames[] = {{0, true},   {0, true},   {0, true},   {0, true},   {60, true},  {120, true}, {180, true},
+                            {180, true}, {180, true}, {180, true}, {240, true}, {240, false}, {240, false},
+                            {240, false}, {240, false}, {300, false}, {300, true}, {300, true}};
+    float lastX = -1.0f;
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        engine::ui::Place(engine::ui::RectOf(car), {0.0f, 0.0f}, {frames[i].carX, 500}, {40, 40});
+        extra.SetActive(frames[i].extraShown);
+        const Png png = Shot();
+        ASSERT_TRUE(png.Ok());
+        const int x = static_cast<int>(frames[i].carX) + 20;
+        const bool underPanel = x >= 100 && x < 440;
+        const Pixel carShown = png.At(x, 520);
+        EXPECT_NEAR(carShown.r, underPanel ? 192 : 128, 4) << "frame " << i << ": the car where it is";
+        EXPECT_NEAR(carShown.b, underPanel ? 128 : 0, 4) << "frame " << i;
+        if (lastX >= 0.0f && lastX != frames[i].carX) {
+            const int was = static_cast<int>(lastX) + 20;
+            const bool wasUnderPanel = was >= 100 && was < 440;
+            const Pixel left = png.At(was, 520);
+            EXPECT_NEAR(left.r, wasUnderPanel ? 128 : 0, 4) << "frame " << i << ": no car left where it was";
+            EXPECT_NEAR(left.b, wasUnderPanel ? 192 : 128, 4) << "frame " << i;
+        }
+        const Pixel extraSpot = png.At(430, 130);
+        EXPECT_NEAR(extraSpot.g, frames[i].extraShown ? 128 : 0, 4) << "frame " << i << ": the object that comes and goes";
+        EXPECT_NEAR(extraSpot.b, frames[i].extraShown ? 0 : 128, 4) << "frame " << i;
+        lastX = frames[i].carX;
+    }
+}
+
 // A canvas drawn into a texture shows where an image shows that texture, and nowhere else.
 TEST_F(WindowDrawing, RenderTextureShowsInAnImage) {
     using engine::ui::Image;
