@@ -532,6 +532,7 @@ const SdlRenderer::DrawnCopy* SdlRenderer::CopyFor(const ui::DrawCommand& comman
         to.w = source.w;
         to.h = source.h;
     }
+    if (!command.slice && Resizing(command, to)) return nullptr;
     return DrawnCopyOf(command.texture, pixels, source, to.w, to.h, quad->corner.color, command.slice);
 }
 
@@ -548,6 +549,18 @@ const SdlRenderer::DrawnCopy* SdlRenderer::TurnedCopyFor(const ui::DrawCommand& 
     // Already scaled and tinted, it is turned as it is: given a picture of another size, the
     // software renderer scales a fresh copy of it on every frame before turning it.
     return DrawnCopyOf(command.texture, pixels, source, width, height, color);
+}
+
+bool SdlRenderer::Resizing(const ui::DrawCommand& command, const SDL_Rect& to) {
+    // Known by the picture and where its middle lies: a picture popping in grows about it.
+    const std::string key = TextKey(command.texture) + '@' + std::to_string(2 * to.x + to.w) + ',' + std::to_string(2 * to.y + to.h);
+    SizeSeen& seen = sizesSeen_[key];
+    if (seen.frame == frame_) return seen.resizing;
+    seen.resizing = seen.frame + 1 == frame_ && (seen.width != to.w || seen.height != to.h);
+    seen.width = to.w;
+    seen.height = to.h;
+    seen.frame = frame_;
+    return seen.resizing;
 }
 
 SDL_Rect SdlRenderer::CoverOf(const ui::DrawCommand& command, SDL_Texture* texture, int height, const SDL_Rect& clip) {
@@ -797,6 +810,7 @@ void SdlRenderer::Draw(const ui::DrawList& list, Color clearColor) {
 }
 
 void SdlRenderer::DropUnused() {
+    std::erase_if(sizesSeen_, [this](const auto& entry) { return entry.second.frame + 1 < frame_; });
     for (auto it = copies_.begin(); it != copies_.end();) {
         if (frame_ - it->second.lastUsed >= kCopyKeepFrames) {
             SDL_DestroyTexture(it->second.texture);

@@ -80,6 +80,13 @@ private:
         std::size_t end = 0;
         std::vector<std::string> copies;  // the keys of the drawn copies it shows
     };
+    // The size an upright picture was last drawn at, to tell one that changes size each frame.
+    struct SizeSeen {
+        int width = 0;
+        int height = 0;
+        std::uint64_t frame = 0;
+        bool resizing = false;
+    };
     struct CachedTarget {
         SDL_Texture* texture = nullptr;
         int width = 0;
@@ -114,6 +121,9 @@ private:
     // is drawn otherwise.
     const DrawnCopy* TurnedCopyFor(const ui::DrawCommand& command, const SDL_FRect& unturned, Color color, const SDL_Rect& source,
                                    SDL_FRect& to);
+    // True for an upright picture drawn at another size in the frame before (popping in,
+    // growing): it is drawn straight, as a copy of it would be made for one frame and thrown away.
+    bool Resizing(const ui::DrawCommand& command, const SDL_Rect& to);
     // The pixels a command covers with opaque colour, within clip (empty for none).
     SDL_Rect CoverOf(const ui::DrawCommand& command, SDL_Texture* texture, int height, const SDL_Rect& clip);
     SDL_Surface* SourcePixels(const ui::TextureSource& source);
@@ -131,6 +141,7 @@ private:
     std::unordered_map<std::string, CachedText> texts_;
     std::unordered_map<std::string, CachedTarget> targets_;
     std::unordered_map<std::string, DrawnCopy> copies_;
+    std::unordered_map<std::string, SizeSeen> sizesSeen_;  // of the pictures drawn this frame and the one before
     unsigned int copyFormat_ = 0;  // the pixel format the renderer draws fastest from
     std::vector<SDL_Vertex> vertices_;  // reused, so that geometry allocates once
     std::uint64_t frame_ = 0;

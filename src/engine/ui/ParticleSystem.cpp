@@ -61,11 +61,16 @@ void ParticleSystem::Populate(DrawList& out, const DrawContext& context) const {
         const Color color = DrawColor(context).WithAlpha(DrawColor(context).a * fade);
         const float half = p.size * 0.5f;
         if (turnSteps_ > 0) {
-            const int step = static_cast<int>(std::lround(p.rotation / 360.0f * static_cast<float>(turnSteps_)));
+            // The system's own turn (a spinning parent's) joins the particle's, so that the quad
+            // stays upright there too instead of becoming a turned one.
+            const float turn = p.rotation + t.WorldRotationZ();
+            const int step = static_cast<int>(std::lround(turn / 360.0f * static_cast<float>(turnSteps_)));
             const TextureSource turned{TextureSource::Kind::Sprite, SpriteLibrary::Shared().TurnedId(sprite_.id, step, turnSteps_), 0,
                                        false};
-            auto corner = [&](float dx, float dy) { return context.ToScreen(t.TransformPoint(p.position + Vector2{dx, dy})); };
-            const Vector2 corners[4] = {corner(-half, -half), corner(-half, half), corner(half, half), corner(half, -half)};
+            const Vector2 centre = context.ToScreen(t.TransformPoint(p.position));
+            const Vector2 side = context.ToScreen(t.TransformPoint(p.position + Vector2{half, 0.0f})) - centre;
+            const float r = std::hypot(side.x, side.y);
+            const Vector2 corners[4] = {centre + Vector2{-r, -r}, centre + Vector2{-r, r}, centre + Vector2{r, r}, centre + Vector2{r, -r}};
             out.AddQuad(turned, corners, color, context.clip).transient = true;
             continue;
         }

@@ -360,14 +360,22 @@ TEST_F(VisualsTest, ParticlesWithTurnStepsAreUprightPicturesTurnedToTheNearestSt
     for (const auto& c : list.Commands()) EXPECT_FALSE(c.transient);
 
     particles.SetTurnSteps(24);
-    engine::ui::BuildDrawList(list);
-    ASSERT_EQ(list.Size(), 8u);
-    for (std::size_t i = 0; i < list.Size(); ++i) {
-        const engine::ui::DrawCommand& c = list.Commands()[i];
-        EXPECT_TRUE(isUpright(c));
-        EXPECT_TRUE(c.transient);
-        const int step = static_cast<int>(std::lround(particles.Particles()[i].rotation / 15.0f));
-        EXPECT_EQ(c.texture.key, engine::ui::SpriteLibrary::Shared().TurnedId("circle", step, 24));
+    // The system's own turn (a spinning parent's) counts as well, and the quads stay upright.
+    for (const float systemTurn : {0.0f, 30.0f, 100.0f}) {
+        SCOPED_TRACE(systemTurn);
+        object.transform().SetLocalEulerAngles({0.0f, 0.0f, systemTurn});
+        engine::ui::BuildDrawList(list);
+        ASSERT_EQ(list.Size(), 8u);
+        for (std::size_t i = 0; i < list.Size(); ++i) {
+            const engine::ui::DrawCommand& c = list.Commands()[i];
+            EXPECT_TRUE(isUpright(c));
+            EXPECT_TRUE(c.transient);
+            const int step = static_cast<int>(std::lround((particles.Particles()[i].rotation + systemTurn) / 15.0f));
+            EXPECT_EQ(c.texture.key, engine::ui::SpriteLibrary::Shared().TurnedId("circle", step, 24));
+            const float side = c.vertices[2].position.x - c.vertices[0].position.x;
+            EXPECT_NEAR(side, c.vertices[2].position.y - c.vertices[0].position.y, 1e-3f) << "square";
+            EXPECT_GT(side, 0.0f);
+        }
     }
 }
 
