@@ -652,9 +652,11 @@ void SdlRenderer::DrawCommand(const ui::DrawCommand& command, SDL_Texture* textu
 void SdlRenderer::DrawCommands(std::span<const ui::DrawCommand> commands, int width, int height, bool layered,
                                const SDL_Rect* within) {
     std::size_t first = 0;
+    bool hidden = false;  // a command hides the whole surface beneath it
     for (std::size_t i = commands.size(); i-- > 0;) {
         if (HidesEverythingBelow(commands[i], width, height)) {
             first = i;
+            hidden = true;
             break;
         }
     }
@@ -681,6 +683,12 @@ void SdlRenderer::DrawCommands(std::span<const ui::DrawCommand> commands, int wi
             continue;
         }
         if (const SDL_Rect cover = CoverOf(command, planned.texture, height, clip); cover.w > 0 && cover.h > 0) AddCover(covers, cover);
+    }
+    if (layered && !hidden && start == first) {
+        // Only a screen that nothing opaque fills needs clearing: filling the whole surface
+        // costs as much as a copy of it, and the layer (or that quad) replaces every pixel.
+        SDL_SetRenderDrawColor(renderer_, Byte(clearColor_.r), Byte(clearColor_.g), Byte(clearColor_.b), 255);
+        SDL_RenderClear(renderer_);
     }
     if (start > first) {
         SDL_SetTextureBlendMode(layer_.texture, SDL_BLENDMODE_NONE);
@@ -801,8 +809,6 @@ void SdlRenderer::Draw(const ui::DrawList& list, Color clearColor) {
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), 255);
-    SDL_RenderClear(renderer_);
     if (clearColor != clearColor_) layer_.end = 0;
     clearColor_ = clearColor;
     DrawCommands(list.Commands(), width, height, true);
