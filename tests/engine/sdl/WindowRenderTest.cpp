@@ -349,6 +349,29 @@ TEST_F(WindowDrawing, SmallChangesBelowKeptCommandsShowWithoutTrails) {
     }
 }
 
+// A picture that grows about its middle from frame to frame (popping in) is drawn straight
+// rather than from a copy of the frame before: every frame shows it at that frame's size, also
+// when it stops growing, shrinks back, or comes back to an earlier size.
+TEST_F(WindowDrawing, APicturePoppingInShowsAtEachFramesSize) {
+    using engine::ui::Image;
+    Placed("Below", root, {0, 0}, {540, 960}).AddComponent<Image>().SetColor({0, 0, 1, 1});
+    engine::GameObject& pop = engine::ui::CreateUiObject("Pop", &root);
+    Image& image = pop.AddComponent<Image>();
+    image.SetSprite("star");
+    image.SetColor({1, 0, 0, 1});
+    const float sides[] = {40, 80, 120, 160, 200, 200, 200, 120, 200, 40};
+    for (std::size_t i = 0; i < std::size(sides); ++i) {
+        engine::ui::Place(engine::ui::RectOf(pop), {0.0f, 0.0f}, {270 - sides[i] / 2, 480 - sides[i] / 2}, {sides[i], sides[i]});
+        const Png png = Shot();
+        ASSERT_TRUE(png.Ok());
+        auto red = [](Pixel p) { return p.r > 200 && p.b < 60; };
+        // The star's points reach the top of its box: red up to there, none above it.
+        const int top = 480 + static_cast<int>(sides[i] / 2);
+        EXPECT_GT(png.Count(260, top - 12, 281, top - 2, red), 0) << "frame " << i << ": the top point at this frame's size";
+        EXPECT_EQ(png.Count(200, top + 2, 341, top + 40, red), 0) << "frame " << i << ": nothing past this frame's box";
+    }
+}
+
 // A canvas drawn into a texture shows where an image shows that texture, and nowhere else.
 TEST_F(WindowDrawing, RenderTextureShowsInAnImage) {
     using engine::ui::Image;
