@@ -242,9 +242,13 @@ double Generator::GetProduction(bool withoutProductionBoost, int amountOverride)
 double Generator::GetProductionWithNextMinersBonus(bool withoutProductionBoost, int amountOverride,
                                                    float nextMinersBonus) const {
     const int count = amountOverride == -1 ? generatorsOwned : std::max(0, amountOverride);
+    const Addon& addon = *addon_;
+    const auto* copy = addon.GetBehaviour<CopyProductionBelowBehaviour>();
+    // None of them adds anything to nothing: most of a young game's miners are not bought yet,
+    // and the sum over every miner is asked for ten times a second.
+    if (count == 0) return copy != nullptr && copy->CanGetValue() ? copy->ValueOfBelow() : 0.0;
     const double plain = baseProduction * count * MilestoneProduct();
 
-    const Addon& addon = *addon_;
     double boosted = plain;
     double total = plain;
     const BoostManager* boosts = BoostManager::instance;
@@ -268,7 +272,6 @@ double Generator::GetProductionWithNextMinersBonus(bool withoutProductionBoost, 
         AddonAchievements::SetMinerBoostAchievement(total / boosted);
     }
 
-    const auto* copy = addon.GetBehaviour<CopyProductionBelowBehaviour>();
     if (copy != nullptr && copy->CanGetValue()) {
         return copy->ValueOfBelow();
     }

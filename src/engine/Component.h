@@ -60,6 +60,9 @@ public:
 
     // A new, unattached copy for Instantiate; nullptr when the type cannot be copied.
     virtual std::shared_ptr<Component> Clone() const;
+    // Whether this component sets that object's position (its own object or a child) when a
+    // canvas lays out: only a move of such an object is a layout change.
+    virtual bool PlacesInLayout(const GameObject& /*object*/) const { return false; }
 
     template <typename T>
     std::weak_ptr<T> WeakSelf() {

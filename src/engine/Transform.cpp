@@ -1,5 +1,6 @@
 #include "engine/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -46,8 +47,10 @@ const Transform::Affine& Transform::World() const {
 }
 
 // A known map below an unknown one cannot exist (working one out works out its parents first),
-// so the walk stops at the first object already dropped.
+// so the walk stops at the first object already dropped. Below it nothing can hold values newer
+// than its own drop: whatever read them made the map known again.
 void Transform::Moved() {
+    ++worldVersion_;
     if (!worldKnown_) return;
     worldKnown_ = false;
     for (std::size_t i = 0; i < owner_->ChildCount(); ++i) owner_->Child(i).transform().Moved();
@@ -71,10 +74,24 @@ void Transform::SetLocalPosition(Vector3 position) {
     PositionChanged(before);
 }
 
+namespace {
+
+// A car driving or a coin flying moves a rectangle that no layout places: laying the whole
+// canvas out again for it would leave every layout as it was.
+bool PlacedByLayout(const GameObject& object) {
+    const auto places = [&object](const GameObject& holder) {
+        return std::any_of(holder.Components().begin(), holder.Components().end(),
+                           [&object](const auto& component) { return component->PlacesInLayout(object); });
+    };
+    return places(object) || (object.Parent() != nullptr && places(*object.Parent()));
+}
+
+}  // namespace
+
 void Transform::PositionChanged(Vector3 before) {
     if (before == localPosition_) return;
     Moved();
-    if (owner_->GetComponent<RectTransform>() == nullptr) return;
+    if (owner_->GetComponent<RectTransform>() == nullptr || !PlacedByLayout(*owner_)) return;
     Engine::Current().MarkLayoutChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/Math.h"
@@ -35,6 +36,10 @@ public:
     Vector3 LossyScale() const;
     // Rotation about z in world space, degrees.
     float WorldRotationZ() const;
+    // Moves on whenever this object's world values may have changed (it or an object above it
+    // moved, turned, scaled or changed parent), so that what is worked out from them can be kept
+    // until then.
+    std::uint64_t WorldVersion() const { return worldVersion_; }
 
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
@@ -82,6 +87,7 @@ private:
     Vector3 localEulerAngles_{};
     mutable Affine world_;
     mutable bool worldKnown_ = false;
+    std::uint64_t worldVersion_ = 0;
 };
 
 }  // namespace engine

@@ -55,6 +55,8 @@ public:
     // after something it reads changed (a pass that moved anything is followed by another, until
     // one moves nothing), so a settled canvas costs nothing.
     void Refresh(bool force = false);
+    // A root screen canvas fits its own rectangle to the screen.
+    bool PlacesInLayout(const GameObject& object) const override { return &object == &gameObject(); }
 
     // Every active canvas that draws as its own layer, in drawing order (bottom first).
     static std::vector<Canvas*> Layers();

@@ -51,20 +51,19 @@ std::optional<float> EnterBox(Vector2 origin, Vector2 direction, Vector2 half) {
 
 Vector2 Collider2D::WorldCenter() const { return transform().TransformPoint(offset_).XY(); }
 
+const Collider2D::WorldShape& Collider2D::Shape() const {
+    const Transform& place = transform();
+    if (shape_ && shapeAt_ == place.WorldVersion()) return *shape_;
+    WorldShape shape{Bounds(), {}, RoundRadius()};
+    if (shape.radius) shape.centre = WorldCenter();
+    shape_ = shape;
+    shapeAt_ = place.WorldVersion();  // read after the world values, which working out never moves
+    return *shape_;
+}
+
 namespace {
 
-// A collider's place in the world, worked out once for all the pairs it is checked in.
-struct WorldShape {
-    Rect bounds;
-    Vector2 centre;
-    std::optional<float> radius;
-};
-
-WorldShape ShapeOf(const Collider2D& collider) {
-    WorldShape shape{collider.Bounds(), {}, collider.RoundRadius()};
-    if (shape.radius) shape.centre = collider.WorldCenter();
-    return shape;
-}
+using WorldShape = Collider2D::WorldShape;
 
 bool ShapesMeet(const WorldShape& a, const WorldShape& b) {
     if (!BoxesMeet(a.bounds, b.bounds)) return false;
@@ -76,7 +75,7 @@ bool ShapesMeet(const WorldShape& a, const WorldShape& b) {
 
 }  // namespace
 
-bool Collider2D::Overlaps(const Collider2D& other) const { return ShapesMeet(ShapeOf(*this), ShapeOf(other)); }
+bool Collider2D::Overlaps(const Collider2D& other) const { return ShapesMeet(Shape(), other.Shape()); }
 
 void Collider2D::OnEnable() { enabledColliders.Get().push_back(this); }
 
@@ -89,15 +88,14 @@ void Collider2D::LateUpdate() {
     if (!isTrigger_) return;
     std::vector<std::weak_ptr<Component>> now;
     std::vector<Collider2D*> entered;
-    // Worked out only once another trigger could touch it: most frames no candidate passes the
-    // cheap checks, and the shape's corners are the walk's dearest part.
-    std::optional<WorldShape> self;
+    // Worked out only once another trigger could touch it.
+    const WorldShape* self = nullptr;
     // Listeners run only after this walk, so nothing changes the list meanwhile.
     for (Collider2D* other : enabledColliders.Get()) {
         if (other == this || !other->IsActiveAndEnabled() || !other->IsTrigger()) continue;
         if (&other->gameObject() == &gameObject()) continue;
-        if (!self) self = ShapeOf(*this);
-        if (!ShapesMeet(*self, ShapeOf(*other))) continue;
+        if (self == nullptr) self = &Shape();
+        if (!ShapesMeet(*self, other->Shape())) continue;
         now.push_back(other->WeakSelf<Component>());
         const bool known = std::any_of(contacts_.begin(), contacts_.end(),
                                        [other](const std::weak_ptr<Component>& c) { return c.lock().get() == other; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -29,7 +30,10 @@ public:
     bool IsTrigger() const { return isTrigger_; }
     void SetTrigger(bool trigger) { isTrigger_ = trigger; }
     Vector2 Offset() const { return offset_; }
-    void SetOffset(Vector2 offset) { offset_ = offset; }
+    void SetOffset(Vector2 offset) {
+        offset_ = offset;
+        ShapeChanged();
+    }
 
     Event<Collider2D&>& OnTriggerEnter() { return onTriggerEnter_; }
 
@@ -45,15 +49,30 @@ public:
     // for every pair of triggers each frame, tell the shapes apart without a cast.
     virtual std::optional<float> RoundRadius() const { return std::nullopt; }
 
+    // A collider's place in the world, for the overlap checks.
+    struct WorldShape {
+        Rect bounds;
+        Vector2 centre;
+        std::optional<float> radius;
+    };
+    // Every trigger checks itself against every other trigger each frame, and most of them stand
+    // still: the shape is kept until the object, an object above it or the collider's own size
+    // changes.
+    const WorldShape& Shape() const;
+
 protected:
     void LateUpdate() override;
     // Active and enabled colliders are listed, so that a trigger's contacts never walk the scene.
     void OnEnable() override;
     void OnDisable() override;
+    // A setter of the shape's own size calls this.
+    void ShapeChanged() { shape_.reset(); }
 
 private:
     bool isTrigger_ = true;
     Vector2 offset_{};
+    mutable std::optional<WorldShape> shape_;
+    mutable std::uint64_t shapeAt_ = 0;  // the transform's world version the shape was taken at
     std::vector<std::weak_ptr<Component>> contacts_;
     Event<Collider2D&> onTriggerEnter_;
 };
@@ -61,7 +80,10 @@ private:
 class BoxCollider2D : public ComponentOf<BoxCollider2D, Collider2D> {
 public:
     Vector2 Size() const { return size_; }
-    void SetSize(Vector2 size) { size_ = size; }
+    void SetSize(Vector2 size) {
+        size_ = size;
+        ShapeChanged();
+    }
     bool OverlapPoint(Vector2 worldPoint) const override;
     std::optional<float> RayEntry(Vector2 origin, Vector2 direction) const override;
     Rect Bounds() const override;
@@ -73,7 +95,10 @@ private:
 class CircleCollider2D : public ComponentOf<CircleCollider2D, Collider2D> {
 public:
     float Radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
     // The radius scaled by the larger of the object's x and y scales.
     float WorldRadius() const;
     std::optional<float> RoundRadius() const override { return WorldRadius(); }

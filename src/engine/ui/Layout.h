@@ -58,6 +58,8 @@ public:
     virtual void SetLayout() = 0;
     // Lays out this group's subtree now (fitters and groups below included).
     void ForceRebuild();
+    // A child moved by hand is put back in its place by the next layout.
+    bool PlacesInLayout(const GameObject& object) const override { return object.Parent() == &gameObject(); }
 
 protected:
     std::vector<RectTransform*> LayoutChildren() const;

@@ -3,6 +3,7 @@
 // the change must have moved something (else the case proves nothing).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -123,6 +124,8 @@ const Change kChanges[] = {
     {"RowDestroyed", [](ListTree& t) { GameObject::DestroyImmediate(t.plain); }},
     {"RowMovedOut", [](ListTree& t) { t.plain.SetParent(t.list.Parent()); }},
     {"RowPushedAside", [](ListTree& t) { t.plain.transform().SetLocalPosition({500, 500, 0}); }, false},
+    {"RowLeftOutMoved", [](ListTree& t) { t.aside.transform().SetLocalPosition({20, -30, 0}); }},
+    {"CanvasPushedAside", [](ListTree& t) { t.list.Parent()->transform().SetLocalPosition({-80, 40, 0}); }, false},
     {"RowResized", [](ListTree& t) { RectOf(t.cells.Child(0)).SetSizeDelta({40, 90}); }},
     {"PivotMoved", [](ListTree& t) { RectOf(t.plain).SetPivot({0, 0}); }},
     {"ListNarrowed", [](ListTree& t) { RectOf(t.list).SetSizeDelta({-420, 10}); }},
@@ -135,6 +138,41 @@ const Change kChanges[] = {
 
 INSTANTIATE_TEST_SUITE_P(Changes, CanvasLayoutTest, ::testing::ValuesIn(kChanges),
                          [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+// Only a move the layout would undo (a row of a group, the canvas itself) asks for a layout:
+// a car driving across the canvas must not lay the whole canvas out again every frame.
+TEST(CanvasLayoutMoveTest, OnlyAMoveOfWhatALayoutPlacesLaysTheCanvasOutAgain) {
+    struct Case {
+        const char* name;
+        std::function<GameObject&(ListTree&)> moved;
+        bool laysOut;
+    };
+    const Case cases[] = {
+        {"a row of the list", [](ListTree& t) -> GameObject& { return t.plain; }, true},
+        {"a cell of a row's own group", [](ListTree& t) -> GameObject& { return t.cells.Child(0); }, true},
+        {"the canvas", [](ListTree& t) -> GameObject& { return *t.list.Parent(); }, true},
+        {"a rectangle on the canvas outside any group",
+         [](ListTree& t) -> GameObject& { return CreateUiObject("Car", t.list.Parent()); }, false},
+        {"a rectangle inside a row without a group",
+         [](ListTree& t) -> GameObject& { return CreateUiObject("Badge", &t.plain); }, false},
+        {"an object without a rectangle", [](ListTree& t) -> GameObject& {
+             GameObject& plain = GameObject::Create("Marker");
+             plain.SetParent(&t.list);
+             return plain;
+         }, false},
+    };
+    for (const Case& c : cases) {
+        engine::Engine world;
+        GameObject& canvas = CreateUiObject("Canvas");
+        canvas.AddComponent<engine::ui::Canvas>();
+        ListTree tree(canvas);
+        GameObject& moved = c.moved(tree);
+        for (int i = 0; i < 3; ++i) world.RunFrame(1.0f / 60.0f);
+        const std::uint64_t settled = world.LayoutVersion();
+        moved.transform().SetLocalPosition(moved.transform().LocalPosition() + engine::Vector3{7, 3, 0});
+        EXPECT_EQ(world.LayoutVersion() != settled, c.laysOut) << c.name;
+    }
+}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // the colliders as they stand in this frame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -197,6 +198,73 @@ TEST(ColliderOverlapTest, ShapesMeetOnlyWhereTheyTouch) {
         engine.RunFrame(0.0f);
         EXPECT_EQ(first.Overlaps(second), c.meet) << c.name;
         EXPECT_EQ(contacts, c.meet ? 1 : 0) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A trigger keeps its world shape between frames: every way the shape can change must reach
+// the next contact check. Two shapes stand apart for a few frames (their shapes kept), one
+// change brings them together, and the very next frame reports the contact.
+TEST(ColliderOverlapTest, EveryChangeOfAKeptShapeReachesTheNextContactCheck) {
+    struct Pieces {
+        GameObject& target;  // a 2 x 2 box at the origin, whose contacts are counted
+        GameObject& grandparent;
+        GameObject& parent;  // under grandparent
+        GameObject& mover;  // under parent, at (4, 0)
+        BoxCollider2D& box;  // the mover's, 1 x 1
+        CircleCollider2D& ball;  // radius 0.5 at (0, 4), under grandparent
+        GameObject& elsewhere;  // a holder at (-2.8, 0)
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Pieces&)> change;
+        std::function<void(Pieces&)> before = [](Pieces&) {};
+    };
+    const Case cases[] = {
+        {"world position", [](Pieces& p) { p.mover.transform().SetPosition({1.2f, 0, 0}); }},
+        {"local position", [](Pieces& p) { p.mover.transform().SetLocalPosition({1.2f, 0, 0}); }},
+        {"parent moved", [](Pieces& p) { p.parent.transform().SetLocalPosition({-2.8f, 0, 0}); }},
+        {"grandparent moved", [](Pieces& p) { p.grandparent.transform().SetPosition({-2.8f, 0, 0}); }},
+        {"own scale", [](Pieces& p) { p.mover.transform().SetLocalScale({6.5f, 1, 1}); }},
+        {"parent scaled", [](Pieces& p) { p.parent.transform().SetLocalScale({0.2f, 0.2f, 1}); }},
+        {"long box turned", [](Pieces& p) { p.mover.transform().SetLocalEulerAngles({0, 0, 90}); },
+         [](Pieces& p) { p.box.SetSize({1, 6.5f}); }},
+        {"new parent, local values kept", [](Pieces& p) { p.mover.SetParent(&p.elsewhere, false); }},
+        {"values copied", [](Pieces& p) { p.mover.transform().CopyValuesFrom(p.target.transform()); }},
+        {"offset", [](Pieces& p) { p.box.SetOffset({-2.8f, 0}); }},
+        {"box size", [](Pieces& p) { p.box.SetSize({6.5f, 1}); }},
+        {"ball radius", [](Pieces& p) { p.ball.SetRadius(3.5f); }},
+    };
+    for (const Case& c : cases) {
+        engine::Engine engine;
+        GameObject& target = GameObject::Create("target");
+        target.AddComponent<BoxCollider2D>().SetSize({2, 2});
+        GameObject& grandparent = GameObject::Create("grandparent");
+        GameObject& parent = GameObject::Create("parent");
+        parent.SetParent(&grandparent);
+        GameObject& mover = GameObject::Create("mover");
+        mover.SetParent(&parent);
+        mover.transform().SetPosition({4, 0, 0});
+        GameObject& ballObject = GameObject::Create("ball");
+        ballObject.SetParent(&grandparent);
+        ballObject.transform().SetPosition({0, 4, 0});
+        GameObject& elsewhere = GameObject::Create("elsewhere");
+        elsewhere.transform().SetPosition({-2.8f, 0, 0});
+        Pieces pieces{target, grandparent, parent, mover, mover.AddComponent<BoxCollider2D>(),
+                      ballObject.AddComponent<CircleCollider2D>(), elsewhere};
+        int contacts = 0;
+        target.GetComponent<BoxCollider2D>()->OnTriggerEnter().AddListener([&contacts](engine::ui::Collider2D&) { ++contacts; });
+        c.before(pieces);
+        for (int i = 0; i < 3; ++i) engine.RunFrame(0.0f);
+        ASSERT_EQ(contacts, 0) << c.name;
+
+        c.change(pieces);
+        engine.RunFrame(0.0f);
+        EXPECT_EQ(contacts, 1) << c.name;
+        EXPECT_TRUE(target.GetComponent<BoxCollider2D>()->Overlaps(pieces.box) || pieces.ball.Overlaps(*target.GetComponent<BoxCollider2D>())) << c.name;
     }
 }
 
