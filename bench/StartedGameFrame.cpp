@@ -1,8 +1,8 @@
 // The headless game as `run --headless --offline` plays it: the real scene from the assets, built
 // by the app's scene builder, with the game started and the logo screen gone.
 // (1) one frame of that game; (2) the same with four vehicles standing on the street, so the
-// traffic manager and the vehicles' steps (movement, touch rays) run every frame; (3) a whole
-// hour of game time with seed 1, in wall seconds.
+// traffic manager and the vehicles' steps (movement, touch rays) run every frame, and with them
+// driving; (3) a whole hour of game time with seed 1, in wall seconds.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -91,13 +91,14 @@ void BM_StartedGameFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_StartedGameFrameHeadless)->Unit(benchmark::kMicrosecond);
 
-void BM_StartedGameFrameHeadlessWithStreetTraffic(benchmark::State& state) {
+// Four vehicles on the street at that speed (0: standing), one frame per iteration.
+void StreetTrafficFrames(benchmark::State& state, float speed) {
     platform::Log::SetQuiet(true);
     testing_support::TempDir dir;
     HeadlessOfflineGame game(HeadlessOffline(dir / "data"));
     VehiclesManager* street = nullptr;
     if (game.PlayUntilStarted() && GameCore::instance != nullptr) street = GameCore::instance->VehiclesManager.Get();
-    if (street == nullptr || !bench_support::PutStandingVehiclesOnTheStreet(*street, 4)) {
+    if (street == nullptr || !bench_support::PutStandingVehiclesOnTheStreet(*street, 4, speed)) {
         state.SkipWithError("the game did not start with a street");
         return;
     }
@@ -106,7 +107,14 @@ void BM_StartedGameFrameHeadlessWithStreetTraffic(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_StartedGameFrameHeadlessWithStreetTraffic(benchmark::State& state) { StreetTrafficFrames(state, 0.0f); }
 BENCHMARK(BM_StartedGameFrameHeadlessWithStreetTraffic)->Unit(benchmark::kMicrosecond);
+
+// Creeping along, every frame moves them (and whatever a move sets off: kept shapes, a canvas
+// layout) while none reaches the street's end in the run's 20,000 frames.
+void BM_StartedGameFrameHeadlessWithDrivingTraffic(benchmark::State& state) { StreetTrafficFrames(state, 0.002f); }
+BENCHMARK(BM_StartedGameFrameHeadlessWithDrivingTraffic)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 // The wall time the run itself reports, for an hour of game time.
 void BM_HeadlessOfflineHour(benchmark::State& state) {
