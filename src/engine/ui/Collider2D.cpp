@@ -53,12 +53,12 @@ Vector2 Collider2D::WorldCenter() const { return transform().TransformPoint(offs
 
 const Collider2D::WorldShape& Collider2D::Shape() const {
     const Transform& place = transform();
-    if (shape_ && shapeAt_ == place.WorldVersion()) return *shape_;
+    if (kept_.shape && kept_.at == place.WorldVersion()) return *kept_.shape;
     WorldShape shape{Bounds(), {}, RoundRadius()};
     if (shape.radius) shape.centre = WorldCenter();
-    shape_ = shape;
-    shapeAt_ = place.WorldVersion();  // read after the world values, which working out never moves
-    return *shape_;
+    kept_.shape = shape;
+    kept_.at = place.WorldVersion();
+    return *kept_.shape;
 }
 
 namespace {

@@ -66,13 +66,23 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     // A setter of the shape's own size calls this.
-    void ShapeChanged() { shape_.reset(); }
+    void ShapeChanged() { kept_.shape.reset(); }
 
 private:
     bool isTrigger_ = true;
     Vector2 offset_{};
-    mutable std::optional<WorldShape> shape_;
-    mutable std::uint64_t shapeAt_ = 0;  // the transform's world version the shape was taken at
+    // A copy (Instantiate) stands on a transform of its own, so it starts without a kept shape.
+    struct KeptShape {
+        std::optional<WorldShape> shape;
+        std::uint64_t at = 0;  // the transform's world version the shape was taken at
+        KeptShape() = default;
+        KeptShape(const KeptShape&) {}
+        KeptShape& operator=(const KeptShape&) {
+            shape.reset();
+            return *this;
+        }
+    };
+    mutable KeptShape kept_;
     std::vector<std::weak_ptr<Component>> contacts_;
     Event<Collider2D&> onTriggerEnter_;
 };

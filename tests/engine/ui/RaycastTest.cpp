@@ -268,4 +268,26 @@ TEST(ColliderOverlapTest, EveryChangeOfAKeptShapeReachesTheNextContactCheck) {
     }
 }
 
+// A copy of a trigger whose shape was kept stands on a transform of its own: it meets what is
+// where the copy stands, not where the original does.
+TEST(ColliderOverlapTest, ACopyOfATriggerMeetsWhereTheCopyStands) {
+    engine::Engine engine;
+    GameObject& target = GameObject::Create("target");
+    target.AddComponent<BoxCollider2D>().SetSize({2, 2});
+    GameObject& original = GameObject::Create("original");
+    original.transform().SetPosition({4, 0, 0});
+    original.AddComponent<BoxCollider2D>();
+    GameObject& elsewhere = GameObject::Create("elsewhere");
+    elsewhere.transform().SetPosition({-2.8f, 0, 0});
+    int contacts = 0;
+    target.GetComponent<BoxCollider2D>()->OnTriggerEnter().AddListener([&contacts](engine::ui::Collider2D&) { ++contacts; });
+    for (int i = 0; i < 3; ++i) engine.RunFrame(0.0f);
+    ASSERT_EQ(contacts, 0);
+
+    GameObject& copy = GameObject::Instantiate(original, &elsewhere);  // (1.2, 0) in the world
+    engine.RunFrame(0.0f);
+    EXPECT_EQ(contacts, 1);
+    EXPECT_TRUE(copy.GetComponent<BoxCollider2D>()->Overlaps(*target.GetComponent<BoxCollider2D>()));
+}
+
 }  // namespace
