@@ -146,6 +146,9 @@ TEST_F(VehiclePerkEndToEnd, AResetInTheGameShowsTheVehicleUpgradeIcon) {
         store.SetInt("PRESTIGE_LEVEL", 0);
         store.SetString("CASH", "1000000000000000");
         store.SetString("CASH_TOTAL_SESSION", "800000000000000000");
+        // Past the one-off reset tips, whose speaker would stand over the reset button.
+        store.SetInt("HasSeenHypeResetTutorial1", 1);
+        store.SetInt("HasSeenHypeResetTutorial2", 1);
         store.Save();
     }
     const std::string hype = "Canvas/TabLayer/HypeScreen";
