@@ -554,9 +554,12 @@ const SdlRenderer::DrawnCopy* SdlRenderer::TurnedCopyFor(const ui::DrawCommand& 
 bool SdlRenderer::Resizing(const ui::DrawCommand& command, const SDL_Rect& to) {
     // Known by the picture and where its middle lies: a picture popping in grows about it.
     const std::string key = TextKey(command.texture) + '@' + std::to_string(2 * to.x + to.w) + ',' + std::to_string(2 * to.y + to.h);
-    SizeSeen& seen = sizesSeen_[key];
-    if (seen.frame == frame_) return seen.resizing;
-    seen.resizing = seen.frame + 1 == frame_ && (seen.width != to.w || seen.height != to.h);
+    const auto [entry, fresh] = sizesSeen_.try_emplace(key);
+    SizeSeen& seen = entry->second;
+    if (!fresh && seen.frame == frame_) return seen.resizing;
+    // A picture never drawn before is not changing size: on the first frame (numbered 1) an empty
+    // record read as drawn at size 0 on frame 0, so every text of that frame was drawn unfiltered.
+    seen.resizing = !fresh && seen.frame + 1 == frame_ && (seen.width != to.w || seen.height != to.h);
     seen.width = to.w;
     seen.height = to.h;
     seen.frame = frame_;
