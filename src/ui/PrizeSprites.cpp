@@ -6,6 +6,7 @@
 
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteShapes.h"
+#include "ui/SpritePaint.h"
 
 namespace ui::sprites {
 namespace {
@@ -17,10 +18,7 @@ using engine::ui::shapes::Painter;
 
 constexpr float Pi = std::numbers::pi_v<float>;
 
-constexpr Color Hex(unsigned rgb, float alpha = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
-}
+using paint::Hex;
 
 constexpr Color White = Hex(0xFFFFFF);
 constexpr Color Ink = Hex(0x1E1A2E);
